@@ -1,0 +1,53 @@
+#pragma once
+// Engine log: plain text lines "[time] LEVEL message" to stderr and, optionally, a file.
+// Tests capture lines and search them.
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, std::string_view message);
+
+    // Also append every line to this file (empty path: stop).
+    static bool SetFile(const std::string& path);
+    // Silence stderr (benchmarks, tools); lines still reach the file and captures.
+    static void SetQuiet(bool quiet);
+    // Source of the "[time]" stamp; seconds since start by default.
+    static void SetClock(std::function<double()> clock);
+};
+
+// Collects every line written while it lives (thread-safe). Used by tests.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> Lines() const;
+    bool Contains(std::string_view fragment) const;
+    int Count(std::string_view fragment) const;
+    void Clear();
+
+private:
+    friend class Log;
+    mutable std::mutex mutex_;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine

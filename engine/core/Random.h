@@ -1,0 +1,21 @@
+#pragma once
+// The one seeded random source. Tests and the --seed flag set the seed.
+#include <cstdint>
+#include <random>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class Random {
+public:
+    static void SetSeed(uint32_t seed) { Engine().seed(seed); }
+    // Uniform in [min, max] (floats) and [min, max) (ints; max <= min gives min).
+    static float Range(float min, float max);
+    static int Range(int min, int max);
+    static float Value() { return Range(0.f, 1.f); }
+    static Vec2 InsideUnitCircle();
+    static std::mt19937& Engine();
+};
+
+}  // namespace engine
