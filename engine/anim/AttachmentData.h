@@ -1,0 +1,43 @@
+#pragma once
+// What a slot can show: a vector shape or an image, placed relative to the slot's bone.
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/reflect/EnumNames.h"
+
+namespace engine {
+
+enum class AttachmentShape { Box, RoundedBox, Circle, Capsule, Polygon, Image };
+
+struct AttachmentData {
+    std::string name;
+    AttachmentShape shape = AttachmentShape::Box;
+
+    // Placement in the bone's space: offset, rotation in degrees, scale.
+    Vec2 offset{};
+    float rotation = 0;
+    Vec2 scale{1, 1};
+
+    // Box, rounded box, capsule and image: full width and height. Circle: radius. Rounded box: corner
+    // radius. Polygon: its points; an open polygon is drawn as a line only (a mouth, an eyebrow).
+    Vec2 size{1, 1};
+    float radius = 0.5f;
+    std::vector<Vec2> points;
+    bool closed = true;
+
+    // Fill (or image tint) and outline; an outline width of 0 draws no outline.
+    Color color = Color::White();
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;
+
+    // Image: resource path of the sprite.
+    std::string image;
+};
+
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::AttachmentShape, {engine::AttachmentShape::Box, "box"},
+                  {engine::AttachmentShape::RoundedBox, "roundedBox"},
+                  {engine::AttachmentShape::Circle, "circle"}, {engine::AttachmentShape::Capsule, "capsule"},
+                  {engine::AttachmentShape::Polygon, "polygon"}, {engine::AttachmentShape::Image, "image"})
