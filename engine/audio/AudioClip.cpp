@@ -72,7 +72,9 @@ AudioClipPtr AudioClip::LoadFile(const std::string& path, const std::string& nam
     return std::make_shared<const AudioClip>(name, std::move(*pcm));
 }
 
-void AudioClip::ClearCache() { Cache().clips.clear(); }
+void AudioClip::ClearCache() {
+    Cache().clips.clear();
+}
 
 void AudioClip::SetAssetsRoot(std::string root) {
     ClipCache& cache = Cache();
@@ -80,6 +82,8 @@ void AudioClip::SetAssetsRoot(std::string root) {
     cache.clips.clear();
 }
 
-const std::string& AudioClip::AssetsRoot() { return Cache().root; }
+const std::string& AudioClip::AssetsRoot() {
+    return Cache().root;
+}
 
 }  // namespace engine

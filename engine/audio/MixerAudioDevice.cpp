@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -119,8 +118,8 @@ void MixerAudioDevice::StopAll() {
 Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClipPtr& clip) {
     if (auto found = chunks_.find(clip.get()); found != chunks_.end()) return found->second.chunk;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->frequency(), format_,
-                          static_cast<Uint8>(outputChannels_), frequency_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->frequency(),
+                          format_, static_cast<Uint8>(outputChannels_), frequency_) < 0) {
         Log::Warning("Audio: cannot convert \"" + clip->name() + "\" for the sound card: " + SDL_GetError());
         return nullptr;
     }

@@ -2,9 +2,9 @@
 // The silent device: plays nothing, remembers every play, stop, pause and resume with the clip's name and
 // the game time, and answers "is playing" from the clip's length and the time that has passed.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
-#include <map>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"

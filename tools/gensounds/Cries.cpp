@@ -9,8 +9,9 @@ Samples Pain() {
     // "ow" gliding from an open vowel to a rounded one, then the hiss of "ch".
     VoiceShape ouch;
     ouch.keys = {
-        {0.00f, 300, kVowelA, 0},      {0.02f, 350, kVowelA, 1},     {0.10f, 370, {760, 1180, 2500}, 1},
-        {0.19f, 300, {420, 880, 2350}, 0.85f}, {0.24f, 250, kVowelU, 0.2f}, {0.26f, 240, kVowelU, 0},
+        {0.00f, 300, kVowelA, 0},           {0.02f, 350, kVowelA, 1},
+        {0.10f, 370, {760, 1180, 2500}, 1}, {0.19f, 300, {420, 880, 2350}, 0.85f},
+        {0.24f, 250, kVowelU, 0.2f},        {0.26f, 240, kVowelU, 0},
     };
     ouch.breath = 0.08f;
     Samples out = Sing(ouch, 83);
@@ -47,7 +48,7 @@ Samples Win() {
     // "yay": a glide from "ee" through "eh" back towards "ee" on a rising, happy pitch.
     VoiceShape yay;
     yay.keys = {
-        {0.00f, 330, kVowelI, 0},    {0.04f, 350, kVowelI, 0.9f}, {0.12f, 400, kVowelE, 1},
+        {0.00f, 330, kVowelI, 0},           {0.04f, 350, kVowelI, 0.9f},           {0.12f, 400, kVowelE, 1},
         {0.30f, 440, {500, 1950, 2500}, 1}, {0.42f, 420, {330, 2250, 2950}, 0.6f}, {0.50f, 400, kVowelI, 0},
     };
     yay.vibrato = 0.02f;
@@ -60,7 +61,7 @@ Samples Win() {
 Samples Bark() {
     VoiceShape woof;
     woof.keys = {
-        {0.000f, 430, {700, 1300, 2600}, 0}, {0.008f, 540, {950, 1550, 2700}, 1},
+        {0.000f, 430, {700, 1300, 2600}, 0},    {0.008f, 540, {950, 1550, 2700}, 1},
         {0.060f, 470, {820, 1400, 2600}, 0.8f}, {0.140f, 300, {520, 1100, 2400}, 0.3f},
         {0.200f, 260, {450, 1000, 2400}, 0},
     };

@@ -46,7 +46,8 @@ Samples Coin() {
         float hz = high ? second : first;
         phase += hz / kRate;
         float level = high ? Pluck(t - 0.065f, 0.001f, 0.12f) : 1.f;
-        out[i] = level * (0.6f * Square(phase, hz, 9000) + 0.4f * std::sin(kTwoPi * static_cast<float>(phase)));
+        out[i] =
+            level * (0.6f * Square(phase, hz, 9000) + 0.4f * std::sin(kTwoPi * static_cast<float>(phase)));
     }
     Normalize(out, 0.5f);
     SoftEdges(out, 0.001f, 0.03f);

@@ -117,7 +117,8 @@ Samples Splash() {
     }
     // Bubbles: short rising chirps.
     for (int n = 0; n < 14; ++n) {
-        float at = noise.Range(0.06f, 0.55f), hz = noise.Range(450, 1300), length = noise.Range(0.025f, 0.06f);
+        float at = noise.Range(0.06f, 0.55f), hz = noise.Range(450, 1300),
+              length = noise.Range(0.025f, 0.06f);
         double phase = 0;
         int start = Frames(at);
         for (int i = 0; i < Frames(length) && start + i < static_cast<int>(out.size()); ++i) {

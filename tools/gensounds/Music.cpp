@@ -7,8 +7,8 @@ namespace gensounds {
 namespace {
 
 struct Note {
-    float beat;    // from the start of the loop
-    float beats;   // length
+    float beat;   // from the start of the loop
+    float beats;  // length
     float midi;
 };
 
@@ -39,7 +39,8 @@ Samples BassNote(float hz, float seconds) {
     for (size_t i = 0; i < out.size(); ++i) {
         float t = Seconds(static_cast<int>(i));
         float gate = t < seconds ? 1.f : 1.f - (t - seconds) / 0.05f;
-        out[i] = gate * Pluck(t, 0.006f, 0.4f) * (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2 * hz * t));
+        out[i] = gate * Pluck(t, 0.006f, 0.4f) *
+                 (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2 * hz * t));
     }
     return out;
 }
@@ -85,7 +86,8 @@ Samples Hat(Noise& noise) {
     Samples out(static_cast<size_t>(Frames(0.06f)));
     Biquad air;
     air.HighPass(7000, 0.7f);
-    for (size_t i = 0; i < out.size(); ++i) out[i] = Pluck(Seconds(static_cast<int>(i)), 0.0005f, 0.012f) * air.Process(noise.Next());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = Pluck(Seconds(static_cast<int>(i)), 0.0005f, 0.012f) * air.Process(noise.Next());
     return out;
 }
 
@@ -99,7 +101,8 @@ Samples Render(const Song& song, uint32_t seed) {
     for (int bar = 0; bar < bars; ++bar) {
         float start = bar * 4 * beat;
         const std::vector<float>& chord = song.chords[static_cast<size_t>(bar)];
-        for (size_t n = 1; n < chord.size(); ++n) MixInto(out, PadNote(NoteHz(chord[n]), 4 * beat), start, 0.16f, true);
+        for (size_t n = 1; n < chord.size(); ++n)
+            MixInto(out, PadNote(NoteHz(chord[n]), 4 * beat), start, 0.16f, true);
         float root = NoteHz(chord[0]);
         for (int b = 0; b < (song.drums ? 8 : 2); ++b) {
             float step = song.drums ? beat / 2 : 2 * beat;
@@ -108,13 +111,15 @@ Samples Render(const Song& song, uint32_t seed) {
         }
         if (!song.drums) continue;
         for (int b = 0; b < 4; ++b) {
-            MixInto(out, b % 2 == 0 ? Kick() : Snare(noise), start + b * beat, b % 2 == 0 ? 0.55f : 0.3f, true);
+            MixInto(out, b % 2 == 0 ? Kick() : Snare(noise), start + b * beat, b % 2 == 0 ? 0.55f : 0.3f,
+                    true);
             MixInto(out, Hat(noise), start + (b + 0.5f) * beat, 0.18f, true);
         }
     }
     Samples lead(out.size());
     for (const Note& note : song.melody)
-        MixInto(lead, LeadNote(NoteHz(note.midi), note.beats * beat, song.pluckyLead), note.beat * beat, 0.4f, true);
+        MixInto(lead, LeadNote(NoteHz(note.midi), note.beats * beat, song.pluckyLead), note.beat * beat, 0.4f,
+                true);
     // A dotted-eighth echo gives the lead some room.
     const size_t delay = static_cast<size_t>(Frames(0.75f * beat)), n = lead.size();
     for (size_t i = 0; i < n; ++i)
@@ -130,10 +135,10 @@ Samples MusicHome() {
     song.bpm = 88;
     song.chords = {{48, 55, 60, 64}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 55, 59, 62}};  // C Am F G
     song.melody = {
-        {0, 1, 76},  {1, 0.5f, 74},  {1.5f, 0.5f, 76},  {2, 1, 79},  {3, 1, 76},
-        {4, 1, 72},  {5, 0.5f, 74},  {5.5f, 0.5f, 76},  {6, 2, 69},
-        {8, 1, 77},  {9, 0.5f, 76},  {9.5f, 0.5f, 77},  {10, 1, 81}, {11, 1, 79},
-        {12, 0.5f, 77}, {12.5f, 0.5f, 76}, {13, 1, 74}, {14, 1, 71}, {15, 1, 74},
+        {0, 1, 76},        {1, 0.5f, 74},    {1.5f, 0.5f, 76}, {2, 1, 79},  {3, 1, 76},
+        {4, 1, 72},        {5, 0.5f, 74},    {5.5f, 0.5f, 76}, {6, 2, 69},  {8, 1, 77},
+        {9, 0.5f, 76},     {9.5f, 0.5f, 77}, {10, 1, 81},      {11, 1, 79}, {12, 0.5f, 77},
+        {12.5f, 0.5f, 76}, {13, 1, 74},      {14, 1, 71},      {15, 1, 74},
     };
     song.drums = false;
     song.pluckyLead = false;
@@ -145,11 +150,11 @@ Samples MusicGame() {
     song.bpm = 104;
     song.chords = {{45, 57, 60, 64}, {41, 57, 60, 65}, {48, 55, 60, 64}, {43, 55, 59, 62}};  // Am F C G
     song.melody = {
-        {0, 0.5f, 69},  {0.5f, 0.5f, 72},  {1, 0.5f, 76},  {1.5f, 0.5f, 81},
-        {2, 0.5f, 79},  {2.5f, 0.5f, 76},  {3, 0.5f, 74},  {3.5f, 0.5f, 76},
-        {4, 0.5f, 77},  {4.5f, 0.5f, 81},  {5, 0.5f, 79},  {5.5f, 0.5f, 77},  {6, 1, 76},  {7, 1, 72},
-        {8, 0.5f, 76},  {8.5f, 0.5f, 79},  {9, 0.5f, 84},  {9.5f, 0.5f, 83},  {10, 1, 79}, {11, 1, 76},
-        {12, 0.5f, 74}, {12.5f, 0.5f, 79}, {13, 0.5f, 77}, {13.5f, 0.5f, 74}, {14, 1.5f, 71},
+        {0, 0.5f, 69},    {0.5f, 0.5f, 72},  {1, 0.5f, 76},    {1.5f, 0.5f, 81},  {2, 0.5f, 79},
+        {2.5f, 0.5f, 76}, {3, 0.5f, 74},     {3.5f, 0.5f, 76}, {4, 0.5f, 77},     {4.5f, 0.5f, 81},
+        {5, 0.5f, 79},    {5.5f, 0.5f, 77},  {6, 1, 76},       {7, 1, 72},        {8, 0.5f, 76},
+        {8.5f, 0.5f, 79}, {9, 0.5f, 84},     {9.5f, 0.5f, 83}, {10, 1, 79},       {11, 1, 76},
+        {12, 0.5f, 74},   {12.5f, 0.5f, 79}, {13, 0.5f, 77},   {13.5f, 0.5f, 74}, {14, 1.5f, 71},
     };
     song.drums = true;
     song.pluckyLead = true;

@@ -5,9 +5,15 @@
 
 namespace gensounds {
 
-int Frames(float seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
-float Seconds(int frame) { return static_cast<float>(frame) / kRate; }
-float NoteHz(float midi) { return 440.f * std::pow(2.f, (midi - 69) / 12.f); }
+int Frames(float seconds) {
+    return static_cast<int>(std::lround(seconds * kRate));
+}
+float Seconds(int frame) {
+    return static_cast<float>(frame) / kRate;
+}
+float NoteHz(float midi) {
+    return 440.f * std::pow(2.f, (midi - 69) / 12.f);
+}
 
 float Noise::Next() {
     // xorshift32: cheap and identical on every machine, so regenerated files do not change.
@@ -17,7 +23,9 @@ float Noise::Next() {
     return static_cast<float>(state_) / 2147483648.f - 1.f;
 }
 
-float Noise::Range(float lo, float hi) { return lo + (hi - lo) * (Next() * 0.5f + 0.5f); }
+float Noise::Range(float lo, float hi) {
+    return lo + (hi - lo) * (Next() * 0.5f + 0.5f);
+}
 
 void Biquad::LowPass(float hz, float q) {
     float w = kTwoPi * hz / kRate, c = std::cos(w), alpha = std::sin(w) / (2 * q);

@@ -15,7 +15,8 @@ VoiceKey Interpolate(const std::vector<VoiceKey>& keys, float t) {
         if (t > b.time) continue;
         float u = (t - a.time) / std::max(1e-6f, b.time - a.time);
         auto mix = [u](float x, float y) { return x + (y - x) * u; };
-        return {t, mix(a.pitch, b.pitch),
+        return {t,
+                mix(a.pitch, b.pitch),
                 {mix(a.vowel.f1, b.vowel.f1), mix(a.vowel.f2, b.vowel.f2), mix(a.vowel.f3, b.vowel.f3)},
                 mix(a.amplitude, b.amplitude)};
     }

@@ -19,8 +19,8 @@ constexpr Formants kVowelI{300, 2300, 3000};
 constexpr Formants kVowelU{350, 800, 2300};
 
 struct VoiceKey {
-    float time;       // seconds
-    float pitch;      // fundamental, Hz
+    float time;   // seconds
+    float pitch;  // fundamental, Hz
     Formants vowel;
     float amplitude;  // 0..1
 };

@@ -15,13 +15,20 @@ struct Clip {
 };
 
 constexpr Clip kClips[] = {
-    {"drag", gensounds::Drag},           {"hit", gensounds::Hit},
-    {"pain", gensounds::Pain},           {"win", gensounds::Win},
-    {"button", gensounds::Button},       {"pageflip", gensounds::PageFlip},
-    {"coin", gensounds::Coin},           {"break", gensounds::Break},
-    {"explosion", gensounds::Explosion}, {"glass", gensounds::Glass},
-    {"arrow", gensounds::Arrow},         {"splash", gensounds::Splash},
-    {"bark", gensounds::Bark},           {"music_home", gensounds::MusicHome},
+    {"drag", gensounds::Drag},
+    {"hit", gensounds::Hit},
+    {"pain", gensounds::Pain},
+    {"win", gensounds::Win},
+    {"button", gensounds::Button},
+    {"pageflip", gensounds::PageFlip},
+    {"coin", gensounds::Coin},
+    {"break", gensounds::Break},
+    {"explosion", gensounds::Explosion},
+    {"glass", gensounds::Glass},
+    {"arrow", gensounds::Arrow},
+    {"splash", gensounds::Splash},
+    {"bark", gensounds::Bark},
+    {"music_home", gensounds::MusicHome},
     {"music_game", gensounds::MusicGame},
 };
 
@@ -41,8 +48,8 @@ int main(int argc, char** argv) {
         }
         uintmax_t bytes = std::filesystem::file_size(path);
         total += bytes;
-        std::printf("%-12s %6.2f s %8ju bytes\n", clip.name, gensounds::Seconds(static_cast<int>(samples.size())),
-                    bytes);
+        std::printf("%-12s %6.2f s %8ju bytes\n", clip.name,
+                    gensounds::Seconds(static_cast<int>(samples.size())), bytes);
     }
     std::printf("%ju bytes in %s\n", total, folder.c_str());
     return 0;
