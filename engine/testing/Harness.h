@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Vector.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -29,6 +30,14 @@ public:
         for (int i = 0; i < frames && !pred(); ++i) Step();
         return pred();
     }
+
+    // Pointer verbs, in screen pixels (origin bottom left). Each queues input for the next frame;
+    // Tap and Drag also run the frames they take.
+    void PointerDown(Vec2 screen);
+    void PointerMove(Vec2 screen);
+    void PointerUp();
+    void Tap(Vec2 screen);
+    void Drag(Vec2 from, Vec2 to, float seconds);
 
     SceneObject* Create(const std::string& name, Transform* parent = nullptr) {
         return scene_->CreateObject(name, parent);
