@@ -1,0 +1,109 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && out >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+const char* CommandLineHelp() {
+    return "usage: ragfling [flags]\n"
+           "  --headless          run without a window on the software renderer\n"
+           "  --scene PATH        resource path of the scene (default Scenes/Game)\n"
+           "  --data-dir DIR      folder of saves and downloads\n"
+           "  --screen WxH        logical screen size (default 1080x1920)\n"
+           "  --seconds S         stop after S seconds of run time\n"
+           "  --frames N          stop after N frames\n"
+           "  --script FILE       timed input script (see README)\n"
+           "  --screenshot FILE   write a PNG of the last frame at exit\n"
+           "  --seed N            seed of the random source\n"
+           "  --sandbox FILE      behaviour of the outside-service stand-ins (JSON)\n"
+           "  --log FILE          also write the log to FILE\n"
+           "  --help              this text\n";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (flag == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (flag == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (flag == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (flag == "--sandbox") {
+            if (!value(o.sandbox)) return std::nullopt;
+        } else if (flag == "--log") {
+            if (!value(o.log)) return std::nullopt;
+        } else if (flag == "--screen") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||
+                !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 64 || o.screenHeight < 64) {
+                error = "--screen expects WxH with both sides at least 64, got " + v;
+                return std::nullopt;
+            }
+        } else if (flag == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSeconds(v, o.seconds)) {
+                error = "--seconds expects a non-negative number, got " + v;
+                return std::nullopt;
+            }
+        } else if (flag == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames expects a non-negative integer, got " + v;
+                return std::nullopt;
+            }
+        } else if (flag == "--seed") {
+            if (!value(v)) return std::nullopt;
+            uint32_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed expects an unsigned integer, got " + v;
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else {
+            error = "unknown flag " + flag + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace engine

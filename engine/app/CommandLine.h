@@ -1,0 +1,28 @@
+#pragma once
+// The program's flags. Parse never exits: it returns the options or an error line for the caller.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string scene = "Scenes/Game";
+    std::string dataDir;  // empty: the user's data folder
+    int screenWidth = 1080, screenHeight = 1920;
+    double seconds = -1;  // < 0: no limit
+    long frames = -1;     // < 0: no limit
+    std::string script;
+    std::string screenshot;
+    std::optional<uint32_t> seed;
+    std::string sandbox;
+    std::string log;
+};
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* CommandLineHelp();
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/core/Application.h"
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+int frameRate = 60;
+std::string dataPath = ".";
+bool quit = false;
+bool headless = true;
+}  // namespace
+
+int Application::targetFrameRate() { return frameRate; }
+void Application::SetTargetFrameRate(int fps) { frameRate = fps; }
+const std::string& Application::persistentDataPath() { return dataPath; }
+void Application::SetPersistentDataPath(std::string path) { dataPath = std::move(path); }
+
+std::string Application::temporaryCachePath() {
+    std::filesystem::path cache = std::filesystem::path(dataPath) / "cache";
+    std::error_code ec;
+    std::filesystem::create_directories(cache, ec);
+    return cache.string();
+}
+
+void Application::Quit() { quit = true; }
+bool Application::quitRequested() { return quit; }
+void Application::ResetQuit() { quit = false; }
+bool Application::isHeadless() { return headless; }
+void Application::SetHeadless(bool value) { headless = value; }
+
+}  // namespace engine

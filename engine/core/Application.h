@@ -1,0 +1,23 @@
+#pragma once
+// Process-wide facts the game asks of its host: frame rate, folders, quitting.
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);  // <= 0: as fast as possible
+    // Folder of saves and downloads (--data-dir, or the user's data folder).
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    // Scratch files (screenshots to share); a "cache" folder inside the data folder.
+    static std::string temporaryCachePath();
+    static void Quit();
+    static bool quitRequested();
+    static void ResetQuit();
+    static bool isHeadless();
+    static void SetHeadless(bool headless);
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+void InputSystem::QueuePointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen, Key::Count}); }
+void InputSystem::QueuePointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen, Key::Count}); }
+void InputSystem::QueuePointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen, Key::Count}); }
+void InputSystem::QueuePointerUp() {
+    Vec2 at = pointerPosition_;
+    for (const Event& e : queue_)
+        if (e.kind != Kind::KeyDown && e.kind != Kind::KeyUp) at = e.position;
+    queue_.push_back({Kind::Up, at, Key::Count});
+}
+void InputSystem::QueueKey(Key key, bool down) {
+    queue_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, key});
+}
+
+void InputSystem::OnFrameBegin() {
+    pointerDown_ = pointerUp_ = false;
+    for (bool& k : keysDown_) k = false;
+    // Apply events in order, but stop before a second pointer edge: a press and release queued for the
+    // same frame show as down in this frame and up in the next.
+    bool edgeSeen = false;
+    while (!queue_.empty()) {
+        Event e = queue_.front();
+        bool isEdge = e.kind == Kind::Down || e.kind == Kind::Up;
+        if (isEdge && edgeSeen) break;
+        queue_.pop_front();
+        switch (e.kind) {
+            case Kind::Down:
+                pointerPosition_ = e.position;
+                if (!pointerHeld_) pointerDown_ = true;
+                pointerHeld_ = true;
+                break;
+            case Kind::Move: pointerPosition_ = e.position; break;
+            case Kind::Up:
+                pointerPosition_ = e.position;
+                if (pointerHeld_) pointerUp_ = true;
+                pointerHeld_ = false;
+                break;
+            case Kind::KeyDown:
+                if (!keys_[static_cast<int>(e.key)]) keysDown_[static_cast<int>(e.key)] = true;
+                keys_[static_cast<int>(e.key)] = true;
+                break;
+            case Kind::KeyUp: keys_[static_cast<int>(e.key)] = false; break;
+        }
+        if (isEdge) edgeSeen = true;
+    }
+}
+
+namespace {
+InputSystem& Current() { return Scene::Current().System<InputSystem>(); }
+}  // namespace
+
+bool Input::PointerDown() { return Current().pointerDown(); }
+bool Input::PointerHeld() { return Current().pointerHeld(); }
+bool Input::PointerUp() { return Current().pointerUp(); }
+Vec2 Input::PointerPosition() { return Current().pointerPosition(); }
+int Input::TouchCount() { return Current().pointerHeld() || Current().pointerUp() ? 1 : 0; }
+bool Input::multiTouchEnabled() { return Current().multiTouch; }
+void Input::SetMultiTouchEnabled(bool enabled) { Current().multiTouch = enabled; }
+bool Input::KeyHeld(Key key) { return Current().keyHeld(key); }
+bool Input::KeyDown(Key key) { return Current().keyDown(key); }
+
+float Input::GetAxisRaw(std::string_view axis) {
+    InputSystem& s = Current();
+    float v = 0;
+    if (axis == "Horizontal") {
+        if (s.keyHeld(Key::Left) || s.keyHeld(Key::A)) v -= 1;
+        if (s.keyHeld(Key::Right) || s.keyHeld(Key::D)) v += 1;
+    } else if (axis == "Vertical") {
+        if (s.keyHeld(Key::Down) || s.keyHeld(Key::S)) v -= 1;
+        if (s.keyHeld(Key::Up) || s.keyHeld(Key::W)) v += 1;
+    }
+    return v;
+}
+
+}  // namespace engine

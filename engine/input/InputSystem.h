@@ -1,0 +1,46 @@
+#pragma once
+// Per-scene input state. Platform windows, scripts and the test harness queue raw events; the queue is
+// applied at the start of each frame, so every edge is seen by exactly one frame's steps.
+#include <deque>
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace engine {
+
+class InputSystem final : public SceneSystem {
+public:
+    using SceneSystem::SceneSystem;
+    int order() const override { return -100; }
+
+    void QueuePointerDown(Vec2 screen);
+    void QueuePointerMove(Vec2 screen);
+    void QueuePointerUp(Vec2 screen);
+    void QueuePointerUp();  // at the last known position
+    void QueueKey(Key key, bool down);
+
+    void OnFrameBegin() override;
+
+    bool pointerDown() const { return pointerDown_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    bool pointerUp() const { return pointerUp_; }
+    Vec2 pointerPosition() const { return pointerPosition_; }
+    bool keyHeld(Key key) const { return keys_[static_cast<int>(key)]; }
+    bool keyDown(Key key) const { return keysDown_[static_cast<int>(key)]; }
+    bool multiTouch = false;
+
+private:
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+    struct Event {
+        Kind kind;
+        Vec2 position;
+        Key key;
+    };
+    std::deque<Event> queue_;
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    Vec2 pointerPosition_{};
+    bool keys_[static_cast<int>(Key::Count)] = {};
+    bool keysDown_[static_cast<int>(Key::Count)] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Weak reference to a scene object or component: reads as null once its target is destroyed.
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) {
+        if (target) {
+            life_ = static_cast<const Object*>(target)->Life();
+            ptr_ = target;
+        }
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator T*() const { return get(); }
+    void Reset() {
+        life_.reset();
+        ptr_ = nullptr;
+    }
+    bool operator==(const Ref& other) const { return get() == other.get(); }
+    bool operator==(const T* other) const { return get() == other; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    std::shared_ptr<LifeToken> life_;
+    T* ptr_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform_->object_ = this;
+    transform_->awoken_ = true;
+    transform_->started_ = true;
+    components_.push_back(std::move(transform));
+}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::DontDestroyOnLoad() {
+    // Only roots survive a scene change; a child goes with its parent.
+    if (transform_->parent()) transform_->SetParent(nullptr);
+    persistent_ = true;
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component, unsigned steps, const ComponentType* type,
+                               bool wake) {
+    Component* raw = component.get();
+    raw->object_ = this;
+    raw->steps_ = steps;
+    if (type) raw->type_ = type;
+    components_.push_back(std::move(component));
+    if (wake && activeInHierarchy_) {
+        WakeComponent(raw);
+        if (raw->enabled_ && activeInHierarchy_) EnableComponent(raw);
+    }
+    return raw;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = activeInHierarchy_;
+    activeSelf_ = active;
+    OnHierarchyActiveMaybeChanged(wasActive);
+}
+
+void SceneObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
+    Transform* parent = transform_->parent();
+    bool now = activeSelf_ && !dormant_ && !destroyPending_ &&
+               (parent ? parent->gameObject()->activeInHierarchy_ : true);
+    if (now && !wasActive) Activate();
+    else if (!now && wasActive) Deactivate();
+}
+
+void SceneObject::WakeComponent(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    c->Awake();
+}
+
+void SceneObject::EnableComponent(Component* c) {
+    if (c->enabledCalled_) return;
+    c->enabledCalled_ = true;
+    c->OnEnable();
+    if (c->enabledCalled_) scene_->RegisterSteps(c);
+}
+
+void SceneObject::DisableComponent(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    scene_->UnregisterSteps(c);
+    c->OnDisable();
+}
+
+void SceneObject::Activate() {
+    activeInHierarchy_ = true;
+    // Index loop: Awake may add components to this object.
+    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+        Component* c = components_[i].get();
+        WakeComponent(c);
+        if (c->enabled_ && activeInHierarchy_) EnableComponent(c);
+    }
+    if (!activeInHierarchy_) return;
+    std::vector<Transform*> children = transform_->children();
+    for (Transform* child : children) {
+        SceneObject* o = child->gameObject();
+        if (child->parent() != transform_ || !activeInHierarchy_) continue;
+        if (o->activeSelf_ && !o->activeInHierarchy_ && !o->dormant_ && !o->destroyPending_) o->Activate();
+    }
+}
+
+void SceneObject::Deactivate() {
+    activeInHierarchy_ = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        DisableComponent(c);
+        // Sequences end with their host's activity.
+        scene_->scheduler().StopAllFor(c);
+    }
+    std::vector<Transform*> children = transform_->children();
+    for (Transform* child : children) {
+        SceneObject* o = child->gameObject();
+        if (child->parent() == transform_ && o->activeInHierarchy_) o->Deactivate();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Placement of a scene object: local position, rotation in degrees about z, an optional half-turn about y
+// (mirrors the object, used to flip sprites) and scale; parent and children. The world placement is cached
+// and recomputed when the object or an ancestor moves.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Affine2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    // Local placement.
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    float localRotation() const { return localRotation_; }  // degrees about z
+    void SetLocalRotation(float degrees);
+    bool localMirrored() const { return localMirrored_; }  // half-turn about y
+    void SetLocalMirrored(bool mirrored);
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+
+    // World placement.
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    float rotation() const;  // degrees about z
+    void SetRotation(float degrees);
+    bool mirrored() const;
+    Vec3 lossyScale() const;
+
+    const Affine2& LocalToWorld() const;
+    Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+    Vec2 TransformDirection(Vec2 local) const;
+    // The object's x and y axes in world space (unit length).
+    Vec2 right() const;
+    Vec2 up() const;
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // keepWorld: keep the world placement (default), else keep the local values.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    Transform* Find(const std::string& path) const;  // "A/B/C" among descendants
+    Transform* root();
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // Bumped whenever the world placement changes (by this object or an ancestor): lets systems such as
+    // physics notice that game code moved an object.
+    uint32_t worldVersion() const { return worldVersion_; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    void MarkWorldDirty();
+    void UpdateWorld() const;
+    void DetachFromParent();
+
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    bool localMirrored_ = false;
+    Vec3 localScale_{1, 1, 1};
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+
+    mutable bool worldDirty_ = true;
+    mutable Affine2 world_;
+    mutable float worldZ_ = 0, worldScaleZ_ = 1, worldRotation_ = 0;
+    mutable bool worldMirrored_ = false;
+    uint32_t worldVersion_ = 0;
+};
+
+}  // namespace engine
