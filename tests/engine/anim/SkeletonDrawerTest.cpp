@@ -1,0 +1,69 @@
+#include "engine/anim/SkeletonDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/ImageIO.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/testing/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 200;
+constexpr float kPixelsPerUnit = 80;
+
+class SkeletonDrawerTest : public testing::Test {
+  protected:
+    // The head drawn at the centre of the target, 80 pixels per skeleton unit.
+    Image DrawHead() {
+        canvas.BeginFrame(Color::Black());
+        Affine2 placement =
+            Affine2::Compose({kSize / 2.f, kSize / 2.f}, 0, false, {kPixelsPerUnit, kPixelsPerUnit});
+        SkeletonDrawer::Draw(canvas, *head, placement);
+        canvas.EndFrame();
+        Image frame = backend.ReadPixels();
+        // Set SKELETON_DRAW_PNG to a file name to look at the frame.
+        if (const char* file = std::getenv("SKELETON_DRAW_PNG")) ImageIO::SavePng(file, frame);
+        return frame;
+    }
+    // The pixel at skeleton point p (skeleton units, origin at the centre of the target).
+    static Rgba8 At(const Image& frame, Vec2 p) {
+        int x = static_cast<int>(kSize / 2.f + p.x * kPixelsPerUnit);
+        int y = static_cast<int>(kSize / 2.f + p.y * kPixelsPerUnit);
+        return frame.At(x, kSize - 1 - y);
+    }
+
+    Harness h;
+    SoftwareBackend backend{kSize, kSize};
+    Canvas2D canvas{backend};
+    SkeletonAnimation* head = [this] {
+        auto* anim = h.Create("Head")->AddComponent<SkeletonAnimation>();
+        anim->skeletonData = "Skeletons/Head";
+        return anim;
+    }();
+};
+
+TEST_F(SkeletonDrawerTest, HeadShowsFaceEyesAndOutlineOnTheBackground) {
+    ASSERT_TRUE(head->IsReady());
+    Image frame = DrawHead();
+    EXPECT_EQ(At(frame, {0, 0}), (Rgba8{0xf6, 0xc8, 0x9f, 255}));           // face
+    EXPECT_EQ(At(frame, {-0.36f, 0.22f}), (Rgba8{0x3a, 0x26, 0x18, 255}));  // left eye
+    EXPECT_EQ(At(frame, {0.36f, 0.22f}), (Rgba8{0x3a, 0x26, 0x18, 255}));   // right eye
+    EXPECT_EQ(At(frame, {0, -1}), (Rgba8{0x3a, 0x26, 0x18, 255}));          // outline at the chin
+    EXPECT_EQ(At(frame, {1.2f, 1.2f}), (Rgba8{0, 0, 0, 255}));              // background
+}
+
+TEST_F(SkeletonDrawerTest, HatAndSkinChangesShowInTheDrawing) {
+    ASSERT_TRUE(head->SetAttachment("hat", "cap"));
+    ASSERT_TRUE(head->SetSkin("green"));
+    Image frame = DrawHead();
+    Rgba8 face = At(frame, {0, 0});
+    EXPECT_GT(face.g, face.r);
+    Rgba8 cap = At(frame, {0, 0.92f});
+    EXPECT_GT(cap.r, 2 * cap.g);
+}
+
+}  // namespace
