@@ -24,7 +24,8 @@ public:
     using SceneSystem::SceneSystem;
     ~RenderSystem() override;
 
-    // The window's backend, drawn and presented every frame (null: headless).
+    // The window's backend, drawn and presented every frame (null: headless). It must outlive its use
+    // here: unset it before destroying it.
     void SetScreen(RenderBackend* backend);
     RenderBackend* screen() const { return screen_; }
 

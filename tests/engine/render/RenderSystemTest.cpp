@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/render/ImageIO.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSceneFixture.h"
 
 using namespace engine;
@@ -122,4 +123,25 @@ TEST_F(RenderSceneTest, CamerasDrawInDepthOrderIntoTheirRects) {
     EXPECT_EQ(frame.At(150, 50), kGreen);  // top-right quarter
     EXPECT_EQ(frame.At(50, 150), kRed);
     EXPECT_EQ(inset->pixelWidth(), 100);
+}
+
+TEST_F(RenderSceneTest, CamerasCanRenderIntoATexture) {
+    AddSprite("Box", ShapeSprite(SpriteShape::Box, {2, 2}, Color::Red()), {0, 0});
+    RenderTexture texture(64, 32);
+    SceneObject* object = harness.Create("Thumbnail Camera");
+    object->transform()->SetPosition({0, 0, -10});
+    Camera* thumbnail = object->AddComponent<Camera>();
+    thumbnail->orthographicSize = 2;
+    thumbnail->backgroundColor = Color(0, 1, 0, 1);
+    thumbnail->depth = 5;
+    thumbnail->SetTargetTexture(&texture);
+    EXPECT_EQ(thumbnail->pixelWidth(), 64);
+    EXPECT_FLOAT_EQ(thumbnail->aspect(), 2.f);
+    thumbnail->Render();
+    Image pixels = texture.ReadPixels();
+    EXPECT_EQ(pixels.At(32, 16), kRed);
+    EXPECT_EQ(pixels.At(2, 16), kGreen);  // 4 units tall, 8 wide: the box covers the middle quarter
+    // The screen keeps showing the main camera only.
+    EXPECT_EQ(Frame().At(2, 2), Rgba8::FromColor(kBackground));
+    EXPECT_EQ(Camera::main(), camera);
 }
