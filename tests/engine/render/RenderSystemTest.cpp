@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "engine/render/ImageIO.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSceneFixture.h"
+#include "engine/render/RenderTexture.h"
 
 using namespace engine;
 using engine::test::RenderSceneTest;

@@ -9,6 +9,7 @@
 #include "engine/render/AssetFiles.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSceneFixture.h"
+#include "engine/tween/TweenTargets.h"
 
 using namespace engine;
 using engine::test::RenderSceneTest;
@@ -111,4 +112,17 @@ TEST_F(RenderSceneTest, BadSpriteFilesAreLoggedWithTheirPath) {
     EXPECT_TRUE(harness.log().Contains("Sprite \"Sprites/Missing\": expected"));
     EXPECT_EQ(Sprite::Load("../outside"), nullptr);
     EXPECT_TRUE(harness.log().Contains("inside the assets folder"));
+}
+
+TEST_F(RenderSceneTest, DesignerTweensReachRendererColours) {
+    SpriteRenderer* renderer =
+        AddSprite("Box", ShapeSprite(SpriteShape::Box, {1, 1}, Color::White()), {0, 0});
+    TweenAccess<float> alpha = TweenTargets::Resolve<float>(TweenKind::Fade, *renderer->gameObject());
+    ASSERT_TRUE(alpha);
+    alpha.set(0.25f);
+    EXPECT_FLOAT_EQ(renderer->color.a, 0.25f);
+    TweenAccess<Color> colour = TweenTargets::Resolve<Color>(TweenKind::Color, *renderer->gameObject());
+    ASSERT_TRUE(colour);
+    colour.set(Color::Red());
+    EXPECT_EQ(renderer->color, Color::Red());
 }
