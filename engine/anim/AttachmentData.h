@@ -19,25 +19,27 @@ struct AttachmentData {
     float rotation = 0;
     Vec2 scale{1, 1};
 
-    // Box, rounded box, capsule and image: full width and height. Circle: radius. Rounded box: corner
-    // radius. Polygon: its points; an open polygon is drawn as a line only (a mouth, an eyebrow).
+    // Box, rounded box, capsule and image: full width and height (an image without a size shows at its
+    // sprite's size). Circle: radius. Rounded box: corner radius. Polygon: its points; an open polygon
+    // is drawn as a line only (a mouth, an eyebrow).
     Vec2 size{1, 1};
     float radius = 0.5f;
     std::vector<Vec2> points;
     bool closed = true;
 
-    // Fill (or image tint) and outline; an outline width of 0 draws no outline.
-    Color color = Color::White();
-    Color outlineColor = Color::Black();
+    // Fill (or image tint) and outline; the outline lies inside the shape's edge, and a width of 0 draws
+    // none.
+    Color fill = Color::White();
+    Color outline = Color::Black();
     float outlineWidth = 0;
 
-    // Image: resource path of the sprite.
+    // Image: resource path of an image sprite ("Sprites/Hat").
     std::string image;
 };
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::AttachmentShape, {engine::AttachmentShape::Box, "box"},
-                  {engine::AttachmentShape::RoundedBox, "roundedBox"},
-                  {engine::AttachmentShape::Circle, "circle"}, {engine::AttachmentShape::Capsule, "capsule"},
-                  {engine::AttachmentShape::Polygon, "polygon"}, {engine::AttachmentShape::Image, "image"})
+ENGINE_ENUM_NAMES(engine::AttachmentShape, {engine::AttachmentShape::Box, "Box"},
+                  {engine::AttachmentShape::RoundedBox, "RoundedBox"},
+                  {engine::AttachmentShape::Circle, "Circle"}, {engine::AttachmentShape::Capsule, "Capsule"},
+                  {engine::AttachmentShape::Polygon, "Polygon"}, {engine::AttachmentShape::Image, "Image"})

@@ -84,10 +84,10 @@ void Skeleton::CollectDrawItems(const Affine2& skeletonToTarget, std::vector<Ske
         SkeletonDrawItem item;
         item.slot = slot;
         item.attachment = a;
-        item.color = a->color * slotColor;
-        item.outlineColor = a->outlineColor * slotColor;
-        bool outlined = a->outlineWidth > 0 && item.outlineColor.a > 0;
-        bool filled = item.color.a > 0 && (a->shape != AttachmentShape::Polygon || a->closed);
+        item.fill = a->fill * slotColor;
+        item.outline = a->outline * slotColor;
+        bool outlined = a->outlineWidth > 0 && item.outline.a > 0;
+        bool filled = item.fill.a > 0 && (a->shape != AttachmentShape::Polygon || a->closed);
         if (!filled && !outlined) continue;
         const Bone& bone = bones_[data_->slots[i].bone];
         item.transform =

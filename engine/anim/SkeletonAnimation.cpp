@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include "engine/anim/SkeletonDataCache.h"
+#include "engine/anim/SkeletonDrawer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -22,6 +23,11 @@ void SkeletonAnimation::Update() {
     if (!EnsureLoaded()) return;
     state_.Update(Time::deltaTime() * timeScale);
     Pose();
+}
+
+void SkeletonAnimation::Render(Canvas2D& canvas) {
+    if (!skeleton_ || color.a <= 0) return;
+    SkeletonDrawer::Draw(canvas, *this, SkeletonToWorld());
 }
 
 bool SkeletonAnimation::IsReady() {
@@ -180,8 +186,8 @@ void SkeletonAnimation::CollectDrawItems(const Affine2& skeletonToTarget,
     skeleton_->CollectDrawItems(skeletonToTarget, out);
     if (color == Color::White()) return;
     for (size_t i = first; i < out.size(); ++i) {
-        out[i].color = out[i].color * color;
-        out[i].outlineColor = out[i].outlineColor * color;
+        out[i].fill = out[i].fill * color;
+        out[i].outline = out[i].outline * color;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A skeleton shown on a scene object, animated by an AnimationState that advances with the scaled frame
-// time times `timeScale` in Update. The skeleton's units are the object's local units, so the same
-// component serves the world and a user-interface canvas.
+// time times `timeScale` in Update. The skeleton's units are the object's local units. In the world it
+// draws itself like any renderer (sorting order, then hierarchy order); a user-interface canvas draws it
+// with SkeletonDrawer in canvas units.
 //
 // Names that are not in the skeleton data (animations, skins, slots, attachments) are reported as one
 // error line per name and component, and the call changes nothing.
@@ -12,11 +13,11 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Renderer {
   public:
     std::string skeletonData;      // resource path of the data file, e.g. "Skeletons/Head"
     std::string initialSkin;       // empty: the default skin
@@ -24,21 +25,21 @@ class SkeletonAnimation : public Component {
     bool loop = true;              // whether initialAnimation loops
     float timeScale = 1;           // 0 freezes the pose
     Color color = Color::White();  // tint of the whole skeleton
-    int sortingOrder = 0;          // drawing order among the world's renderers
 
     template <class F>
     static void Describe(F& f) {
+        Renderer::Describe(f);
         f.Field("skeletonData", &SkeletonAnimation::skeletonData);
         f.Field("initialSkin", &SkeletonAnimation::initialSkin);
         f.Field("initialAnimation", &SkeletonAnimation::initialAnimation);
         f.Field("loop", &SkeletonAnimation::loop);
         f.Field("timeScale", &SkeletonAnimation::timeScale);
         f.Field("color", &SkeletonAnimation::color);
-        f.Field("sortingOrder", &SkeletonAnimation::sortingOrder);
     }
 
     void Awake() override;
     void Update() override;
+    void Render(Canvas2D& canvas) override;
 
     // The data is loaded on first need (Awake, or the first call after `skeletonData` was set).
     bool IsReady();

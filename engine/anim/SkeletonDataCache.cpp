@@ -2,11 +2,11 @@
 
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/anim/SkeletonJson.h"
 #include "engine/core/Log.h"
+#include "engine/render/AssetFiles.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ namespace {
 
 struct Cache {
     std::mutex mutex;
-    std::string root = RAGFLING_DEFAULT_ASSETS;
+    // By file rather than resource path, so a changed asset folder never serves another folder's data.
     std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> loaded;
 };
 
@@ -23,24 +23,7 @@ Cache& TheCache() {
     return cache;
 }
 
-// Resource paths come from data files, so they must stay inside the assets folder.
-bool IsSafeResourcePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    std::stringstream parts(path);
-    std::string part;
-    while (std::getline(parts, part, '/'))
-        if (part.empty() || part == "." || part == "..") return false;
-    return true;
-}
-
-std::shared_ptr<const SkeletonData> ReadFile(const std::string& root, const std::string& path) {
-    if (!IsSafeResourcePath(path)) {
-        Log::Error("Skeleton data \"" + path +
-                   "\": expected a resource path inside the assets folder, such as "
-                   "\"Skeletons/Head\"");
-        return nullptr;
-    }
-    std::string file = root + "/" + path + ".json";
+std::shared_ptr<const SkeletonData> ReadFile(const std::string& file, const std::string& path) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error(file + ": expected a skeleton data file, but it cannot be opened");
@@ -60,24 +43,21 @@ std::shared_ptr<const SkeletonData> ReadFile(const std::string& root, const std:
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(const std::string& path) {
+    std::optional<std::string> file = AssetFiles::Resolve(path, ".json");
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
-    auto it = cache.loaded.find(path);
+    const std::string key = file ? *file : "unsafe path: " + path;
+    auto it = cache.loaded.find(key);
     if (it != cache.loaded.end()) return it->second;
-    auto data = ReadFile(cache.root, path);
-    cache.loaded.emplace(path, data);
+    std::shared_ptr<const SkeletonData> data;
+    if (file)
+        data = ReadFile(*file, path);
+    else
+        Log::Error("Skeleton data \"" + path +
+                   "\": expected a resource path inside the assets folder, such as "
+                   "\"Skeletons/Head\"");
+    cache.loaded.emplace(key, data);
     return data;
-}
-
-void SkeletonDataCache::SetAssetRoot(std::string root) {
-    Cache& cache = TheCache();
-    std::lock_guard lock(cache.mutex);
-    cache.root = std::move(root);
-    cache.loaded.clear();
-}
-
-const std::string& SkeletonDataCache::assetRoot() {
-    return TheCache().root;
 }
 
 void SkeletonDataCache::Clear() {

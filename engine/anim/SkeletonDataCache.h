@@ -1,6 +1,6 @@
 #pragma once
-// Skeleton data files by resource path ("Skeletons/Head" is <asset root>/Skeletons/Head.json), parsed once
-// and shared by every skeleton that shows them.
+// Skeleton data files by resource path ("Skeletons/Head" is Skeletons/Head.json under the assets folder
+// of AssetFiles), parsed once and shared by every skeleton that shows them.
 #include <memory>
 #include <string>
 
@@ -13,10 +13,6 @@ class SkeletonDataCache {
     // The data, or null when the file is missing or broken: the problems are logged on the first request
     // only, and later requests for the same path give null again without a word.
     static std::shared_ptr<const SkeletonData> Load(const std::string& path);
-
-    // Folder that resource paths are relative to (default: the project's assets folder).
-    static void SetAssetRoot(std::string root);
-    static const std::string& assetRoot();
     // Forgets everything loaded (tests that rewrite files).
     static void Clear();
 };

@@ -10,8 +10,8 @@ struct SkeletonDrawItem {
     int slot = -1;
     const AttachmentData* attachment = nullptr;  // owned by the skeleton data
     Affine2 transform;                           // attachment space to the caller's space
-    Color color;                                 // fill, or tint of an image
-    Color outlineColor;
+    Color fill;                                  // or the tint of an image
+    Color outline;
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ void CheckSize(JsonReader& r, bool ok, const char* key) {
 }
 
 void ReadAttachment(const Json& j, const std::string& name, AttachmentData& a, JsonReader& r) {
-    if (!r.Object(j, {"shape", "offset", "rotation", "scale", "size", "radius", "points", "closed", "color",
+    if (!r.Object(j, {"shape", "offset", "rotation", "scale", "size", "radius", "points", "closed", "fill",
                       "outline", "outlineWidth", "image"}))
         return;
     a.name = name;
@@ -64,8 +64,8 @@ void ReadAttachment(const Json& j, const std::string& name, AttachmentData& a, J
     if (r.Optional(j, "size", a.size)) CheckSize(r, a.size.x >= 0 && a.size.y >= 0, "size");
     if (r.Optional(j, "radius", a.radius)) CheckSize(r, a.radius >= 0, "radius");
     r.Optional(j, "closed", a.closed);
-    r.Optional(j, "color", a.color);
-    r.Optional(j, "outline", a.outlineColor);
+    r.Optional(j, "fill", a.fill);
+    r.Optional(j, "outline", a.outline);
     if (r.Optional(j, "outlineWidth", a.outlineWidth)) CheckSize(r, a.outlineWidth >= 0, "outlineWidth");
     if (a.shape == AttachmentShape::Polygon) {
         if (r.Required(j, "points", a.points))
@@ -74,10 +74,12 @@ void ReadAttachment(const Json& j, const std::string& name, AttachmentData& a, J
     } else {
         r.Check(!j.contains("points"), "points", "no points: only a polygon has them");
     }
-    if (a.shape == AttachmentShape::Image)
+    if (a.shape == AttachmentShape::Image) {
         r.Required(j, "image", a.image);
-    else
+        if (!j.contains("size")) a.size = {};  // the sprite's own size
+    } else {
         r.Check(!j.contains("image"), "image", "no image path: only an image attachment has one");
+    }
 }
 
 void ReadSkin(const Json& j, SkinData& skin, const SkeletonData& data, JsonReader& r) {

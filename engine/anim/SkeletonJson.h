@@ -9,9 +9,9 @@
 //   "scale"}},
 //                         "slots": {slot: {"color", "attachment"}}, "events": [{"time", "name"}]}}
 //
-// An attachment: {"shape": box | roundedBox | circle | capsule | polygon | image, "offset": [x, y],
-// "rotation", "scale": [x, y], "size": [w, h], "radius", "points": [[x, y], ...], "closed", "color",
-// "outline", "outlineWidth", "image" (a sprite's resource path)}.
+// An attachment, drawn like a sprite: {"shape": Box | RoundedBox | Circle | Capsule | Polygon | Image,
+// "offset": [x, y], "rotation", "scale": [x, y], "size": [w, h], "radius", "points": [[x, y], ...],
+// "closed", "fill", "outline", "outlineWidth", "image" (an image sprite's resource path)}.
 // A key: {"time", "value", "curve": "linear" | "stepped" | [cx1, cy1, cx2, cy2]}; rotate values are
 // degrees, translate and scale values [x, y], colour values colours. An attachment key: {"time", "name"},
 // a null name hiding the slot.

@@ -212,7 +212,7 @@ TEST_F(AnimationStateTest, HigherTrackWinsForWhatItKeysAndLeavesTheRest) {
     EXPECT_NEAR(ArmRotation(*anim), 22.5f, 1e-3);
     auto items = anim->WorldDrawItems();
     ASSERT_FALSE(items.empty());
-    EXPECT_LT(items[0].color.a, 1.f);  // the body dims with the blink on track 1
+    EXPECT_LT(items[0].fill.a, 1.f);  // the body dims with the blink on track 1
     anim->SetAnimation(1, "turned", false);
     h.Step();
     EXPECT_NEAR(ArmRotation(*anim), 90, 1e-3);

@@ -48,9 +48,9 @@ TEST(HeadSkeleton, SadFrownsAndTheGreenSkinRecoloursTheFace) {
     head->SetAnimation(0, "sad", false);
     h.Advance(1.5f);
     EXPECT_EQ(head->AttachmentName("mouth"), "frown");
-    Color before = head->WorldDrawItems()[0].color;
+    Color before = head->WorldDrawItems()[0].fill;
     ASSERT_TRUE(head->SetSkin("green"));
-    Color after = head->WorldDrawItems()[0].color;
+    Color after = head->WorldDrawItems()[0].fill;
     EXPECT_GT(after.g, after.r);
     EXPECT_GT(before.r, before.g);
 }

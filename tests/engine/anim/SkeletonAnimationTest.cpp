@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SkeletonFixture.h"
+#include "engine/render/TestTemplate.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -79,12 +80,12 @@ TEST_F(SkeletonAnimationTest, SkinSwapChangesAttachmentsAndColoursAndFallsBackTo
     auto items = anim->WorldDrawItems();
     // The body keeps the default skin's disc, tinted by the red skin's slot colour (grey * red).
     EXPECT_EQ(items[0].attachment->name, "disc");
-    EXPECT_NEAR(items[0].color.r, 128 / 255.f, 1e-3);
-    EXPECT_NEAR(items[0].color.g, 0, 1e-3);
-    EXPECT_EQ(items[1].color, Color(1, 0, 0, 1));  // the red skin's own fist
+    EXPECT_NEAR(items[0].fill.r, 128 / 255.f, 1e-3);
+    EXPECT_NEAR(items[0].fill.g, 0, 1e-3);
+    EXPECT_EQ(items[1].fill, Color(1, 0, 0, 1));  // the red skin's own fist
     ASSERT_TRUE(anim->SetSkin("default"));
     h.Step();
-    EXPECT_EQ(anim->WorldDrawItems()[1].color, Color(0, 0, 1, 1));
+    EXPECT_EQ(anim->WorldDrawItems()[1].fill, Color(0, 0, 1, 1));
 }
 
 TEST_F(SkeletonAnimationTest, UnknownNamesAreLoggedOnceEachAndChangeNothing) {
@@ -121,23 +122,29 @@ TEST_F(SkeletonAnimationTest, UnknownNamesAreLoggedOnceEachAndChangeNothing) {
     EXPECT_EQ(anim->WorldDrawItems().size(), 3u);
 }
 
-TEST_F(SkeletonAnimationTest, FieldsSetBeforeLoadingChooseSkinAndFirstAnimation) {
-    auto* obj = h.scene().CreateObject("Dormant", nullptr, /*dormant=*/true);
-    auto* late = obj->AddComponent<SkeletonAnimation>();
-    late->skeletonData = "Test/Arm";
-    late->initialSkin = "red";
-    late->initialAnimation = "blink";
-    h.scene().Awaken(obj);
-    ASSERT_TRUE(late->IsReady());
+TEST_F(SkeletonAnimationTest, TemplateFieldsConfigureIt) {
+    Json j = Json::parse(
+        R"({"name": "Late", "components": [{"type": "SkeletonAnimation", "skeletonData": "Test/Arm",
+        "initialSkin": "red", "initialAnimation": "spin", "loop": false, "timeScale": 0.5,
+        "color": "#ffffff80", "sortingOrder": 3}]})");
+    test::TestReadContext ctx;
+    SceneObject* object = test::BuildObject(h.scene(), j, nullptr, ctx);
+    h.scene().Awaken(object);
+    auto* late = object->GetComponent<SkeletonAnimation>();
+    ASSERT_TRUE(late && late->IsReady());
     EXPECT_EQ(late->skinName(), "red");
-    EXPECT_EQ(late->CurrentAnimationName(0), "blink");
-    EXPECT_TRUE(late->GetCurrent(0)->loop);
+    EXPECT_EQ(late->CurrentAnimationName(0), "spin");
+    EXPECT_FALSE(late->GetCurrent(0)->loop);
+    EXPECT_EQ(late->sortingOrder, 3);
+    h.Advance(1);
+    EXPECT_NEAR(ArmRotation(*late), 45, 1e-3);  // half speed
+    EXPECT_NEAR(late->WorldDrawItems()[0].fill.a, 0.5f, 1e-2);
 }
 
 TEST_F(SkeletonAnimationTest, ColourTintsEveryAttachment) {
     anim->color = Color(1, 1, 1, 0.5f);
     auto items = anim->WorldDrawItems();
-    for (const SkeletonDrawItem& item : items) EXPECT_FLOAT_EQ(item.color.a, 0.5f);
+    for (const SkeletonDrawItem& item : items) EXPECT_FLOAT_EQ(item.fill.a, 0.5f);
 }
 
 }  // namespace

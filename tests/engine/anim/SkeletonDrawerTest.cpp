@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/render/ImageIO.h"
+#include "engine/render/RenderSceneFixture.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/testing/Harness.h"
 
@@ -52,7 +53,7 @@ TEST_F(SkeletonDrawerTest, HeadShowsFaceEyesAndOutlineOnTheBackground) {
     EXPECT_EQ(At(frame, {0, 0}), (Rgba8{0xf6, 0xc8, 0x9f, 255}));           // face
     EXPECT_EQ(At(frame, {-0.36f, 0.22f}), (Rgba8{0x3a, 0x26, 0x18, 255}));  // left eye
     EXPECT_EQ(At(frame, {0.36f, 0.22f}), (Rgba8{0x3a, 0x26, 0x18, 255}));   // right eye
-    EXPECT_EQ(At(frame, {0, -1}), (Rgba8{0x3a, 0x26, 0x18, 255}));          // outline at the chin
+    EXPECT_EQ(At(frame, {0, -0.97f}), (Rgba8{0x3a, 0x26, 0x18, 255}));      // outline inside the chin
     EXPECT_EQ(At(frame, {1.2f, 1.2f}), (Rgba8{0, 0, 0, 255}));              // background
 }
 
@@ -64,6 +65,22 @@ TEST_F(SkeletonDrawerTest, HatAndSkinChangesShowInTheDrawing) {
     EXPECT_GT(face.g, face.r);
     Rgba8 cap = At(frame, {0, 0.92f});
     EXPECT_GT(cap.r, 2 * cap.g);
+}
+
+class SkeletonInTheWorld : public test::RenderSceneTest {};
+
+TEST_F(SkeletonInTheWorld, CamerasDrawItInTheRenderersSortingOrder) {
+    SceneObject* object = harness.Create("Head");
+    object->transform()->SetLocalScale({2, 2, 1});  // a face of radius 2
+    auto* head = object->AddComponent<SkeletonAnimation>();
+    head->skeletonData = "Skeletons/Head";
+    ASSERT_TRUE(head->IsReady());
+    const Rgba8 face{0xf6, 0xc8, 0x9f, 255}, red{255, 0, 0, 255};
+    AddSprite("Box", test::ShapeSprite(SpriteShape::Box, {1, 1}, Color::Red()), {0, 0}, /*order=*/1);
+    EXPECT_EQ(At(Frame(), {0, 0}), red);
+    EXPECT_EQ(At(Frame(), {0, 1.2f}), face);
+    head->sortingOrder = 2;
+    EXPECT_EQ(At(Frame(), {0, 0}), face);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/prefs/TempFolder.h"
+#include "engine/render/AssetFiles.h"
 #include "engine/testing/Harness.h"
 
 namespace engine::test {
@@ -28,14 +29,14 @@ inline const char* kArmSkeleton = R"({
   ],
   "skins": {
     "default": {"attachments": {
-      "body": {"disc": {"shape": "circle", "radius": 0.5, "color": "#808080"}},
-      "hand": {"fist": {"shape": "box", "size": [0.2, 0.2], "color": "#0000ff"},
-               "open": {"shape": "polygon", "points": [[0, 0], [0.2, 0], [0.1, 0.3]]}},
-      "hat": {"cap": {"shape": "roundedBox", "size": [1, 0.3], "radius": 0.1, "offset": [0, 0.6]},
-              "crown": {"shape": "image", "image": "Sprites/crown", "size": [1, 0.5]}}
+      "body": {"disc": {"shape": "Circle", "radius": 0.5, "fill": "#808080"}},
+      "hand": {"fist": {"shape": "Box", "size": [0.2, 0.2], "fill": "#0000ff"},
+               "open": {"shape": "Polygon", "points": [[0, 0], [0.2, 0], [0.1, 0.3]]}},
+      "hat": {"cap": {"shape": "RoundedBox", "size": [1, 0.3], "radius": 0.1, "offset": [0, 0.6]},
+              "crown": {"shape": "Image", "image": "Sprites/crown", "size": [1, 0.5]}}
     }},
     "red": {
-      "attachments": {"hand": {"fist": {"shape": "box", "size": [0.2, 0.2], "color": "#ff0000"}}},
+      "attachments": {"hand": {"fist": {"shape": "Box", "size": [0.2, 0.2], "fill": "#ff0000"}}},
       "colors": {"body": "#ff0000"}
     }
   },
@@ -50,14 +51,14 @@ inline const char* kArmSkeleton = R"({
   }
 })";
 
-// Points the skeleton data cache at a fresh folder for the test's data files, and back at the end.
+// Makes a fresh folder the assets folder for the test's data files, and puts the old one back at the end.
 class SkeletonFiles {
   public:
-    SkeletonFiles() : previousRoot_(SkeletonDataCache::assetRoot()) {
-        SkeletonDataCache::SetAssetRoot(folder_.path().string());
+    SkeletonFiles() : previousRoot_(AssetFiles::root()) {
+        AssetFiles::SetRoot(folder_.path().string());
         Write("Test/Arm", kArmSkeleton);
     }
-    ~SkeletonFiles() { SkeletonDataCache::SetAssetRoot(previousRoot_); }
+    ~SkeletonFiles() { AssetFiles::SetRoot(previousRoot_); }
     SkeletonFiles(const SkeletonFiles&) = delete;
     SkeletonFiles& operator=(const SkeletonFiles&) = delete;
 
