@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "SkeletonFixture.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSceneFixture.h"
 #include "engine/render/SoftwareBackend.h"
@@ -65,6 +66,26 @@ TEST_F(SkeletonDrawerTest, HatAndSkinChangesShowInTheDrawing) {
     EXPECT_GT(face.g, face.r);
     Rgba8 cap = At(frame, {0, 0.92f});
     EXPECT_GT(cap.r, 2 * cap.g);
+}
+
+TEST(SkeletonDrawer, ImageAttachmentShowsItsSprite) {
+    test::SkeletonFiles files;
+    std::filesystem::create_directories(AssetFiles::root() + "/Sprites");
+    ASSERT_TRUE(
+        ImageIO::SavePng(AssetFiles::root() + "/Sprites/crown.png", Image(4, 4, Rgba8{0, 255, 0, 255})));
+    Harness h;
+    auto* arm = test::AddSkeleton(h, "Test/Arm");
+    ASSERT_TRUE(arm->SetAttachment("hat", "crown"));
+    SoftwareBackend backend{kSize, kSize};
+    Canvas2D canvas{backend};
+    canvas.BeginFrame(Color::Black());
+    SkeletonDrawer::Draw(canvas, *arm, Affine2::Compose({kSize / 2.f, kSize / 2.f}, 0, false, {80, 80}));
+    canvas.EndFrame();
+    Image frame = backend.ReadPixels();
+    EXPECT_EQ(frame.At(kSize / 2, kSize / 2),
+              (Rgba8{0, 255, 0, 255}));  // the crown covers the body drawn before it
+    EXPECT_EQ(frame.At(kSize / 2, kSize / 2 - 30), (Rgba8{128, 128, 128, 255}));  // the body above the crown
+    EXPECT_TRUE(h.log().Lines().empty());
 }
 
 class SkeletonInTheWorld : public test::RenderSceneTest {};
