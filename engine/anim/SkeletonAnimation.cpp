@@ -1,7 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include "engine/anim/SkeletonDataCache.h"
 #include "engine/anim/SkeletonDrawer.h"
+#include "engine/anim/SkeletonJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -10,6 +10,8 @@
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(SkeletonAnimation)
+// Here, next to the component, so that any program able to load a skeleton from a template can read its data.
+[[maybe_unused]] static const bool registeredLoader = (RegisterSkeletonDataLoader(), true);
 
 namespace {
 const std::string kNoName;
@@ -37,19 +39,14 @@ bool SkeletonAnimation::IsReady() {
 void SkeletonAnimation::SetSkeletonData(const std::string& path) {
     state_.ClearTracks();
     skeleton_.reset();
-    data_.reset();
-    triedPath_.clear();
-    skeletonData = path;
+    skeletonData = AssetRef<const SkeletonData>::Load(path);
     EnsureLoaded();
 }
 
 bool SkeletonAnimation::EnsureLoaded() {
     if (skeleton_) return true;
-    if (skeletonData.empty() || skeletonData == triedPath_) return false;
-    triedPath_ = skeletonData;
-    data_ = SkeletonDataCache::Load(skeletonData);
-    if (!data_) return false;
-    skeleton_ = std::make_unique<Skeleton>(data_);
+    if (!skeletonData) return false;
+    skeleton_ = std::make_unique<Skeleton>(skeletonData.shared());
     if (!initialSkin.empty()) SetSkin(initialSkin);
     if (!initialAnimation.empty()) SetAnimation(0, initialAnimation, loop);
     Pose();
@@ -63,8 +60,8 @@ void SkeletonAnimation::Pose() {
 
 std::string SkeletonAnimation::Label() const {
     std::string object = gameObject() ? gameObject()->name() : std::string("?");
-    return "SkeletonAnimation on \"" + object + "\" (" + (skeletonData.empty() ? "no data" : skeletonData) +
-           ")";
+    const std::string& path = skeletonData.path();
+    return "SkeletonAnimation on \"" + object + "\" (" + (path.empty() ? "no data" : path) + ")";
 }
 
 void SkeletonAnimation::ReportOnce(const std::string& key, const std::string& message) {
@@ -72,13 +69,13 @@ void SkeletonAnimation::ReportOnce(const std::string& key, const std::string& me
 }
 
 const AnimationData* SkeletonAnimation::FindAnimation(const std::string& name) const {
-    return data_ ? data_->FindAnimation(name) : nullptr;
+    return skeleton_ ? skeleton_->data().FindAnimation(name) : nullptr;
 }
 
 bool SkeletonAnimation::ReadyOrReport() {
     if (EnsureLoaded()) return true;
     ReportOnce("not ready",
-               skeletonData.empty()
+               skeletonData.path().empty()
                    ? "expected a skeletonData resource path; animations, skins and attachments are ignored"
                    : "expected skeleton data that loads (see the error above); animations, skins and "
                      "attachments are ignored");
@@ -87,10 +84,10 @@ bool SkeletonAnimation::ReadyOrReport() {
 
 const AnimationData* SkeletonAnimation::AnimationOrReport(const std::string& name) {
     if (!ReadyOrReport()) return nullptr;
-    const AnimationData* animation = data_->FindAnimation(name);
+    const AnimationData* animation = skeleton_->data().FindAnimation(name);
     if (!animation)
-        ReportOnce("animation:" + name, "expected the name of an animation (" + data_->AnimationNames() +
-                                            "), not \"" + name + "\"");
+        ReportOnce("animation:" + name, "expected the name of an animation (" +
+                                            skeleton_->data().AnimationNames() + "), not \"" + name + "\"");
     return animation;
 }
 
@@ -128,7 +125,7 @@ bool SkeletonAnimation::SetSkin(const std::string& name) {
     if (!ReadyOrReport()) return false;
     if (skeleton_->SetSkin(name)) return true;
     ReportOnce("skin:" + name,
-               "expected the name of a skin (" + data_->SkinNames() + "), not \"" + name + "\"");
+               "expected the name of a skin (" + skeleton_->data().SkinNames() + "), not \"" + name + "\"");
     return false;
 }
 
@@ -137,17 +134,17 @@ const std::string& SkeletonAnimation::skinName() const {
 }
 
 int SkeletonAnimation::SlotIndex(const std::string& slot) {
-    int index = data_->FindSlot(slot);
+    int index = skeleton_->data().FindSlot(slot);
     if (index < 0)
-        ReportOnce("slot:" + slot,
-                   "expected the name of a slot (" + data_->SlotNames() + "), not \"" + slot + "\"");
+        ReportOnce("slot:" + slot, "expected the name of a slot (" + skeleton_->data().SlotNames() +
+                                       "), not \"" + slot + "\"");
     return index;
 }
 
 // What SetAttachment accepts for the slot: the active skin's names, then the default skin's.
 std::string SkeletonAnimation::AttachmentNames(int slot) const {
     std::set<std::string> names;
-    for (const SkinData* skin : {&skeleton_->skin(), &data_->defaultSkin()})
+    for (const SkinData* skin : {&skeleton_->skin(), &skeleton_->data().defaultSkin()})
         for (const auto& [name, attachment] : skin->attachments[slot]) names.insert(name);
     std::string out;
     for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
@@ -167,7 +164,7 @@ bool SkeletonAnimation::SetAttachment(const std::string& slot, const std::string
 
 const std::string& SkeletonAnimation::AttachmentName(const std::string& slot) const {
     if (!skeleton_) return kNoName;
-    int index = data_->FindSlot(slot);
+    int index = skeleton_->data().FindSlot(slot);
     return index < 0 ? kNoName : skeleton_->attachmentName(index);
 }
 

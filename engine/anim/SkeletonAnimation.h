@@ -14,17 +14,18 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/AssetRef.h"
 
 namespace engine {
 
 class SkeletonAnimation : public Renderer {
   public:
-    std::string skeletonData;      // resource path of the data file, e.g. "Skeletons/Head"
-    std::string initialSkin;       // empty: the default skin
-    std::string initialAnimation;  // played on track 0 once the data is loaded; empty: none
-    bool loop = true;              // whether initialAnimation loops
-    float timeScale = 1;           // 0 freezes the pose
-    Color color = Color::White();  // tint of the whole skeleton
+    AssetRef<const SkeletonData> skeletonData;  // e.g. "Skeletons/Head"
+    std::string initialSkin;                    // empty: the default skin
+    std::string initialAnimation;               // played on track 0 once the data is loaded; empty: none
+    bool loop = true;                           // whether initialAnimation loops
+    float timeScale = 1;                        // 0 freezes the pose
+    Color color = Color::White();               // tint of the whole skeleton
 
     template <class F>
     static void Describe(F& f) {
@@ -41,11 +42,11 @@ class SkeletonAnimation : public Renderer {
     void Update() override;
     void Render(Canvas2D& canvas) override;
 
-    // The data is loaded on first need (Awake, or the first call after `skeletonData` was set).
+    // The skeleton is built from the data on first need (Awake, or the first call once skeletonData is set).
     bool IsReady();
-    // Drops the current skeleton and loads another one.
+    // Drops the current skeleton and tracks, and shows the data at `path` instead.
     void SetSkeletonData(const std::string& path);
-    const SkeletonData* data() const { return data_.get(); }
+    const SkeletonData* data() const { return skeleton_ ? &skeleton_->data() : nullptr; }
     const AnimationData* FindAnimation(const std::string& name) const;
     Skeleton* skeleton() { return skeleton_.get(); }
     // Always there, also before the data loads, so notifications can be registered at any time.
@@ -87,10 +88,8 @@ class SkeletonAnimation : public Renderer {
     void ReportOnce(const std::string& key, const std::string& message);
     std::string Label() const;
 
-    std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
-    std::string triedPath_;
     std::set<std::string> reported_;
 };
 

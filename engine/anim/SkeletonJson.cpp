@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonJson.h"
 
+#include "engine/resources/Resources.h"
+
 namespace engine {
 
 namespace {
@@ -184,6 +186,17 @@ std::shared_ptr<SkeletonData> ReadSkeletonData(const Json& root, const std::stri
     for (const BoneData& b : data->bones) data->setupPose.bones.push_back({b.position, b.rotation, b.scale});
     for (const SlotData& s : data->slots) data->setupPose.slotColors.push_back(s.color);
     return data;
+}
+
+void RegisterSkeletonDataLoader() {
+    Resources::RegisterLoader<SkeletonData>({".json"}, [](const ResourceFile& file, std::string& error) {
+        Json json;
+        if (!Resources::ReadJson(file, json, error)) return std::shared_ptr<SkeletonData>();
+        JsonReader reader(file.name);
+        auto data = ReadSkeletonData(json, file.resourcePath, reader);
+        if (!data) error = "skeleton data in " + file.name + " without the problems listed before";
+        return data;
+    });
 }
 
 }  // namespace engine

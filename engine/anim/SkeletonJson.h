@@ -23,6 +23,10 @@
 
 namespace engine {
 
+// Makes Resources::Load<const SkeletonData>("Skeletons/Head") read Skeletons/Head.json. Called once, when
+// the program starts.
+void RegisterSkeletonDataLoader();
+
 // The skeleton described by `root`, or null after every problem was reported through `reader`.
 std::shared_ptr<SkeletonData> ReadSkeletonData(const Json& root, const std::string& path, JsonReader& reader);
 

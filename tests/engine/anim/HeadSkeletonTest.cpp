@@ -13,7 +13,7 @@ namespace {
 TEST(HeadSkeleton, LoadsAndPlaysEveryAnimationWithoutErrors) {
     Harness h;
     auto* head = h.Create("Head")->AddComponent<SkeletonAnimation>();
-    head->skeletonData = "Skeletons/Head";
+    head->SetSkeletonData("Skeletons/Head");
     ASSERT_TRUE(head->IsReady());
     for (const char* name : {"idle", "happy", "sad"}) {
         SCOPED_TRACE(name);
@@ -27,7 +27,7 @@ TEST(HeadSkeleton, LoadsAndPlaysEveryAnimationWithoutErrors) {
 TEST(HeadSkeleton, IdleBlinksOncePerLoop) {
     Harness h;
     auto* head = h.Create("Head")->AddComponent<SkeletonAnimation>();
-    head->skeletonData = "Skeletons/Head";
+    head->SetSkeletonData("Skeletons/Head");
     head->SetAnimation(0, "idle", true);
     int blinks = 0;
     float smallestEye = 1;
@@ -44,7 +44,7 @@ TEST(HeadSkeleton, IdleBlinksOncePerLoop) {
 TEST(HeadSkeleton, SadFrownsAndTheGreenSkinRecoloursTheFace) {
     Harness h;
     auto* head = h.Create("Head")->AddComponent<SkeletonAnimation>();
-    head->skeletonData = "Skeletons/Head";
+    head->SetSkeletonData("Skeletons/Head");
     head->SetAnimation(0, "sad", false);
     h.Advance(1.5f);
     EXPECT_EQ(head->AttachmentName("mouth"), "frown");

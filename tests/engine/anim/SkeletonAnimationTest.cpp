@@ -4,7 +4,7 @@
 #include <string>
 
 #include "SkeletonFixture.h"
-#include "engine/render/TestTemplate.h"
+#include "engine/resources/Templates.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -123,13 +123,11 @@ TEST_F(SkeletonAnimationTest, UnknownNamesAreLoggedOnceEachAndChangeNothing) {
 }
 
 TEST_F(SkeletonAnimationTest, TemplateFieldsConfigureIt) {
-    Json j = Json::parse(
-        R"({"name": "Late", "components": [{"type": "SkeletonAnimation", "skeletonData": "Test/Arm",
-        "initialSkin": "red", "initialAnimation": "spin", "loop": false, "timeScale": 0.5,
-        "color": "#ffffff80", "sortingOrder": 3}]})");
-    test::TestReadContext ctx;
-    SceneObject* object = test::BuildObject(h.scene(), j, nullptr, ctx);
-    h.scene().Awaken(object);
+    files.Write("Test/Late", R"({"name": "Late", "components": [{"type": "SkeletonAnimation",
+        "skeletonData": "Test/Arm", "initialSkin": "red", "initialAnimation": "spin", "loop": false,
+        "timeScale": 0.5, "color": "#ffffff80", "sortingOrder": 3}]})");
+    SceneObject* object = Templates::Instantiate("Test/Late");
+    ASSERT_NE(object, nullptr);
     auto* late = object->GetComponent<SkeletonAnimation>();
     ASSERT_TRUE(late && late->IsReady());
     EXPECT_EQ(late->skinName(), "red");

@@ -64,15 +64,16 @@ TEST(SkeletonData, BrokenFilesAreReportedWithTheFileAndWhatWasExpected) {
     }
 }
 
-TEST(SkeletonData, MissingFileAndPathsOutsideTheAssetsAreErrors) {
-    for (const char* path : {"Skeletons/Nowhere", "../outside", "/etc/passwd"}) {
+TEST(SkeletonData, AMissingFileIsReportedOnceAndPathsOutsideTheAssetsAreRefused) {
+    SkeletonFiles files;
+    Harness h;
+    EXPECT_EQ(Resources::Load<const SkeletonData>("Skeletons/Nowhere"), nullptr);
+    EXPECT_EQ(Resources::Load<const SkeletonData>("Skeletons/Nowhere"), nullptr);
+    EXPECT_EQ(h.log().Count("Skeletons/Nowhere.json"), 1);
+    for (const char* path : {"../outside", "/etc/passwd"}) {
         SCOPED_TRACE(path);
-        SkeletonFiles files;
-        Harness h;
-        EXPECT_EQ(SkeletonDataCache::Load(path), nullptr);
-        EXPECT_EQ(h.log().Count("expected"), 1);
-        EXPECT_EQ(SkeletonDataCache::Load(path), nullptr);
-        EXPECT_EQ(h.log().Count("expected"), 1) << "a broken file is reported on the first request only";
+        EXPECT_EQ(Resources::Load<const SkeletonData>(path), nullptr);
+        EXPECT_TRUE(h.log().Contains(std::string("not \"") + path + "\""));
     }
 }
 

@@ -43,7 +43,7 @@ class SkeletonDrawerTest : public testing::Test {
     Canvas2D canvas{backend};
     SkeletonAnimation* head = [this] {
         auto* anim = h.Create("Head")->AddComponent<SkeletonAnimation>();
-        anim->skeletonData = "Skeletons/Head";
+        anim->SetSkeletonData("Skeletons/Head");
         return anim;
     }();
 };
@@ -70,9 +70,9 @@ TEST_F(SkeletonDrawerTest, HatAndSkinChangesShowInTheDrawing) {
 
 TEST(SkeletonDrawer, ImageAttachmentShowsItsSprite) {
     test::SkeletonFiles files;
-    std::filesystem::create_directories(AssetFiles::root() + "/Sprites");
+    std::filesystem::create_directories(Resources::AssetsRoot() + "/Sprites");
     ASSERT_TRUE(
-        ImageIO::SavePng(AssetFiles::root() + "/Sprites/crown.png", Image(4, 4, Rgba8{0, 255, 0, 255})));
+        ImageIO::SavePng(Resources::AssetsRoot() + "/Sprites/crown.png", Image(4, 4, Rgba8{0, 255, 0, 255})));
     Harness h;
     auto* arm = test::AddSkeleton(h, "Test/Arm");
     ASSERT_TRUE(arm->SetAttachment("hat", "crown"));
@@ -94,7 +94,7 @@ TEST_F(SkeletonInTheWorld, CamerasDrawItInTheRenderersSortingOrder) {
     SceneObject* object = harness.Create("Head");
     object->transform()->SetLocalScale({2, 2, 1});  // a face of radius 2
     auto* head = object->AddComponent<SkeletonAnimation>();
-    head->skeletonData = "Skeletons/Head";
+    head->SetSkeletonData("Skeletons/Head");
     ASSERT_TRUE(head->IsReady());
     const Rgba8 face{0xf6, 0xc8, 0x9f, 255}, red{255, 0, 0, 255};
     AddSprite("Box", test::ShapeSprite(SpriteShape::Box, {1, 1}, Color::Red()), {0, 0}, /*order=*/1);

@@ -9,9 +9,8 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonDataCache.h"
 #include "engine/prefs/TempFolder.h"
-#include "engine/render/AssetFiles.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
 
 namespace engine::test {
@@ -54,11 +53,11 @@ inline const char* kArmSkeleton = R"({
 // Makes a fresh folder the assets folder for the test's data files, and puts the old one back at the end.
 class SkeletonFiles {
   public:
-    SkeletonFiles() : previousRoot_(AssetFiles::root()) {
-        AssetFiles::SetRoot(folder_.path().string());
+    SkeletonFiles() : previousRoot_(Resources::AssetsRoot()) {
+        Resources::SetAssetsRoot(folder_.path().string());
         Write("Test/Arm", kArmSkeleton);
     }
-    ~SkeletonFiles() { AssetFiles::SetRoot(previousRoot_); }
+    ~SkeletonFiles() { Resources::SetAssetsRoot(previousRoot_); }
     SkeletonFiles(const SkeletonFiles&) = delete;
     SkeletonFiles& operator=(const SkeletonFiles&) = delete;
 
@@ -76,7 +75,7 @@ class SkeletonFiles {
 // A scene object showing the skeleton at `path`.
 inline SkeletonAnimation* AddSkeleton(Harness& h, const std::string& path, const std::string& name = "Arm") {
     auto* anim = h.Create(name)->AddComponent<SkeletonAnimation>();
-    anim->skeletonData = path;
+    anim->SetSkeletonData(path);
     return anim;
 }
 
