@@ -187,7 +187,8 @@ void Scene::RunFrame(double realDelta) {
     c.time += dt;
     ++c.frameCount;
 
-    for (auto& s : systems_) s.system->OnFrameBegin();
+    // Index loops over the systems: a step may create one (the first body made in a tween's callback).
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFrameBegin();
     RunStartPass();
 
     int steps = 0;
@@ -201,14 +202,15 @@ void Scene::RunFrame(double realDelta) {
         c.inFixedStep = true;
         c.deltaTime = c.fixedDeltaTime;
         RunSteps(0);
-        for (auto& s : systems_) s.system->OnFixedStep(c.fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFixedStep(c.fixedDeltaTime);
         c.inFixedStep = false;
     }
     c.deltaTime = dt;
 
     RunSteps(1);
     scheduler_.ResumeAfterUpdate();
-    for (auto& s : systems_) s.system->OnAnimate(dt, static_cast<float>(realDelta));
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].system->OnAnimate(dt, static_cast<float>(realDelta));
     RunSteps(2);
 
     for (size_t i = 0; i < delayedDestroy_.size();) {
@@ -221,9 +223,9 @@ void Scene::RunFrame(double realDelta) {
     }
     FlushDestroyed();
 
-    for (auto& s : systems_) s.system->OnRender();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnRender();
     scheduler_.ResumeAtEndOfFrame();
-    for (auto& s : systems_) s.system->OnEndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnEndOfFrame();
 }
 
 void Scene::FlushDestroyed() {
