@@ -54,36 +54,42 @@ Rect LinearFill(Rect r, bool vertical, int origin, float amount) {
 
 namespace {
 
-// Where the ray from the centre at `degrees` leaves the rectangle.
-Vec2 EdgePoint(Rect r, float degrees) {
-    Vec2 c = r.Center();
-    Vec2 d{std::cos(degrees * Mathf::Deg2Rad), std::sin(degrees * Mathf::Deg2Rad)};
-    float hw = r.width * 0.5f, hh = r.height * 0.5f;
-    float tx = std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : Mathf::Infinity;
-    float ty = std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : Mathf::Infinity;
-    return c + d * std::min(tx, ty);
+// Where the ray from the centre of the unit square at `degrees` leaves it.
+Vec2 EdgePoint(float degrees) {
+    float radians = degrees * Mathf::Deg2Rad;
+    Vec2 d{std::cos(radians), std::sin(radians)};
+    float tx = std::fabs(d.x) > 1e-6f ? 0.5f / std::fabs(d.x) : Mathf::Infinity;
+    float ty = std::fabs(d.y) > 1e-6f ? 0.5f / std::fabs(d.y) : Mathf::Infinity;
+    Vec2 p = Vec2{0.5f, 0.5f} + d * std::min(tx, ty);
+    // Snap what rounding left a hair off an edge.
+    for (float* v : {&p.x, &p.y}) {
+        if (std::fabs(*v) < 1e-5f) *v = 0;
+        if (std::fabs(*v - 1) < 1e-5f) *v = 1;
+        if (std::fabs(*v - 0.5f) < 1e-5f) *v = 0.5f;
+    }
+    return p;
 }
 
 }  // namespace
 
 std::vector<Vec2> RadialFill(Rect r, float amount, int origin, bool clockwise) {
+    // Angles are taken in the rectangle squeezed to a square, so every eighth of the fill ends on a
+    // corner or an edge's middle whatever the rectangle's shape.
     amount = Mathf::Clamp01(amount);
     float start = -90.f + 90.f * static_cast<float>(std::clamp(origin, 0, 3));
     float sweep = 360.f * amount;
     float sign = clockwise ? -1.f : 1.f;
-    Vec2 c = r.Center();
-    std::vector<Vec2> out{c, EdgePoint(r, start)};
-    // Corners strictly inside the sweep, in sweep order.
-    const Vec2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    auto toRect = [&r](Vec2 unit) { return Vec2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
+    std::vector<Vec2> out{r.Center(), toRect(EdgePoint(start))};
     std::vector<std::pair<float, Vec2>> inside;
-    for (Vec2 corner : corners) {
-        float angle = std::atan2(corner.y - c.y, corner.x - c.x) * Mathf::Rad2Deg;
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        float angle = std::atan2(corner.y - 0.5f, corner.x - 0.5f) * Mathf::Rad2Deg;
         float along = Mathf::Repeat(sign * (angle - start), 360.f);
-        if (along > 0 && along < sweep) inside.push_back({along, corner});
+        if (along > 1e-3f && along < sweep - 1e-3f) inside.push_back({along, corner});
     }
     std::sort(inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [along, corner] : inside) out.push_back(corner);
-    out.push_back(EdgePoint(r, start + sign * sweep));
+    for (const auto& [along, corner] : inside) out.push_back(toRect(corner));
+    out.push_back(toRect(EdgePoint(start + sign * sweep)));
     return out;
 }
 

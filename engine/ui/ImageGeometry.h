@@ -19,6 +19,7 @@ Rect LinearFill(Rect r, bool vertical, int origin, float amount);
 
 // A radial fill of the rectangle: the centre first, then the outline of the filled pie along the
 // rectangle's edge. origin 0..3 starts at the bottom, right, top or left; clockwise as seen on screen.
+// The sweep is measured as if the rectangle were a square: each eighth ends on a corner or mid-edge.
 std::vector<Vec2> RadialFill(Rect r, float amount, int origin, bool clockwise);
 
 // Area of a simple polygon (positive when counter-clockwise).

@@ -127,7 +127,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
     RectTransform* view = viewport();
     if (!content_ || !view) return;
     dragging_ = true;
-    pointerStart_ = view->ScreenToLocal(event.position);
+    // From where the finger went down, so the content stays under it once the drag threshold is passed.
+    pointerStart_ = view->ScreenToLocal(event.pressPosition);
     contentStart_ = contentPosition();
     onBeginDrag.Invoke();
 }
