@@ -7,7 +7,7 @@
 namespace engine {
 
 class Button : public Selectable, public PointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
 
     // Raises onClick as a click would (when the button is active and interactable).

@@ -21,7 +21,9 @@ Vec2 Canvas::size() const {
     return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
 }
 
-RectTransform* Canvas::rectTransform() const { return rect_.get(); }
+RectTransform* Canvas::rectTransform() const {
+    return rect_.get();
+}
 
 void Canvas::Awake() {
     rect_ = gameObject()->GetComponent<RectTransform>();

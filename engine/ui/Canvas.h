@@ -15,7 +15,7 @@ namespace engine {
 class RectTransform;
 
 class Canvas final : public Component {
-public:
+  public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool isRootCanvas() const { return root_; }
@@ -36,7 +36,7 @@ public:
         f.Field("sortingOrder", &Canvas::sortingOrder_);
     }
 
-private:
+  private:
     int sortingOrder_ = 0;
     bool root_ = false;
     Ref<RectTransform> rect_;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     for (Transform* t = object.transform(); t; t = t->parent()) {

@@ -7,7 +7,7 @@
 namespace engine {
 
 class CanvasGroup final : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool interactable() const { return interactable_; }
@@ -28,7 +28,7 @@ public:
         f.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
     }
 
-private:
+  private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

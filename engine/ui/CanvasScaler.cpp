@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    match_ = Mathf::Clamp01(match);
+}
 
 float CanvasScaler::CurrentScale() const {
     if (mode_ == CanvasScaleMode::ConstantPixelSize) return scaleFactor_;

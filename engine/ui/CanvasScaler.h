@@ -11,7 +11,7 @@ namespace engine {
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class CanvasScaler final : public Component {
-public:
+  public:
     CanvasScaleMode uiScaleMode() const { return mode_; }
     void SetUiScaleMode(CanvasScaleMode mode) { mode_ = mode; }
     float scaleFactor() const { return scaleFactor_; }
@@ -32,7 +32,7 @@ public:
         f.Field("matchWidthOrHeight", &CanvasScaler::match_);
     }
 
-private:
+  private:
     CanvasScaleMode mode_ = CanvasScaleMode::ScaleWithScreenSize;
     float scaleFactor_ = 1;
     Vec2 referenceResolution_{1080, 1920};

@@ -13,7 +13,7 @@ class UiDrawList;
 struct UiDrawCommand;
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }
@@ -35,11 +35,11 @@ public:
         f.Field("raycastTarget", &Graphic::raycastTarget_);
     }
 
-protected:
+  protected:
     // Colour, tint and group alpha together.
     Color DrawColor(float alpha) const;
 
-private:
+  private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;

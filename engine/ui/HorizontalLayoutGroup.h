@@ -5,7 +5,7 @@
 namespace engine {
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
 };
 

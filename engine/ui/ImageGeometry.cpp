@@ -9,7 +9,8 @@ namespace engine::ImageGeometry {
 
 std::vector<Vec2> RoundedRect(Rect r, float radius, int segmentsPerCorner) {
     radius = std::clamp(radius, 0.f, std::min(r.width, r.height) * 0.5f);
-    if (radius <= 0) return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    if (radius <= 0)
+        return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     const Vec2 centres[4] = {{r.xMax() - radius, r.yMin() + radius},
                              {r.xMax() - radius, r.yMax() - radius},
                              {r.xMin() + radius, r.yMax() - radius},
@@ -19,7 +20,8 @@ std::vector<Vec2> RoundedRect(Rect r, float radius, int segmentsPerCorner) {
     for (int corner = 0; corner < 4; ++corner) {
         float start = -90.f + 90.f * static_cast<float>(corner);
         for (int i = 0; i <= segmentsPerCorner; ++i) {
-            float a = (start + 90.f * static_cast<float>(i) / static_cast<float>(segmentsPerCorner)) * Mathf::Deg2Rad;
+            float a = (start + 90.f * static_cast<float>(i) / static_cast<float>(segmentsPerCorner)) *
+                      Mathf::Deg2Rad;
             out.push_back(centres[corner] + Vec2{std::cos(a), std::sin(a)} * radius);
         }
     }
@@ -95,7 +97,8 @@ std::vector<Vec2> RadialFill(Rect r, float amount, int origin, bool clockwise) {
 
 float SignedArea(const std::vector<Vec2>& polygon) {
     float area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) area += Vec2::Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    for (size_t i = 0; i < polygon.size(); ++i)
+        area += Vec2::Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
     return area * 0.5f;
 }
 

@@ -18,8 +18,12 @@ float Joystick::Snap(float value, float other) const {
     return std::fabs(value) / length > kSnapSine ? Mathf::Sign(value) : 0.f;
 }
 
-float Joystick::Horizontal() const { return snapX_ ? Snap(input_.x, input_.y) : input_.x; }
-float Joystick::Vertical() const { return snapY_ ? Snap(input_.y, input_.x) : input_.y; }
+float Joystick::Horizontal() const {
+    return snapX_ ? Snap(input_.x, input_.y) : input_.x;
+}
+float Joystick::Vertical() const {
+    return snapY_ ? Snap(input_.y, input_.x) : input_.y;
+}
 
 void Joystick::Follow(Vec2 screen) {
     auto* rt = gameObject()->GetComponent<RectTransform>();
@@ -43,11 +47,21 @@ void Joystick::Centre() {
     if (knob_) knob_->SetAnchoredPosition({});
 }
 
-void Joystick::OnPointerDown(PointerEventData& event) { Follow(event.position); }
-void Joystick::OnPointerUp(PointerEventData&) { Centre(); }
-void Joystick::OnInitializePotentialDrag(PointerEventData& event) { event.useDragThreshold = false; }
-void Joystick::OnDrag(PointerEventData& event) { Follow(event.position); }
-void Joystick::OnDisable() { Centre(); }
+void Joystick::OnPointerDown(PointerEventData& event) {
+    Follow(event.position);
+}
+void Joystick::OnPointerUp(PointerEventData&) {
+    Centre();
+}
+void Joystick::OnInitializePotentialDrag(PointerEventData& event) {
+    event.useDragThreshold = false;
+}
+void Joystick::OnDrag(PointerEventData& event) {
+    Follow(event.position);
+}
+void Joystick::OnDisable() {
+    Centre();
+}
 
 ENGINE_REGISTER_COMPONENT(Joystick)
 

@@ -18,7 +18,7 @@ class RectTransform;
 enum class JoystickAxes { Both, Horizontal, Vertical };
 
 class Joystick : public Component, public PointerPressHandler, public DragHandler {
-public:
+  public:
     // The raw direction, length at most 1.
     Vec2 Direction() const { return input_; }
     // Each axis snapped when its snapping is on.
@@ -54,7 +54,7 @@ public:
         f.Field("snapY", &Joystick::snapY_);
     }
 
-private:
+  private:
     void Follow(Vec2 screen);
     void Centre();
     float Snap(float value, float other) const;
@@ -71,4 +71,5 @@ private:
 }  // namespace engine
 
 ENGINE_ENUM_NAMES(engine::JoystickAxes, {engine::JoystickAxes::Both, "Both"},
-                  {engine::JoystickAxes::Horizontal, "Horizontal"}, {engine::JoystickAxes::Vertical, "Vertical"})
+                  {engine::JoystickAxes::Horizontal, "Horizontal"},
+                  {engine::JoystickAxes::Vertical, "Vertical"})

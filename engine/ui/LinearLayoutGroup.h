@@ -24,7 +24,7 @@ struct Padding {
 };
 
 class LinearLayoutGroup : public Component {
-public:
+  public:
     float spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
     const Padding& padding() const { return padding_; }
@@ -57,10 +57,10 @@ public:
         f.Field("reverseArrangement", &LinearLayoutGroup::reverse_);
     }
 
-protected:
+  protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
 
-private:
+  private:
     bool vertical_;
     float spacing_ = 0;
     Padding padding_;

@@ -8,13 +8,13 @@
 namespace engine {
 
 class ListCell : public Component {
-public:
+  public:
     int dataIndex() const { return dataIndex_; }
     int cellIndex() const { return cellIndex_; }
     // The template this cell was copied from (null for a cell made otherwise).
     const SceneObject* cellTemplate() const { return template_.get(); }
 
-private:
+  private:
     friend class RecyclingListView;
     int dataIndex_ = -1;
     int cellIndex_ = -1;

@@ -8,7 +8,7 @@ class RecyclingListView;
 class ListCell;
 
 class ListViewDataSource {
-public:
+  public:
     virtual ~ListViewDataSource() = default;
     virtual int GetNumberOfCells(RecyclingListView& list) = 0;
     virtual float GetCellViewSize(RecyclingListView& list, int dataIndex) = 0;

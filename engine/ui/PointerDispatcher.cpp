@@ -75,7 +75,8 @@ void PointerDispatcher::Up(Scene& scene, Vec2 position) {
     event_.position = position;
     event_.hitObject = UiRaycaster::TopHit(scene, position);
     // Up goes to the press handler even when it was switched off meanwhile, so it never stays pressed.
-    if (auto* press = press_ ? dynamic_cast<PointerPressHandler*>(press_.get()) : nullptr) press->OnPointerUp(event_);
+    if (auto* press = press_ ? dynamic_cast<PointerPressHandler*>(press_.get()) : nullptr)
+        press->OnPointerUp(event_);
     Component* click = FindHandler<PointerClickHandler>(event_.hitObject.get());
     if (clickable_ && click && press_ && click->gameObject() == press_->gameObject())
         dynamic_cast<PointerClickHandler*>(click)->OnPointerClick(event_);

@@ -12,7 +12,7 @@ class Component;
 class InputSystem;
 
 class PointerDispatcher {
-public:
+  public:
     // Screen pixels the pointer must travel before a drag begins.
     float dragThreshold = 10;
 
@@ -24,7 +24,7 @@ public:
     template <class H>
     static Component* FindHandler(SceneObject* from);
 
-private:
+  private:
     void Down(Scene& scene, Vec2 position);
     void Move(Vec2 position);
     void Up(Scene& scene, Vec2 position);

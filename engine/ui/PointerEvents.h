@@ -16,9 +16,9 @@
 namespace engine {
 
 struct PointerEventData {
-    Vec2 position{};       // screen pixels, origin bottom left
-    Vec2 pressPosition{};  // where the pointer went down
-    Vec2 delta{};          // movement since the previous event
+    Vec2 position{};               // screen pixels, origin bottom left
+    Vec2 pressPosition{};          // where the pointer went down
+    Vec2 delta{};                  // movement since the previous event
     Ref<SceneObject> hitObject;    // top-most element under the pointer at this event
     Ref<SceneObject> pressObject;  // the object whose handler took the press (null once a drag took over)
     bool dragging = false;
@@ -28,20 +28,20 @@ struct PointerEventData {
 };
 
 class PointerPressHandler {
-public:
+  public:
     virtual ~PointerPressHandler() = default;
     virtual void OnPointerDown(PointerEventData& event) = 0;
     virtual void OnPointerUp(PointerEventData&) {}
 };
 
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& event) = 0;
 };
 
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData&) {}
     virtual void OnBeginDrag(PointerEventData&) {}

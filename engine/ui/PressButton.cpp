@@ -14,7 +14,8 @@ namespace {
 
 std::string PathOf(const SceneObject* o) {
     std::string path = o->name();
-    for (Transform* t = o->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    for (Transform* t = o->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
     return path;
 }
 

@@ -59,14 +59,20 @@ void RectTransform::SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPo
     Apply();
 }
 
-Vec3 RectTransform::localScale() const { return transform()->localScale(); }
-void RectTransform::SetLocalScale(Vec3 s) { transform()->SetLocalScale(s); }
+Vec3 RectTransform::localScale() const {
+    return transform()->localScale();
+}
+void RectTransform::SetLocalScale(Vec3 s) {
+    transform()->SetLocalScale(s);
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect parent = ParentRect();
     Vec2 delta = sizeDelta_;
-    if (axis == Axis::Horizontal) delta.x = size - (anchorMax_.x - anchorMin_.x) * parent.width;
-    else delta.y = size - (anchorMax_.y - anchorMin_.y) * parent.height;
+    if (axis == Axis::Horizontal)
+        delta.x = size - (anchorMax_.x - anchorMin_.x) * parent.width;
+    else
+        delta.y = size - (anchorMax_.y - anchorMin_.y) * parent.height;
     SetSizeDelta(delta);
 }
 
@@ -139,9 +145,13 @@ Rect RectTransform::ScreenRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Vec2 RectTransform::ScreenCenter() const { return transform()->TransformPoint(rect().Center()); }
+Vec2 RectTransform::ScreenCenter() const {
+    return transform()->TransformPoint(rect().Center());
+}
 
-Vec2 RectTransform::ScreenToLocal(Vec2 screen) const { return transform()->InverseTransformPoint(screen); }
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
+    return transform()->InverseTransformPoint(screen);
+}
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
     Rect r = rect();

@@ -18,7 +18,7 @@ namespace engine {
 class Canvas;
 
 class RectTransform final : public Component {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -70,7 +70,7 @@ public:
         f.Field("sizeDelta", &RectTransform::sizeDelta_);
     }
 
-private:
+  private:
     friend class Canvas;
     Vec2 SizeIn(const Rect& parentRect) const;
     Vec2 AnchorReference(const Rect& parentRect) const;

@@ -18,7 +18,9 @@ RecyclingListView::Cloner& DefaultCloner() {
 }
 }  // namespace
 
-void RecyclingListView::SetDefaultCloner(Cloner cloner) { DefaultCloner() = std::move(cloner); }
+void RecyclingListView::SetDefaultCloner(Cloner cloner) {
+    DefaultCloner() = std::move(cloner);
+}
 
 void RecyclingListView::SetDataSource(ListViewDataSource* source) {
     source_ = source;
@@ -32,7 +34,9 @@ ListViewDataSource* RecyclingListView::dataSource() const {
     return source_;
 }
 
-RectTransform* RecyclingListView::content() const { return scrollRect_ ? scrollRect_->content() : nullptr; }
+RectTransform* RecyclingListView::content() const {
+    return scrollRect_ ? scrollRect_->content() : nullptr;
+}
 
 void RecyclingListView::Awake() {
     scrollRect_ = gameObject()->GetComponent<ScrollRect>();
@@ -58,7 +62,9 @@ float RecyclingListView::viewSize() const {
     return view ? view->rect().height : 0.f;
 }
 
-float RecyclingListView::scrollSize() const { return std::max(0.f, contentSize_ - viewSize()); }
+float RecyclingListView::scrollSize() const {
+    return std::max(0.f, contentSize_ - viewSize());
+}
 
 float RecyclingListView::scrollPosition() const {
     RectTransform* c = content();
@@ -99,7 +105,8 @@ void RecyclingListView::ReloadData() {
     SetScrollPosition(0);
 }
 
-void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing) {
+void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset,
+                                        bool useSpacing) {
     if (sizes_.empty()) return;
     size_t i = static_cast<size_t>(std::clamp(dataIndex, 0, numberOfCells() - 1));
     float start = starts_[i], size = sizes_[i];
@@ -126,13 +133,15 @@ ListCell* RecyclingListView::GetCellView(const ListCell* cellTemplate) {
     const Cloner& cloner = cloner_ ? cloner_ : DefaultCloner();
     RectTransform* parent = content();
     if (!cloner || !parent) {
-        Log::Error("RecyclingListView on '" + name() + "': no way to copy the cell template '" + original->name() + "'");
+        Log::Error("RecyclingListView on '" + name() + "': no way to copy the cell template '" +
+                   original->name() + "'");
         return nullptr;
     }
     SceneObject* copy = cloner(*original, parent->transform());
     ListCell* cell = copy ? copy->GetComponent<ListCell>() : nullptr;
     if (!cell) {
-        Log::Error("RecyclingListView on '" + name() + "': the copy of '" + original->name() + "' has no ListCell");
+        Log::Error("RecyclingListView on '" + name() + "': the copy of '" + original->name() +
+                   "' has no ListCell");
         return nullptr;
     }
     cell->template_ = const_cast<SceneObject*>(original);
@@ -187,7 +196,8 @@ void RecyclingListView::RefreshVisible() {
         auto startAfterBottom = std::lower_bound(starts_.begin(), starts_.end(), bottom);
         last = static_cast<int>(startAfterBottom - starts_.begin()) - 1;
         first = last + 1;
-        while (first > 0 && starts_[static_cast<size_t>(first - 1)] + sizes_[static_cast<size_t>(first - 1)] > top)
+        while (first > 0 &&
+               starts_[static_cast<size_t>(first - 1)] + sizes_[static_cast<size_t>(first - 1)] > top)
             --first;
     }
     for (auto& cell : active_) {

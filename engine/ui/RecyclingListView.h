@@ -25,7 +25,7 @@ class RectTransform;
 struct LifeToken;
 
 class RecyclingListView : public Component {
-public:
+  public:
     using Cloner = std::function<SceneObject*(const SceneObject& original, Transform* parent)>;
     static void SetDefaultCloner(Cloner cloner);
     void SetCloner(Cloner cloner) { cloner_ = std::move(cloner); }
@@ -44,7 +44,8 @@ public:
     // `scrollerOffset` of the view: 0.5 and 0.5 centre the entry, 1 and 1 put its bottom on the view's
     // bottom. With useSpacing the entry counts the spacing next to it as its own. The position is kept
     // inside the list.
-    void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0, bool useSpacing = true);
+    void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0,
+                         bool useSpacing = true);
     // A pooled cell made from this template, or a new copy of it under the content.
     ListCell* GetCellView(const ListCell* cellTemplate);
 
@@ -76,7 +77,7 @@ public:
         f.Field("paddingBottom", &RecyclingListView::paddingBottom_);
     }
 
-private:
+  private:
     RectTransform* content() const;
     void Place(ListCell* cell, int dataIndex);
     void Recycle(ListCell* cell);

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // Dragging past the end shows a shrinking share of the distance, never more than half the view.
 float RubberBand(float overshoot, float viewSize) {
@@ -27,7 +29,9 @@ RectTransform* ScrollRect::viewport() const {
     return gameObject()->GetComponent<RectTransform>();
 }
 
-Vec2 ScrollRect::contentPosition() const { return content_ ? content_->anchoredPosition() : Vec2{}; }
+Vec2 ScrollRect::contentPosition() const {
+    return content_ ? content_->anchoredPosition() : Vec2{};
+}
 
 void ScrollRect::SetContentPosition(Vec2 p) {
     if (!content_) return;
@@ -50,7 +54,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     RectTransform* view = viewport();
     if (!content_ || !view) return {};
     Rect r = content_->rect();
-    const Vec2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    const Vec2 corners[4] = {
+        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     Bounds b{{Mathf::Infinity, Mathf::Infinity}, {-Mathf::Infinity, -Mathf::Infinity}};
     for (Vec2 c : corners) {
         Vec2 p = view->transform()->InverseTransformPoint(content_->transform()->TransformPoint(c));
@@ -76,8 +81,10 @@ Vec2 ScrollRect::OutOfBounds(Vec2 extraMove) const {
             lo -= extra * Axis(pivot, axis);
             hi += extra * (1 - Axis(pivot, axis));
         }
-        if (lo > Axis(view.min, axis)) Axis(offset, axis) = Axis(view.min, axis) - lo;
-        else if (hi < Axis(view.max, axis)) Axis(offset, axis) = Axis(view.max, axis) - hi;
+        if (lo > Axis(view.min, axis))
+            Axis(offset, axis) = Axis(view.min, axis) - lo;
+        else if (hi < Axis(view.max, axis))
+            Axis(offset, axis) = Axis(view.max, axis) - hi;
     }
     return offset;
 }
@@ -102,7 +109,8 @@ Vec2 ScrollRect::normalizedPosition() const {
     Bounds content = ContentBounds();
     Vec2 out{};
     for (int axis = 0; axis < 2; ++axis) {
-        float room = (Axis(content.max, axis) - Axis(content.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
+        float room = (Axis(content.max, axis) - Axis(content.min, axis)) -
+                     (Axis(view.max, axis) - Axis(view.min, axis));
         if (room > 0) Axis(out, axis) = (Axis(view.min, axis) - Axis(content.min, axis)) / room;
     }
     return out;
@@ -113,7 +121,8 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
     Bounds content = ContentBounds();
     Vec2 position = contentPosition();
     for (int axis = 0; axis < 2; ++axis) {
-        float room = (Axis(content.max, axis) - Axis(content.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
+        float room = (Axis(content.max, axis) - Axis(content.min, axis)) -
+                     (Axis(view.max, axis) - Axis(view.min, axis));
         if (room <= 0) continue;
         float targetMin = Axis(view.min, axis) - Axis(p, axis) * room;
         Axis(position, axis) += targetMin - Axis(content.min, axis);
@@ -121,7 +130,9 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     RectTransform* view = viewport();
@@ -140,7 +151,9 @@ void ScrollRect::OnDrag(PointerEventData& event) {
     SetContentPosition(Restrict(target, contentPosition()));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     float dt = Time::unscaledDeltaTime();

@@ -17,7 +17,7 @@ class RectTransform;
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
 class ScrollRect : public Component, public DragHandler {
-public:
+  public:
     UiEvent<> onBeginDrag;
     UiEvent<Vec2> onValueChanged;  // the normalised position
 
@@ -68,7 +68,7 @@ public:
         f.Field("decelerationRate", &ScrollRect::decelerationRate_);
     }
 
-private:
+  private:
     struct Bounds {
         Vec2 min, max;
     };

@@ -14,7 +14,9 @@ void Selectable::SetInteractable(bool on) {
     RefreshTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(*gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(*gameObject());
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (targetGraphic_) targetGraphic_->SetTint(Color::White());
@@ -30,9 +32,12 @@ RectTransform* Selectable::rectTransform() const {
 void Selectable::RefreshTint() {
     Graphic* g = targetGraphic_.get();
     if (!g) return;
-    if (!IsInteractable()) g->SetTint(disabledColor_);
-    else if (pressed_) g->SetTint(pressedColor_);
-    else g->SetTint(normalColor_);
+    if (!IsInteractable())
+        g->SetTint(disabledColor_);
+    else if (pressed_)
+        g->SetTint(pressedColor_);
+    else
+        g->SetTint(normalColor_);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -13,7 +13,7 @@ class Graphic;
 class RectTransform;
 
 class Selectable : public Component, public PointerPressHandler {
-public:
+  public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);
     // The own flag and every canvas group above.
@@ -45,7 +45,7 @@ public:
         f.Field("disabledColor", &Selectable::disabledColor_);
     }
 
-private:
+  private:
     bool interactable_ = true;
     bool pressed_ = false;
     Ref<Graphic> targetGraphic_;

@@ -5,8 +5,8 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/ui/Graphic.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -63,7 +63,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(Mathf::Lerp(minValue_, maxValue_, t)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, t));
+}
 
 bool Slider::vertical() const {
     return direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
@@ -77,14 +79,18 @@ void Slider::UpdateVisuals() {
     float t = normalizedValue();
     int axis = vertical() ? 1 : 0;
     auto along = [axis](Vec2 v, float value) {
-        if (axis == 0) v.x = value;
-        else v.y = value;
+        if (axis == 0)
+            v.x = value;
+        else
+            v.y = value;
         return v;
     };
     if (RectTransform* fill = fillRect_.get()) {
         Vec2 lo = fill->anchorMin(), hi = fill->anchorMax();
-        if (reversed()) fill->SetAnchors(along(lo, 1 - t), along(hi, 1));
-        else fill->SetAnchors(along(lo, 0), along(hi, t));
+        if (reversed())
+            fill->SetAnchors(along(lo, 1 - t), along(hi, 1));
+        else
+            fill->SetAnchors(along(lo, 0), along(hi, t));
     }
     if (RectTransform* handle = handleRect_.get()) {
         float at = reversed() ? 1 - t : t;
@@ -114,7 +120,9 @@ void Slider::OnPointerDown(PointerEventData& event) {
     if (pressed()) FollowPointer(event);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& event) { event.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& event) {
+    event.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& event) {
     if (pressed() && IsInteractable()) FollowPointer(event);

@@ -13,7 +13,7 @@ namespace engine {
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public Selectable, public DragHandler {
-public:
+  public:
     UiEvent<float> onValueChanged;
 
     float minValue() const { return minValue_; }
@@ -52,7 +52,7 @@ public:
         f.Field("handleRect", &Slider::handleRect_);
     }
 
-private:
+  private:
     void Set(float v, bool notify);
     float Clamped(float v) const;
     void UpdateVisuals();

@@ -13,8 +13,10 @@ void Text::Draw(UiDrawList& list, const UiDrawCommand& base, float alpha) const 
     Color outline = outlineColor_;
     outline.a *= color.a;
     UiDrawCommand command = base;
-    command.shape = UiTextRun{text_,    font_, fontSize_, rt->rect(), alignment_, wrap_, lineSpacing_,
-                           color,    outline_ ? outlineWidth_ : 0.f, outline};
+    command.shape = UiTextRun{text_,        font_,      fontSize_,
+                              rt->rect(),   alignment_, wrap_,
+                              lineSpacing_, color,      outline_ ? outlineWidth_ : 0.f,
+                              outline};
     list.Add(std::move(command));
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Text : public Graphic {
-public:
+  public:
     static constexpr const char* kDefaultFont = "Fonts/DejaVuSans";
 
     const std::string& text() const { return text_; }
@@ -43,7 +43,7 @@ public:
         f.Field("outlineWidth", &Text::outlineWidth_);
     }
 
-private:
+  private:
     std::string text_;
     std::string font_ = kDefaultFont;
     float fontSize_ = 40;

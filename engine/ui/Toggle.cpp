@@ -23,7 +23,8 @@ void Toggle::SetGraphic(Graphic* graphic) {
 void Toggle::Set(bool on, bool notify) {
     if (isOn_ == on) return;
     // A group that must keep one toggle on refuses to let the last one go.
-    if (!on && group_ && group_->isActiveAndEnabled() && !group_->allowSwitchOff() && group_->IsOnlyOneOn(this))
+    if (!on && group_ && group_->isActiveAndEnabled() && !group_->allowSwitchOff() &&
+        group_->IsOnlyOneOn(this))
         return;
     isOn_ = on;
     if (on && group_ && group_->isActiveAndEnabled()) group_->NotifyToggleOn(this, notify);

@@ -10,7 +10,7 @@ namespace engine {
 class ToggleGroup;
 
 class Toggle : public Selectable, public PointerClickHandler {
-public:
+  public:
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -33,7 +33,7 @@ public:
         f.Field("graphic", &Toggle::graphic_);
     }
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void UpdateGraphic();

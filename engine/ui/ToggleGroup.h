@@ -12,7 +12,7 @@ namespace engine {
 class Toggle;
 
 class ToggleGroup final : public Component {
-public:
+  public:
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
 
@@ -27,7 +27,7 @@ public:
         f.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_);
     }
 
-private:
+  private:
     friend class Toggle;
     void Register(Toggle* toggle);
     void Unregister(Toggle* toggle);

@@ -61,13 +61,13 @@ struct UiDrawCommand {
 };
 
 class UiDrawList {
-public:
+  public:
     void Add(UiDrawCommand command) { commands_.push_back(std::move(command)); }
     const std::vector<UiDrawCommand>& commands() const { return commands_; }
     void Clear() { commands_.clear(); }
     bool empty() const { return commands_.empty(); }
 
-private:
+  private:
     std::vector<UiDrawCommand> commands_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Returns an id for RemoveListener.
@@ -29,7 +29,7 @@ public:
         for (const Entry& e : snapshot) e.listener(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener listener;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void UiImage::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void UiImage::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 void UiImage::Draw(UiDrawList& list, const UiDrawCommand& base, float alpha) const {
     RectTransform* rt = rectTransform();
@@ -20,22 +22,27 @@ void UiImage::Draw(UiDrawList& list, const UiDrawCommand& base, float alpha) con
     if (amount <= 0) return;
     UiDrawCommand command = base;
     if (amount >= 1) {
-        if (sprite_.empty()) command.shape = UiBox{r, color, cornerRadius_};
-        else command.shape = UiSprite{sprite_, r, {0, 0, 1, 1}, color, {}};
+        if (sprite_.empty())
+            command.shape = UiBox{r, color, cornerRadius_};
+        else
+            command.shape = UiSprite{sprite_, r, {0, 0, 1, 1}, color, {}};
         list.Add(std::move(command));
         return;
     }
     if (fillMethod_ == FillMethod::Radial360) {
         std::vector<Vec2> pie = ImageGeometry::RadialFill(r, amount, fillOrigin_, fillClockwise_);
-        if (sprite_.empty()) command.shape = UiPolygon{std::move(pie), color};
-        else command.shape = UiSprite{sprite_, r, {0, 0, 1, 1}, color, std::move(pie)};
+        if (sprite_.empty())
+            command.shape = UiPolygon{std::move(pie), color};
+        else
+            command.shape = UiSprite{sprite_, r, {0, 0, 1, 1}, color, std::move(pie)};
         list.Add(std::move(command));
         return;
     }
     DrawLinearFill(list, std::move(command), r, color, amount);
 }
 
-void UiImage::DrawLinearFill(UiDrawList& list, UiDrawCommand command, Rect r, Color color, float amount) const {
+void UiImage::DrawLinearFill(UiDrawList& list, UiDrawCommand command, Rect r, Color color,
+                             float amount) const {
     bool vertical = fillMethod_ == FillMethod::Vertical;
     Rect part = ImageGeometry::LinearFill(r, vertical, fillOrigin_, amount);
     if (!sprite_.empty()) {

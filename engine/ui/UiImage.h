@@ -14,7 +14,7 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class UiImage : public Graphic {
-public:
+  public:
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string path) { sprite_ = std::move(path); }
     ImageType type() const { return type_; }
@@ -44,7 +44,7 @@ public:
         f.Field("cornerRadius", &UiImage::cornerRadius_);
     }
 
-private:
+  private:
     void DrawLinearFill(UiDrawList& list, UiDrawCommand command, Rect r, Color color, float amount) const;
 
     std::string sprite_;
@@ -58,6 +58,7 @@ private:
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::ImageType, {engine::ImageType::Simple, "Simple"}, {engine::ImageType::Filled, "Filled"})
+ENGINE_ENUM_NAMES(engine::ImageType, {engine::ImageType::Simple, "Simple"},
+                  {engine::ImageType::Filled, "Filled"})
 ENGINE_ENUM_NAMES(engine::FillMethod, {engine::FillMethod::Horizontal, "Horizontal"},
                   {engine::FillMethod::Vertical, "Vertical"}, {engine::FillMethod::Radial360, "Radial360"})

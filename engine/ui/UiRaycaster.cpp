@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 bool ClipContains(const std::optional<Rect>& clip, Vec2 p) {
-    return !clip || (p.x >= clip->xMin() && p.x <= clip->xMax() && p.y >= clip->yMin() && p.y <= clip->yMax());
+    return !clip ||
+           (p.x >= clip->xMin() && p.x <= clip->xMax() && p.y >= clip->yMin() && p.y <= clip->yMax());
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ std::vector<UiHit> UiRaycaster::RaycastAll(Scene& scene, Vec2 screen) {
         UiWalker::Walk(*canvas, [&](const UiElement& e) {
             if (!e.blocksRaycasts || !ClipContains(e.clip, screen)) return;
             if (e.graphic) {
-                if (e.graphic->raycastTarget() && e.graphic->Raycast(screen)) hits.push_back({e.object, e.graphic, canvas});
+                if (e.graphic->raycastTarget() && e.graphic->Raycast(screen))
+                    hits.push_back({e.object, e.graphic, canvas});
             } else if (e.selectable && e.rect && e.rect->ContainsScreenPoint(screen)) {
                 hits.push_back({e.object, nullptr, canvas});
             }
@@ -41,8 +43,12 @@ SceneObject* UiRaycaster::TopHit(Scene& scene, Vec2 screen) {
     return hits.empty() ? nullptr : hits.front().object;
 }
 
-bool UiRaycaster::IsPointerOverInterface() { return IsOverInterface(Scene::Current(), Input::PointerPosition()); }
+bool UiRaycaster::IsPointerOverInterface() {
+    return IsOverInterface(Scene::Current(), Input::PointerPosition());
+}
 
-bool UiRaycaster::IsOverInterface(Scene& scene, Vec2 screen) { return !RaycastAll(scene, screen).empty(); }
+bool UiRaycaster::IsOverInterface(Scene& scene, Vec2 screen) {
+    return !RaycastAll(scene, screen).empty();
+}
 
 }  // namespace engine

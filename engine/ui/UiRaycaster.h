@@ -13,7 +13,7 @@ namespace engine {
 class Scene;
 
 class UiRaycaster {
-public:
+  public:
     static std::vector<UiHit> RaycastAll(Scene& scene, Vec2 screen);
     // The top-most element under the point, or null.
     static SceneObject* TopHit(Scene& scene, Vec2 screen);

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-Affine2D ToAffine(const Affine2& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+Affine2D ToAffine(const Affine2& m) {
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
 void DrawText(Canvas2D& canvas, const UiTextRun& t) {
     TextStyle style;
@@ -23,7 +25,8 @@ void DrawText(Canvas2D& canvas, const UiTextRun& t) {
     style.outlineWidth = t.outlineWidth;
     style.outlineColor = t.outlineColor;
     Vec2 fraction = AnchorFraction(t.alignment);
-    style.align = fraction.x == 0 ? TextAlign::Left : (fraction.x == 1 ? TextAlign::Right : TextAlign::Center);
+    style.align =
+        fraction.x == 0 ? TextAlign::Left : (fraction.x == 1 ? TextAlign::Right : TextAlign::Center);
     style.vertical = fraction.y == 0 ? TextVerticalAlign::Bottom
                                      : (fraction.y == 1 ? TextVerticalAlign::Top : TextVerticalAlign::Middle);
     Vec2 anchor{t.rect.x + t.rect.width * fraction.x, t.rect.y + t.rect.height * fraction.y};
@@ -62,7 +65,8 @@ void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list, const SpriteLook
                 using T = std::decay_t<decltype(shape)>;
                 if constexpr (std::is_same_v<T, UiBox>) {
                     if (shape.cornerRadius > 0)
-                        canvas.FillRoundedBox(shape.rect.Center(), shape.rect.Size(), shape.cornerRadius, shape.color);
+                        canvas.FillRoundedBox(shape.rect.Center(), shape.rect.Size(), shape.cornerRadius,
+                                              shape.color);
                     else
                         canvas.FillBox(shape.rect.Center(), shape.rect.Size(), shape.color);
                 } else if constexpr (std::is_same_v<T, UiPolygon>) {
@@ -70,8 +74,10 @@ void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list, const SpriteLook
                 } else if constexpr (std::is_same_v<T, UiSprite>) {
                     TextureId texture = sprites ? sprites(shape.sprite) : 0;
                     if (texture == 0) return;
-                    if (shape.fan.empty()) canvas.DrawImage(texture, shape.rect, shape.color, shape.uv);
-                    else DrawSpriteFan(canvas, texture, shape);
+                    if (shape.fan.empty())
+                        canvas.DrawImage(texture, shape.rect, shape.color, shape.uv);
+                    else
+                        DrawSpriteFan(canvas, texture, shape);
                 } else {
                     DrawText(canvas, shape);
                 }

@@ -14,7 +14,7 @@ class Scene;
 class UiDrawList;
 
 class UiRenderer {
-public:
+  public:
     using SpriteLookup = std::function<TextureId(const std::string& sprite)>;
 
     static void Draw(Canvas2D& canvas, const UiDrawList& list, const SpriteLookup& sprites = {});

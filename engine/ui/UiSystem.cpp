@@ -40,7 +40,8 @@ void UiSystem::AddSelectable(Selectable* selectable) {
 }
 
 void UiSystem::RemoveSelectable(Selectable* selectable) {
-    std::erase_if(selectables_, [selectable](const Ref<Selectable>& s) { return !s || s.get() == selectable; });
+    std::erase_if(selectables_,
+                  [selectable](const Ref<Selectable>& s) { return !s || s.get() == selectable; });
 }
 
 void UiSystem::Layout() {

@@ -18,7 +18,7 @@ class Selectable;
 class UiDrawList;
 
 class UiSystem final : public SceneSystem {
-public:
+  public:
     using SceneSystem::SceneSystem;
     int order() const override { return -50; }
 
@@ -38,7 +38,7 @@ public:
 
     PointerDispatcher& pointer() { return pointer_; }
 
-private:
+  private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Selectable>> selectables_;
     PointerDispatcher pointer_;

@@ -29,7 +29,7 @@ struct UiElement {
 };
 
 class UiWalker {
-public:
+  public:
     // visit(UiElement&) runs before the element's children are walked, so it may still move them.
     template <class Visit>
     static void Walk(Canvas& canvas, Visit&& visit) {
@@ -40,7 +40,7 @@ public:
 
     static std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b);
 
-private:
+  private:
     template <class Visit>
     static void WalkObject(SceneObject* o, UiElement state, Visit& visit, bool isRoot) {
         if (!o->activeInHierarchy() || o->destroyPending()) return;
@@ -67,8 +67,9 @@ private:
                 if (!state.selectable) state.selectable = s;
             } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
                 state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
-                state.blocksRaycasts = group->ignoreParentGroups() ? group->blocksRaycasts()
-                                                                   : state.blocksRaycasts && group->blocksRaycasts();
+                state.blocksRaycasts = group->ignoreParentGroups()
+                                           ? group->blocksRaycasts()
+                                           : state.blocksRaycasts && group->blocksRaycasts();
             } else if (auto* layout = dynamic_cast<LinearLayoutGroup*>(c)) {
                 if (!state.layout) state.layout = layout;
             } else if (dynamic_cast<RectMask*>(c)) {
@@ -78,7 +79,8 @@ private:
         visit(state);
         UiElement below = state;
         if (masks && state.rect) below.clip = Intersect(state.clip, state.rect->ScreenRect());
-        for (Transform* child : o->transform()->children()) WalkObject(child->gameObject(), below, visit, false);
+        for (Transform* child : o->transform()->children())
+            WalkObject(child->gameObject(), below, visit, false);
     }
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 class VerticalLayoutGroup final : public LinearLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : LinearLayoutGroup(true) {}
 };
 

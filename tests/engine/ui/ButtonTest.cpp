@@ -15,7 +15,7 @@ namespace {
 
 // A button at (300, 300) with a label on it, inside a group; a panel to its right.
 class ButtonClick : public UiTest {
-protected:
+  protected:
     ButtonClick() {
         group = Element(canvas, "Screen", {540, 960}, {1080, 1920})->AddComponent<CanvasGroup>();
         SceneObject* o = Panel(group->gameObject(), "Button", {300, 300}, {200, 100});
@@ -24,7 +24,7 @@ protected:
         button->onClick.AddListener([this] { ++clicks; });
     }
 
-public:
+  public:
     Button* button;
     CanvasGroup* group;
     int clicks = 0;
@@ -44,33 +44,48 @@ TEST_P(ButtonClickCases, FiresItsHandlerOnlyForAClickOnIt) {
     EXPECT_EQ(clicks, GetParam().clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, ButtonClickCases,
-    ::testing::Values(ClickCase{"TapOnTheLabel", [](ButtonClick&, Harness& h) { h.Tap({300, 300}); }, 1},
-                      ClickCase{"TapNextToIt", [](ButtonClick&, Harness& h) { h.Tap({500, 300}); }, 0},
-                      ClickCase{"PressOnItReleaseOffIt",
-                                [](ButtonClick&, Harness& h) { h.Drag({300, 300}, {600, 300}, 0.2f); }, 0},
-                      ClickCase{"PressOffItReleaseOnIt",
-                                [](ButtonClick&, Harness& h) { h.Drag({600, 300}, {300, 300}, 0.2f); }, 0},
-                      ClickCase{"TapWhileTheButtonIsNotInteractable",
-                                [](ButtonClick& t, Harness& h) {
-                                    t.button->SetInteractable(false);
-                                    h.Tap({300, 300});
-                                },
-                                0},
-                      ClickCase{"TapWhileItsGroupIsNotInteractable",
-                                [](ButtonClick& t, Harness& h) {
-                                    t.group->SetInteractable(false);
-                                    h.Tap({300, 300});
-                                },
-                                0},
-                      ClickCase{"TwoTaps",
-                                [](ButtonClick&, Harness& h) {
-                                    h.Tap({300, 300});
-                                    h.Tap({310, 290});
-                                },
-                                2}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, ButtonClickCases,
+                         ::testing::Values(ClickCase{"TapOnTheLabel",
+                                                     [](ButtonClick&, Harness& h) {
+                                                         h.Tap({300, 300});
+                                                     },
+                                                     1},
+                                           ClickCase{"TapNextToIt",
+                                                     [](ButtonClick&, Harness& h) {
+                                                         h.Tap({500, 300});
+                                                     },
+                                                     0},
+                                           ClickCase{"PressOnItReleaseOffIt",
+                                                     [](ButtonClick&, Harness& h) {
+                                                         h.Drag({300, 300}, {600, 300}, 0.2f);
+                                                     },
+                                                     0},
+                                           ClickCase{"PressOffItReleaseOnIt",
+                                                     [](ButtonClick&, Harness& h) {
+                                                         h.Drag({600, 300}, {300, 300}, 0.2f);
+                                                     },
+                                                     0},
+                                           ClickCase{"TapWhileTheButtonIsNotInteractable",
+                                                     [](ButtonClick& t, Harness& h) {
+                                                         t.button->SetInteractable(false);
+                                                         h.Tap({300, 300});
+                                                     },
+                                                     0},
+                                           ClickCase{"TapWhileItsGroupIsNotInteractable",
+                                                     [](ButtonClick& t, Harness& h) {
+                                                         t.group->SetInteractable(false);
+                                                         h.Tap({300, 300});
+                                                     },
+                                                     0},
+                                           ClickCase{"TwoTaps",
+                                                     [](ButtonClick&, Harness& h) {
+                                                         h.Tap({300, 300});
+                                                         h.Tap({310, 290});
+                                                     },
+                                                     2}),
+                         [](const ::testing::TestParamInfo<ClickCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ButtonClick, PressedTintShowsWhileHeldOnly) {
     auto* image = button->gameObject()->GetComponent<UiImage>();

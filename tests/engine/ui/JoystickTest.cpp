@@ -12,7 +12,7 @@ namespace {
 
 // A 300 x 300 stick centred at (300, 400) with a 100 x 100 knob: full travel is 150 each way.
 class JoystickTest : public UiTest {
-protected:
+  protected:
     JoystickTest() {
         SceneObject* o = Panel(canvas, "Stick", {300, 400}, {300, 300});
         stick = o->AddComponent<Joystick>();

@@ -14,10 +14,11 @@ namespace {
 
 // A 1080 x 400 row at the bottom of the screen with three 300 x 200 children.
 class RowLayout : public UiTest {
-protected:
+  protected:
     RowLayout() {
         row = Element(canvas, "Row", {540, 200}, {1080, 400});
-        for (int i = 0; i < 3; ++i) cells.push_back(Panel(row, "Cell", {}, {300, 200})->GetComponent<RectTransform>());
+        for (int i = 0; i < 3; ++i)
+            cells.push_back(Panel(row, "Cell", {}, {300, 200})->GetComponent<RectTransform>());
     }
     template <class Group>
     Group* Arrange(float spacing, TextAnchor alignment, bool expand) {

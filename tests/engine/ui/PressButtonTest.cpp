@@ -13,7 +13,7 @@ namespace {
 
 // "Canvas/Home/BtnPlay" with a label, under a home screen.
 class PressButtonTest : public UiTest {
-protected:
+  protected:
     PressButtonTest() {
         home = Fill(canvas, "Home");
         SceneObject* o = Panel(home, "BtnPlay", {540, 600}, {400, 160});

@@ -6,8 +6,8 @@
 #include "UiFixture.h"
 #include "engine/ui/ListCell.h"
 #include "engine/ui/ListViewDataSource.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace engine;
@@ -16,13 +16,13 @@ using engine::testing::UiTest;
 namespace {
 
 class RowCell : public ListCell {
-public:
+  public:
     int shown = -1;
 };
 
 // 58 entries of 350 in a full-screen (1920 high) scroll view.
 class ListView : public UiTest, public ListViewDataSource {
-protected:
+  protected:
     ListView() {
         SceneObject* o = Fill(canvas, "Scroller");
         o->SetActive(false);

@@ -14,7 +14,7 @@ namespace {
 // A 1000-high view at the bottom of the screen over 3000 of content anchored to its top, holding a
 // button near its top.
 class ScrollView : public UiTest {
-protected:
+  protected:
     ScrollView() {
         SceneObject* view = Panel(canvas, "View", {540, 500}, {1080, 1000});
         scroll = view->AddComponent<ScrollRect>();

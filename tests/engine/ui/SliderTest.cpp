@@ -12,7 +12,7 @@ namespace {
 
 // A slider 800 wide from x = 140 to 940 at y = 400, with a fill and a handle in a slide area.
 class SliderDrag : public UiTest {
-protected:
+  protected:
     SliderDrag() {
         SceneObject* o = Panel(canvas, "Slider", {540, 400}, {800, 60});
         o->SetActive(false);

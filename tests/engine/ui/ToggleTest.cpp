@@ -15,7 +15,7 @@ using SingleToggle = UiTest;
 
 // Three toggles in a row in one group, each with a check mark; every change is recorded.
 class ToggleGroupTest : public UiTest {
-protected:
+  protected:
     ToggleGroupTest() {
         SceneObject* row = Element(canvas, "Row", {540, 500}, {900, 200});
         row->SetActive(false);  // group and toggles wired before they wake

@@ -18,7 +18,7 @@ using engine::testing::UiTest;
 namespace {
 
 class DrawList : public UiTest {
-protected:
+  protected:
     UiDrawList Build() {
         UiDrawList list;
         h.scene().System<UiSystem>().BuildDrawList(list);
@@ -91,7 +91,8 @@ TEST_P(ImageFill, DrawsTheFilledShare) {
     UiDrawCommand c = Only(list);
     float area = 0;
     if (auto* box = std::get_if<UiBox>(&c.shape)) area = box->rect.width * box->rect.height;
-    if (auto* polygon = std::get_if<UiPolygon>(&c.shape)) area = std::abs(ImageGeometry::SignedArea(polygon->points));
+    if (auto* polygon = std::get_if<UiPolygon>(&c.shape))
+        area = std::abs(ImageGeometry::SignedArea(polygon->points));
     EXPECT_NEAR(area / 20000, GetParam().area, 1e-4f);
 }
 

@@ -15,7 +15,7 @@
 namespace engine::testing {
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() { Screen::SetSize(1080, 1920); }
     ~UiTest() override { Screen::SetSize(1080, 1920); }
 

@@ -18,7 +18,7 @@ namespace {
 // A backdrop over the whole canvas, two overlapping buttons (B drawn after A) and an overlay panel above
 // them all, inside a canvas group.
 class UiRaycast : public UiTest {
-protected:
+  protected:
     UiRaycast() {
         Panel(canvas, "Back", {540, 960}, {1080, 1920});
         a = Panel(canvas, "A", {300, 300}, {200, 200});

@@ -19,7 +19,7 @@ namespace {
 // A quarter-size screen (270 x 480): the canvas keeps its 1080 x 1920 units at scale 0.25. A blue
 // backdrop, a red button with a label in its lower half, and a half-transparent green panel.
 class UiRendering : public UiTest {
-protected:
+  protected:
     UiRendering() {
         Screen::SetSize(270, 480);
         Panel(canvas, "Back", {540, 960}, {1080, 1920})->GetComponent<UiImage>()->SetColor({0, 0, 1, 1});
@@ -66,7 +66,9 @@ TEST_F(UiRendering, APressedButtonIsDarker) {
     ExpectColor(At({540, 1100}), button->pressedColor() * Color{1, 0, 0});
 }
 
-TEST_F(UiRendering, GroupAlphaBlendsWithWhatIsBelow) { ExpectColor(At({540, 300}), {0, 0.5f, 0.5f}); }
+TEST_F(UiRendering, GroupAlphaBlendsWithWhatIsBelow) {
+    ExpectColor(At({540, 300}), {0, 0.5f, 0.5f});
+}
 
 TEST_F(UiRendering, TextIsDrawnInsideItsRectangle) {
     // Some pixels of the label's band are white, none above it.
@@ -80,8 +82,10 @@ TEST_F(UiRendering, TextIsDrawnInsideItsRectangle) {
             Color c = frame.At(x, y).ToColor();
             if (c.g < 0.9f || c.b < 0.9f) continue;
             float canvasY = (static_cast<float>(frame.height() - 1 - y)) * 4;
-            if (canvasY > 780 && canvasY < 940) ++white;
-            else ++stray;
+            if (canvasY > 780 && canvasY < 940)
+                ++white;
+            else
+                ++stray;
         }
     EXPECT_GT(white, 50);
     EXPECT_EQ(stray, 0);
