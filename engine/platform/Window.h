@@ -24,7 +24,7 @@ struct WindowOptions {
 };
 
 class Window {
-  public:
+public:
     // Whether a window can be opened at all. A virtual SDL video driver (SDL_VIDEODRIVER=dummy or
     // offscreen) counts as a display.
     static DisplayStatus ProbeDisplay();
@@ -46,7 +46,7 @@ class Window {
     // A point in window coordinates (origin top-left) as logical screen pixels (origin bottom-left).
     Vec2 WindowToScreen(Vec2 windowPoint) const;
 
-  private:
+private:
     void Translate(const SDL_Event& event);
 
     SDL_Window* window_ = nullptr;

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/platform/Letterbox.h"
+#include "engine/render/ImageTextureCache.h"
 #include "engine/render/ShapePath.h"
 #include "engine/render/TextRenderer.h"
 
@@ -15,25 +17,50 @@ constexpr size_t kMaxBatchVertices = 1 << 16;
 }  // namespace
 
 Canvas2D::Canvas2D(RenderBackend& backend)
-    : backend_(backend), text_(std::make_unique<TextRenderer>(backend)), stack_{Affine2D{}} {
-    screenToTarget_ = {1, 0, 0, -1, 0, static_cast<float>(backend_.height())};
+    : backend_(backend),
+      text_(std::make_unique<TextRenderer>(backend)),
+      images_(std::make_unique<ImageTextureCache>(backend)),
+      stack_{Affine2{}} {
+    FitScreen({});
+}
+
+void Canvas2D::FitScreen(Vec2 screenSize) {
+    float w = static_cast<float>(backend_.width()), h = static_cast<float>(backend_.height());
+    screenSize_ = screenSize.x > 0 && screenSize.y > 0 ? screenSize : Vec2{w, h};
+    Letterbox box = Letterbox::Fit(backend_.width(), backend_.height(), static_cast<int>(screenSize_.x),
+                                   static_cast<int>(screenSize_.y));
+    // Screen y grows upwards, target rows downwards.
+    screenToTarget_ = {box.scale, 0, 0, -box.scale, box.offsetX, box.offsetY + screenSize_.y * box.scale};
+}
+
+float Canvas2D::PixelScale() const {
+    return std::sqrt(std::fabs((screenToTarget_ * transform()).Determinant()));
 }
 
 Canvas2D::~Canvas2D() = default;
 
-void Canvas2D::BeginFrame(Color clear) {
+void Canvas2D::BeginFrame(Color clear, Vec2 screenSize) {
     batch_.Clear();
     batchTexture_ = 0;
     trianglesDrawn_ = 0;
-    stack_.assign(1, Affine2D{});
-    screenToTarget_ = {1, 0, 0, -1, 0, static_cast<float>(backend_.height())};
-    backend_.BeginFrame(clear);
+    stack_.assign(1, Affine2{});
+    FitScreen(screenSize);
+    bool letterboxed = screenToTarget_.tx > 0.5f || screenToTarget_.ty < backend_.height() - 0.5f;
+    if (!letterboxed) {
+        backend_.BeginFrame(clear);
+        return;
+    }
+    // A screen of another shape than the target: black bars around it, as in the window.
+    backend_.BeginFrame(Color::Black());
+    FillBox(screenSize_ * 0.5f, screenSize_, clear);
+    SetClip(std::nullopt);
 }
 
 void Canvas2D::EndFrame() {
     Flush();
     backend_.EndFrame();
     text_->EndFrame();
+    images_->Trim();
 }
 
 void Canvas2D::Flush() {
@@ -59,29 +86,27 @@ void Canvas2D::Restore() {
     if (stack_.size() > 1) stack_.pop_back();
 }
 
-void Canvas2D::SetTransform(const Affine2D& localToScreen) {
+void Canvas2D::SetTransform(const Affine2& localToScreen) {
     stack_.back() = localToScreen;
 }
 
-void Canvas2D::Concat(const Affine2D& m) {
+void Canvas2D::Concat(const Affine2& m) {
     stack_.back() = stack_.back() * m;
 }
 
 void Canvas2D::SetClip(std::optional<Rect> screenRect) {
     Flush();
-    if (!screenRect) {
-        backend_.SetClip(std::nullopt);
-        return;
-    }
-    int x0 = static_cast<int>(std::floor(screenRect->xMin()));
-    int x1 = static_cast<int>(std::ceil(screenRect->xMax()));
-    int top = static_cast<int>(std::floor(backend_.height() - screenRect->yMax()));
-    int bottom = static_cast<int>(std::ceil(backend_.height() - screenRect->yMin()));
-    backend_.SetClip(PixelRect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)});
+    Rect r = screenRect.value_or(Rect{0, 0, screenSize_.x, screenSize_.y});
+    Vec2 a = screenToTarget_.Apply({r.xMin(), r.yMax()}), b = screenToTarget_.Apply({r.xMax(), r.yMin()});
+    int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))),
+        x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))),
+        y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    backend_.SetClip(PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
 }
 
 std::vector<Vec2> Canvas2D::ToTarget(std::span<const Vec2> points) const {
-    Affine2D m = screenToTarget_ * transform();
+    Affine2 m = screenToTarget_ * transform();
     std::vector<Vec2> out(points.size());
     for (size_t i = 0; i < points.size(); ++i) out[i] = m.Apply(points[i]);
     return out;
@@ -158,12 +183,16 @@ void Canvas2D::StrokeCapsule(Vec2 center, Vec2 size, float width, Color color) {
 void Canvas2D::DrawImage(TextureId texture, Rect rect, Color tint, Rect uv) {
     if (tint.a <= 0 || texture == 0) return;
     UseTexture(texture);
-    Affine2D m = screenToTarget_ * transform();
+    Affine2 m = screenToTarget_ * transform();
     uint32_t base = batch_.AddVertex(m.Apply({rect.xMin(), rect.yMax()}), tint, {uv.xMin(), uv.yMin()});
     batch_.AddVertex(m.Apply({rect.xMax(), rect.yMax()}), tint, {uv.xMax(), uv.yMin()});
     batch_.AddVertex(m.Apply({rect.xMax(), rect.yMin()}), tint, {uv.xMax(), uv.yMax()});
     batch_.AddVertex(m.Apply({rect.xMin(), rect.yMin()}), tint, {uv.xMin(), uv.yMax()});
     batch_.AddQuad(base, base + 1, base + 2, base + 3);
+}
+
+void Canvas2D::DrawImage(const std::shared_ptr<const Image>& image, Rect rect, Color tint, Rect uv) {
+    DrawImage(images_->Get(image), rect, tint, uv);
 }
 
 void Canvas2D::DrawText(std::string_view text, Vec2 anchor, const TextStyle& style) {

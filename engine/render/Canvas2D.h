@@ -1,38 +1,40 @@
 #pragma once
-// Immediate-mode drawing over a RenderBackend. Coordinates start as screen pixels of the target with the
-// origin at the bottom-left and y up; a transform stack of affine matrices maps the caller's local units
-// onto them, so a camera's world-to-screen mapping and an object's placement simply compose. Shapes are
-// tessellated in target pixels with a fringe of one screen pixel, so edges stay smooth at any scale.
+// Immediate-mode drawing over a RenderBackend. Coordinates start as pixels of the logical screen with the
+// origin at the bottom-left and y up (the screen is fitted into the target, keeping its aspect); a
+// transform stack of affine matrices maps the caller's local units onto them, so a camera's
+// world-to-screen mapping and an object's placement simply compose. Shapes are tessellated in target
+// pixels with a fringe of one physical pixel, so edges stay smooth at any scale.
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Affine2D.h"
 #include "engine/render/LineStyle.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Tessellator.h"
 #include "engine/render/TextStyle.h"
+#include "engine/scene/Affine2.h"
 
 namespace engine {
 
+class ImageTextureCache;
 class TextRenderer;
 
 class Canvas2D {
-  public:
+public:
     explicit Canvas2D(RenderBackend& backend);
     ~Canvas2D();
     Canvas2D(const Canvas2D&) = delete;
     Canvas2D& operator=(const Canvas2D&) = delete;
 
     RenderBackend& backend() const { return backend_; }
-    int width() const { return backend_.width(); }
-    int height() const { return backend_.height(); }
+    // The logical screen of the current frame.
+    Vec2 screenSize() const { return screenSize_; }
 
     // A frame: clears, resets the transform stack and the clip; EndFrame draws what is pending and
-    // presents.
-    void BeginFrame(Color clear);
+    // presents. screenSize: the logical screen drawn in (zero: the target's own size).
+    void BeginFrame(Color clear, Vec2 screenSize = {});
     void EndFrame();
     // Sends pending triangles to the backend (done automatically when needed).
     void Flush();
@@ -40,16 +42,17 @@ class Canvas2D {
     // Transform stack. Concat(m) applies m before the current transform (m maps into the current units).
     void Save();
     void Restore();
-    void SetTransform(const Affine2D& localToScreen);
-    void Concat(const Affine2D& m);
-    void Translate(Vec2 offset) { Concat(Affine2D::Translation(offset)); }
-    void Rotate(float degrees) { Concat(Affine2D::Rotation(degrees)); }
-    void Scale(Vec2 factors) { Concat(Affine2D::Scaling(factors)); }
-    const Affine2D& transform() const { return stack_.back(); }
+    void SetTransform(const Affine2& localToScreen);
+    void Concat(const Affine2& m);
+    void Translate(Vec2 offset) { Concat(Affine2::Compose(offset, 0, false, {1, 1})); }
+    void Rotate(float degrees) { Concat(Affine2::Compose({}, degrees, false, {1, 1})); }
+    void Scale(Vec2 factors) { Concat(Affine2::Compose({}, 0, false, factors)); }
+    const Affine2& transform() const { return stack_.back(); }
     // Target pixels per local unit under the current transform.
-    float PixelScale() const { return transform().ScaleFactor(); }
+    float PixelScale() const;
 
-    // Later drawing stays inside this rectangle of screen pixels (origin bottom-left); nullopt: none.
+    // Later drawing stays inside this rectangle of screen pixels (origin bottom-left); nullopt: the
+    // whole screen.
     void SetClip(std::optional<Rect> screenRect);
 
     // Any simple polygon, concave allowed.
@@ -75,6 +78,9 @@ class Canvas2D {
     // A texture in a local rectangle whose top edge (larger y) shows the texture's top row. uv picks a
     // part of the texture, (0,0) being its top-left corner.
     void DrawImage(TextureId texture, Rect rect, Color tint = Color::White(), Rect uv = {0, 0, 1, 1});
+    // The same for a shared image, uploaded to the backend on first use.
+    void DrawImage(const std::shared_ptr<const Image>& image, Rect rect, Color tint = Color::White(),
+                   Rect uv = {0, 0, 1, 1});
 
     void DrawText(std::string_view text, Vec2 anchor, const TextStyle& style);
     // Size of the text's block in local units.
@@ -83,7 +89,8 @@ class Canvas2D {
     // Triangles sent to the backend since the last BeginFrame.
     size_t trianglesDrawn() const { return trianglesDrawn_; }
 
-  private:
+private:
+    void FitScreen(Vec2 screenSize);
     // Local points to target pixels.
     std::vector<Vec2> ToTarget(std::span<const Vec2> points) const;
     Tessellator MakeTessellator() const { return Tessellator(backend_.FringeWidth()); }
@@ -91,8 +98,10 @@ class Canvas2D {
 
     RenderBackend& backend_;
     std::unique_ptr<TextRenderer> text_;
-    std::vector<Affine2D> stack_;
-    Affine2D screenToTarget_;
+    std::unique_ptr<ImageTextureCache> images_;
+    std::vector<Affine2> stack_;
+    Affine2 screenToTarget_;
+    Vec2 screenSize_;
     TriangleMesh batch_;
     TextureId batchTexture_ = 0;
     size_t trianglesDrawn_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/AssetFiles.h"
 
 namespace engine {
 
@@ -11,25 +12,15 @@ FontLibrary& FontLibrary::Shared() {
     return library;
 }
 
-FontLibrary::FontLibrary() : root_(RAGFLING_DEFAULT_ASSETS) {}
-
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     if (initialised_) TTF_Quit();
 }
 
-void FontLibrary::SetAssetRoot(std::string root) {
+void FontLibrary::Reset() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
     failed_.clear();
-    root_ = std::move(root);
-}
-
-std::string FontLibrary::FilePath(std::string_view font) const {
-    std::string path(font.empty() ? std::string_view(kDefaultFont) : font);
-    if (path.find('/') == std::string::npos) path = "Fonts/" + path;
-    if (!path.ends_with(".ttf")) path += ".ttf";
-    return root_ + "/" + path;
 }
 
 TTF_Font* FontLibrary::Get(std::string_view font, int pixelSize) {
@@ -45,7 +36,15 @@ TTF_Font* FontLibrary::Get(std::string_view font, int pixelSize) {
         }
         initialised_ = true;
     }
-    std::string path = FilePath(font);
+    std::string resource(font.empty() ? std::string_view(kDefaultFont) : font);
+    if (resource.find('/') == std::string::npos) resource = "Fonts/" + resource;
+    std::optional<std::string> file = AssetFiles::Resolve(resource, ".ttf");
+    if (!file) {
+        Log::Error("Font \"" + resource + "\": expected a resource path inside the assets folder");
+        failed_.insert(key.first);
+        return nullptr;
+    }
+    const std::string& path = *file;
     TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
     if (!opened) {
         Log::Error("Font " + path + ": expected a TrueType font file (" + TTF_GetError() + ")");

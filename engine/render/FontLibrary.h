@@ -12,21 +12,19 @@
 namespace engine {
 
 class FontLibrary {
-  public:
+public:
     static constexpr const char* kDefaultFont = "Fonts/DejaVuSans";
 
     static FontLibrary& Shared();
     ~FontLibrary();
 
-    void SetAssetRoot(std::string root);
-    const std::string& assetRoot() const { return root_; }
     // Null when the font cannot be opened (logged once per font).
     TTF_Font* Get(std::string_view font, int pixelSize);
-    std::string FilePath(std::string_view font) const;
+    // Closes every font (after the asset folder changed).
+    void Reset();
 
-  private:
-    FontLibrary();
-    std::string root_;
+private:
+    FontLibrary() = default;
     bool initialised_ = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::set<std::string> failed_;

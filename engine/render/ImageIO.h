@@ -10,7 +10,7 @@
 namespace engine {
 
 class ImageIO {
-  public:
+public:
     static bool LoadPng(const std::string& path, Image& out);
     static bool DecodePng(std::span<const uint8_t> bytes, Image& out, std::string* error = nullptr);
     // channels: 4 keeps alpha, 3 writes RGB.

@@ -4,6 +4,10 @@
 #include <map>
 #include <numeric>
 
+#include "engine/core/Log.h"
+#include "engine/render/AssetFiles.h"
+#include "engine/render/AssetReadContext.h"
+
 namespace engine {
 namespace {
 
@@ -67,6 +71,24 @@ const LineStyle* LineStyle::Find(std::string_view name) {
     auto& styles = Styles();
     auto it = styles.find(name);
     return it == styles.end() ? nullptr : &it->second;
+}
+
+const LineStyle* LineStyle::Load(std::string_view name) {
+    if (const LineStyle* style = Find(name)) return style;
+    LineStyle loaded{std::string(name), {}};
+    std::optional<std::string> file = AssetFiles::Resolve(name, ".json");
+    bool ok = false;
+    if (file && AssetFiles::Exists(*file)) {
+        ok = AssetReadContext::ReadFile(*file, loaded);
+    } else {
+        Log::Warning("Line style \"" + std::string(name) +
+                     "\": expected a style name (solid, dashed, dotted, " +
+                     "dashdot) or a style file; drawing it solid");
+    }
+    // Registered either way, so a missing style is reported only once.
+    if (!ok) loaded.pattern.clear();
+    Register(loaded);
+    return Find(name);
 }
 
 void LineStyle::Register(LineStyle style) {

@@ -20,8 +20,16 @@ struct LineStyle {
 
     // Built in: "solid", "dashed", "dotted", "dashdot". Unknown names give null.
     static const LineStyle* Find(std::string_view name);
+    // A registered style, else the style file <assets>/<name>.json ({"pattern": [4, 2]}), registered
+    // under that name; anything else is logged once and drawn solid.
+    static const LineStyle* Load(std::string_view name);
     // Adds a style, or replaces the one of the same name. Negative lengths are treated as zero.
     static void Register(LineStyle style);
+
+    template <class F>
+    static void Describe(F& f) {
+        f.Field("pattern", &LineStyle::pattern);
+    }
 };
 
 }  // namespace engine

@@ -14,5 +14,7 @@ bool IsConvex(std::span<const Vec2> points);
 // the first).
 std::vector<Vec2> WithoutDuplicates(std::span<const Vec2> points, bool closed, float epsilon = 1e-3f);
 float Length(std::span<const Vec2> points, bool closed);
+// The closed polygon moved outwards by distance (inwards when negative), corners mitred.
+std::vector<Vec2> Offset(std::span<const Vec2> polygon, float distance);
 
 }  // namespace engine::PathGeometry

@@ -9,7 +9,7 @@
 namespace engine {
 
 class SoftwareBackend final : public RenderBackend {
-  public:
+public:
     SoftwareBackend(int width, int height);
 
     int width() const override { return width_; }
@@ -28,7 +28,7 @@ class SoftwareBackend final : public RenderBackend {
 
     Image ReadPixels() override;
 
-  private:
+private:
     int width_, height_;
     std::vector<uint32_t> pixels_;  // premultiplied RGBA8
     Rasterizer rasterizer_;

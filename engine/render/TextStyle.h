@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Vector.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/render/FontLibrary.h"
 
 namespace engine {
@@ -24,3 +25,9 @@ struct TextStyle {
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::TextAlign, {engine::TextAlign::Left, "Left"}, {engine::TextAlign::Center, "Center"},
+                  {engine::TextAlign::Right, "Right"})
+ENGINE_ENUM_NAMES(engine::TextVerticalAlign, {engine::TextVerticalAlign::Top, "Top"},
+                  {engine::TextVerticalAlign::Middle, "Middle"},
+                  {engine::TextVerticalAlign::Bottom, "Bottom"})

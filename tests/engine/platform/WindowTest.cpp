@@ -8,7 +8,7 @@ namespace {
 
 // A real window on SDL's invisible "dummy" video driver, so the test needs no display.
 class WindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         std::string error;
