@@ -11,7 +11,8 @@ namespace engine {
 
 float Canvas::scaleFactor() const {
     if (!root_) return 1;
-    CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>();
+    if (!scaler_) scaler_ = gameObject()->GetComponent<CanvasScaler>();
+    CanvasScaler* scaler = scaler_.get();
     float s = scaler && scaler->enabled() ? scaler->CurrentScale() : 1.f;
     return s > 0 ? s : 1.f;
 }

@@ -13,6 +13,7 @@
 namespace engine {
 
 class RectTransform;
+class CanvasScaler;
 
 class Canvas final : public Component {
   public:
@@ -40,6 +41,7 @@ class Canvas final : public Component {
     int sortingOrder_ = 0;
     bool root_ = false;
     Ref<RectTransform> rect_;
+    mutable Ref<CanvasScaler> scaler_;
 };
 
 }  // namespace engine

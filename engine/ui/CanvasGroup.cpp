@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -12,12 +13,11 @@ void CanvasGroup::SetAlpha(float alpha) {
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     for (Transform* t = object.transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject()->components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (!group || !group->enabled()) continue;
-            if (!group->interactable_) return false;
-            if (group->ignoreParentGroups_) return true;
-        }
+        RectTransform* rt = RectTransform::Of(*t->gameObject());
+        CanvasGroup* group = rt ? rt->parts().group : nullptr;
+        if (!group || !group->enabled()) continue;
+        if (!group->interactable_) return false;
+        if (group->ignoreParentGroups_) return true;
     }
     return true;
 }

@@ -17,7 +17,8 @@ class CanvasGroup final : public Component {
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
-    // Whether the groups from `object` upwards let it react to the pointer.
+    // Whether the groups from `object` upwards let it react to the pointer (groups count on interface
+    // elements, objects with a RectTransform).
     static bool AllowsInteraction(const SceneObject& object);
 
     template <class F>

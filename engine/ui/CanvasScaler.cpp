@@ -15,9 +15,15 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 float CanvasScaler::CurrentScale() const {
     if (mode_ == CanvasScaleMode::ConstantPixelSize) return scaleFactor_;
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
-    float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
-    float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
-    return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, Mathf::Clamp01(match_)));
+    int width = Screen::width(), height = Screen::height();
+    if (cache_.width == width && cache_.height == height && cache_.reference == referenceResolution_ &&
+        cache_.match == match_)
+        return cache_.scale;
+    float logWidth = std::log2(static_cast<float>(width) / referenceResolution_.x);
+    float logHeight = std::log2(static_cast<float>(height) / referenceResolution_.y);
+    float scale = std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, Mathf::Clamp01(match_)));
+    cache_ = {width, height, referenceResolution_, match_, scale};
+    return scale;
 }
 
 ENGINE_REGISTER_COMPONENT(CanvasScaler)

@@ -37,6 +37,15 @@ class CanvasScaler final : public Component {
     float scaleFactor_ = 1;
     Vec2 referenceResolution_{1080, 1920};
     float match_ = 0;
+
+    // The last scale worked out, with what it was worked out from (it is asked for by every element).
+    struct Cache {
+        int width = -1, height = -1;
+        Vec2 reference;
+        float match = 0;
+        float scale = 1;
+    };
+    mutable Cache cache_;
 };
 
 }  // namespace engine

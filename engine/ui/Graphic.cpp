@@ -10,9 +10,9 @@ RectTransform* Graphic::rectTransform() const {
     return rect_.get();
 }
 
-bool Graphic::Raycast(Vec2 screen) const {
+bool Graphic::Raycast(Vec2 screen, const Rect& rect) const {
     RectTransform* rt = rectTransform();
-    return rt && rt->ContainsScreenPoint(screen);
+    return rt && rt->ContainsScreenPoint(screen, rect);
 }
 
 Color Graphic::DrawColor(float alpha) const {

@@ -24,10 +24,11 @@ class Graphic : public Component {
     void SetTint(Color c) { tint_ = c; }
 
     RectTransform* rectTransform() const;
-    // Whether a screen point lies on this element (its rectangle by default).
-    virtual bool Raycast(Vec2 screen) const;
-    // Appends this element's commands; `alpha` is the product of the canvas groups above it.
-    virtual void Draw(UiDrawList& list, const UiDrawCommand& base, float alpha) const = 0;
+    // Whether a screen point lies on this element, whose rectangle is `rect` (by default: in the rect).
+    virtual bool Raycast(Vec2 screen, const Rect& rect) const;
+    // Appends this element's commands for its rectangle `rect`; `alpha` is the product of the canvas
+    // groups above it.
+    virtual void Draw(UiDrawList& list, const UiDrawCommand& base, const Rect& rect, float alpha) const = 0;
 
     template <class F>
     static void Describe(F& f) {

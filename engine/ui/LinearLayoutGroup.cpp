@@ -13,7 +13,7 @@ void LinearLayoutGroup::Arrange(const Rect& rect) {
     for (Transform* child : transform()->children()) {
         SceneObject* o = child->gameObject();
         if (!o->activeSelf()) continue;
-        if (auto* rt = o->GetComponent<RectTransform>()) children.push_back(rt);
+        if (auto* rt = RectTransform::Of(*o)) children.push_back(rt);
     }
     if (children.empty()) return;
     if (reverse_) std::reverse(children.begin(), children.end());
@@ -34,7 +34,7 @@ void LinearLayoutGroup::Arrange(const Rect& rect) {
     std::vector<Vec2> sizes(n);  // (main, cross)
     float total = spacing_ * static_cast<float>(n - 1);
     for (size_t i = 0; i < n; ++i) {
-        Vec2 s = children[i]->size();
+        Vec2 s = children[i]->RectIn(rect).Size();
         sizes[i] = vertical_ ? Vec2{s.y, s.x} : s;
         if (controlMain) sizes[i].x = 0;
         total += sizes[i].x;
@@ -55,7 +55,8 @@ void LinearLayoutGroup::Arrange(const Rect& rect) {
         float top = padding_.top + (vertical_ ? mainOffset : crossOffset);
         RectTransform* rt = children[i];
         Vec2 pivot = rt->pivot();
-        rt->SetPlacement({0, 1}, {0, 1}, {left + pivot.x * size.x, -top - (1 - pivot.y) * size.y}, size);
+        rt->SetPlacement({0, 1}, {0, 1}, {left + pivot.x * size.x, -top - (1 - pivot.y) * size.y}, size,
+                         rect);
     }
 }
 

@@ -1,10 +1,16 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -51,12 +57,17 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 }
 
 void RectTransform::SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta) {
+    SetPlacement(anchorMin, anchorMax, anchoredPosition, sizeDelta, ParentRect());
+}
+
+void RectTransform::SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta,
+                                 const Rect& parentRect) {
     SyncFromTransform();
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     anchoredPosition_ = anchoredPosition;
     sizeDelta_ = sizeDelta;
-    Apply();
+    ApplyInParent(parentRect);
 }
 
 Vec3 RectTransform::localScale() const {
@@ -76,10 +87,51 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(delta);
 }
 
+RectTransform* RectTransform::Of(const SceneObject& object) {
+    // An exact type test: RectTransform is final, and this runs for every element of every layout pass.
+    for (const auto& c : object.components())
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+
+const UiParts& RectTransform::parts() const {
+    const auto& components = gameObject()->components();
+    bool stale = components.size() != partsSeen_.size();
+    for (size_t i = 0; !stale && i < components.size(); ++i)
+        stale = partsSeen_[i].get() != components[i].get();
+    if (!stale) return parts_;
+    parts_ = {};
+    partsSeen_.clear();
+    for (const auto& owned : components) {
+        Component* c = owned.get();
+        partsSeen_.push_back(c);
+        if (c == this || c == transform()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            if (!parts_.graphic) parts_.graphic = g;
+        } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+            if (!parts_.selectable) parts_.selectable = s;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (!parts_.group) parts_.group = group;
+        } else if (auto* layout = dynamic_cast<LinearLayoutGroup*>(c)) {
+            if (!parts_.layout) parts_.layout = layout;
+        } else if (auto* mask = dynamic_cast<RectMask*>(c)) {
+            if (!parts_.mask) parts_.mask = mask;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (!parts_.canvas) parts_.canvas = canvas;
+        }
+    }
+    return parts_;
+}
+
 Rect RectTransform::ParentRect() const {
-    Transform* parent = transform()->parent();
+    const Transform* parent = transform()->parent();
     if (!parent) return {};
-    RectTransform* rt = parent->gameObject()->GetComponent<RectTransform>();
+    RectTransform* rt = parent == parentSeen_ ? parentRect_.get() : nullptr;
+    if (!rt) {
+        rt = Of(*parent->gameObject());
+        parentRect_ = rt;
+        parentSeen_ = parent;
+    }
     return rt ? rt->rect() : Rect{};
 }
 
@@ -95,7 +147,11 @@ Vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 Rect RectTransform::rect() const {
-    Vec2 size = canvas_ ? canvas_->size() : SizeIn(ParentRect());
+    return RectIn(canvas_ ? Rect{} : ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    Vec2 size = canvas_ ? canvas_->size() : SizeIn(parentRect);
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -136,7 +192,13 @@ std::array<Vec2, 4> RectTransform::ScreenCorners() const {
 }
 
 Rect RectTransform::ScreenRect() const {
-    auto corners = ScreenCorners();
+    return ScreenBounds(rect());
+}
+
+Rect RectTransform::ScreenBounds(const Rect& r) const {
+    const Affine2& m = transform()->LocalToWorld();
+    const Vec2 corners[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
+                             m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
     Vec2 lo = corners[0], hi = corners[0];
     for (Vec2 c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -154,7 +216,10 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
-    Rect r = rect();
+    return ContainsScreenPoint(screen, rect());
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen, const Rect& r) const {
     Vec2 p = ScreenToLocal(screen);
     // Closed on every side, so an element exactly as large as the screen takes a tap on its edge.
     return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();

@@ -8,6 +8,7 @@
 //
 // Moving the Transform directly (a position tween) moves the anchored position by the same amount.
 #include <array>
+#include <vector>
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
@@ -16,9 +17,29 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class LinearLayoutGroup;
+class RectMask;
+class Selectable;
+
+// The interface components on one object (the first of each kind).
+struct UiParts {
+    Graphic* graphic = nullptr;
+    Selectable* selectable = nullptr;
+    CanvasGroup* group = nullptr;
+    LinearLayoutGroup* layout = nullptr;
+    RectMask* mask = nullptr;
+    Canvas* canvas = nullptr;
+};
 
 class RectTransform final : public Component {
   public:
+    // The RectTransform of an object, or null.
+    static RectTransform* Of(const SceneObject& object);
+    // The interface components on this object, looked up again whenever its components change.
+    const UiParts& parts() const;
+
     enum class Axis { Horizontal, Vertical };
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -37,20 +58,26 @@ class RectTransform final : public Component {
     void SetLocalScale(Vec3 s);
     // All four at once (layout groups and list views place children this way).
     void SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
+    void SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta,
+                      const Rect& parentRect);
     // Changes sizeDelta so the rectangle gets `size` along the axis with the anchors as they are.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
-    // The rectangle in the element's own units, relative to its pivot.
+    // The rectangle in the element's own units, relative to its pivot; RectIn takes the parent's
+    // rectangle as known (the layout pass walks down with it instead of asking up the tree).
     Rect rect() const;
+    Rect RectIn(const Rect& parentRect) const;
     Vec2 size() const { return rect().Size(); }
     // Corners in screen pixels: bottom left, top left, top right, bottom right.
     std::array<Vec2, 4> ScreenCorners() const;
-    // Bounds of the corners.
+    // Bounds of the corners; ScreenBounds of a rectangle in the element's own units.
     Rect ScreenRect() const;
+    Rect ScreenBounds(const Rect& local) const;
     Vec2 ScreenCenter() const;
     // A screen point in the element's own units (relative to its pivot).
     Vec2 ScreenToLocal(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const;
+    bool ContainsScreenPoint(Vec2 screen, const Rect& local) const;
 
     // Places the Transform from the parent's rectangle (done for every element by the UI layout pass,
     // and at once by the setters above).
@@ -84,6 +111,10 @@ class RectTransform final : public Component {
     Vec2 sizeDelta_{100, 100};
 
     mutable Vec2 placed_{};  // the local position written last
+    mutable Ref<RectTransform> parentRect_;
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable UiParts parts_;
+    mutable std::vector<Ref<Component>> partsSeen_;  // the components parts_ was found among
     mutable bool hasPlaced_ = false;
     Ref<Canvas> canvas_;  // set while a root canvas on this object owns the rectangle
 };

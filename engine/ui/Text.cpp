@@ -1,20 +1,18 @@
 #include "engine/ui/Text.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
-void Text::Draw(UiDrawList& list, const UiDrawCommand& base, float alpha) const {
-    RectTransform* rt = rectTransform();
+void Text::Draw(UiDrawList& list, const UiDrawCommand& base, const Rect& rect, float alpha) const {
     Color color = DrawColor(alpha);
-    if (!rt || text_.empty() || color.a <= 0) return;
+    if (text_.empty() || color.a <= 0) return;
     Color outline = outlineColor_;
     outline.a *= color.a;
     UiDrawCommand command = base;
     command.shape = UiTextRun{text_,        font_,      fontSize_,
-                              rt->rect(),   alignment_, wrap_,
+                              rect,         alignment_, wrap_,
                               lineSpacing_, color,      outline_ ? outlineWidth_ : 0.f,
                               outline};
     list.Add(std::move(command));

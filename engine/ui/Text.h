@@ -27,7 +27,7 @@ class Text : public Graphic {
     Color outlineColor() const { return outlineColor_; }
     void SetOutlineColor(Color c) { outlineColor_ = c; }
 
-    void Draw(UiDrawList& list, const UiDrawCommand& base, float alpha) const override;
+    void Draw(UiDrawList& list, const UiDrawCommand& base, const Rect& rect, float alpha) const override;
 
     template <class F>
     static void Describe(F& f) {

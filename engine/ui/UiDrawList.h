@@ -3,6 +3,7 @@
 // mapping from the element's own units to screen pixels (origin bottom left) and an optional clip
 // rectangle in screen pixels; shapes are given in the element's units, so a rotated or scaled element
 // simply composes.
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,6 +16,7 @@
 namespace engine {
 
 class SceneObject;
+class Image;
 
 // A filled rectangle, with rounded corners when cornerRadius > 0.
 struct UiBox {
@@ -23,17 +25,19 @@ struct UiBox {
     float cornerRadius = 0;
 };
 
-// A filled simple polygon (concave allowed).
+// A filled simple polygon (concave allowed), with an optional outline along it.
 struct UiPolygon {
     std::vector<Vec2> points;
     Color color;
+    float outlineWidth = 0;
+    Color outlineColor;
 };
 
-// A sprite (resource path) stretched over rect, showing the part uv of it ((0, 0) is the picture's top
-// left). When fan is not empty, only that polygon of the rect is drawn: a fan around its first point,
-// with texture coordinates following the rect.
+// A picture stretched over rect, showing the part uv of it ((0, 0) is the picture's top left). When fan
+// is not empty, only that polygon of the rect is drawn: a fan around its first point, with texture
+// coordinates following the rect.
 struct UiSprite {
-    std::string sprite;
+    std::shared_ptr<const Image> image;
     Rect rect;
     Rect uv{0, 0, 1, 1};
     Color color;

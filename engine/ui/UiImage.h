@@ -1,11 +1,11 @@
 #pragma once
-// A picture in the interface: a sprite (resource path) or, without one, a plain colour with optional
-// rounded corners. Filled images show only the share fillAmount of themselves: cut from one side
-// (Horizontal: origin 0 left, 1 right; Vertical: 0 bottom, 1 top) or as a pie (Radial360: origin 0..3 at
-// the bottom, right, top or left, clockwise unless fillClockwise is off).
-#include <string>
-
+// A picture in the interface: a sprite (a vector shape or a picture, stretched over the rectangle and
+// tinted by the colour) or, without one, a plain colour with optional rounded corners. Filled images show
+// only the share fillAmount of themselves: cut from one side (Horizontal: origin 0 left, 1 right; Vertical: 0
+// bottom, 1 top) or as a pie (Radial360: origin 0..3 at the bottom, right, top or left, clockwise unless
+// fillClockwise is off).
 #include "engine/reflect/EnumNames.h"
+#include "engine/render/SpriteField.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -15,8 +15,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class UiImage : public Graphic {
   public:
-    const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string path) { sprite_ = std::move(path); }
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
     ImageType type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -30,7 +30,7 @@ class UiImage : public Graphic {
     float cornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float r) { cornerRadius_ = r; }
 
-    void Draw(UiDrawList& list, const UiDrawCommand& base, float alpha) const override;
+    void Draw(UiDrawList& list, const UiDrawCommand& base, const Rect& rect, float alpha) const override;
 
     template <class F>
     static void Describe(F& f) {
@@ -45,9 +45,10 @@ class UiImage : public Graphic {
     }
 
   private:
-    void DrawLinearFill(UiDrawList& list, UiDrawCommand command, Rect r, Color color, float amount) const;
+    // The part of the image left by a fill of `amount` (< 1), in the element's units.
+    void DrawFill(UiDrawCommand& command, Rect r, Color color, float amount, float pixelScale) const;
 
-    std::string sprite_;
+    SpritePtr sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     int fillOrigin_ = 0;

@@ -26,9 +26,9 @@ std::vector<UiHit> UiRaycaster::RaycastAll(Scene& scene, Vec2 screen) {
         UiWalker::Walk(*canvas, [&](const UiElement& e) {
             if (!e.blocksRaycasts || !ClipContains(e.clip, screen)) return;
             if (e.graphic) {
-                if (e.graphic->raycastTarget() && e.graphic->Raycast(screen))
+                if (e.graphic->raycastTarget() && e.graphic->Raycast(screen, e.localRect))
                     hits.push_back({e.object, e.graphic, canvas});
-            } else if (e.selectable && e.rect && e.rect->ContainsScreenPoint(screen)) {
+            } else if (e.selectable && e.rect && e.rect->ContainsScreenPoint(screen, e.localRect)) {
                 hits.push_back({e.object, nullptr, canvas});
             }
         });

@@ -11,10 +11,6 @@
 namespace engine {
 namespace {
 
-Affine2D ToAffine(const Affine2& m) {
-    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
-
 void DrawText(Canvas2D& canvas, const UiTextRun& t) {
     TextStyle style;
     style.font = t.font;
@@ -33,25 +29,22 @@ void DrawText(Canvas2D& canvas, const UiTextRun& t) {
     canvas.DrawText(t.text, anchor, style);
 }
 
-// A textured fan (a radial fill of a sprite): sent straight to the backend, in target pixels.
-void DrawSpriteFan(Canvas2D& canvas, TextureId texture, const UiSprite& s) {
-    canvas.Flush();
-    const Affine2D& m = canvas.transform();
-    float height = static_cast<float>(canvas.height());
-    TriangleMesh mesh;
-    for (Vec2 p : s.fan) {
-        Vec2 screen = m.Apply(p);
-        Vec2 uv{s.uv.x + (p.x - s.rect.x) / s.rect.width * s.uv.width,
-                s.uv.y + (s.rect.yMax() - p.y) / s.rect.height * s.uv.height};
-        mesh.AddVertex({screen.x, height - screen.y}, s.color, uv);
+void DrawSprite(Canvas2D& canvas, const UiSprite& s) {
+    if (s.fan.empty()) {
+        canvas.DrawImage(s.image, s.rect, s.color, s.uv);
+        return;
     }
-    for (uint32_t i = 1; i + 1 < mesh.vertices.size(); ++i) mesh.AddTriangle(0, i, i + 1);
-    canvas.backend().DrawTriangles(mesh.vertices, mesh.indices, texture);
+    std::vector<Vec2> uvs;
+    uvs.reserve(s.fan.size());
+    for (Vec2 p : s.fan)
+        uvs.push_back({s.uv.x + (p.x - s.rect.x) / s.rect.width * s.uv.width,
+                       s.uv.y + (s.rect.yMax() - p.y) / s.rect.height * s.uv.height});
+    canvas.DrawImageFan(s.image, s.fan, uvs, s.color);
 }
 
 }  // namespace
 
-void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list, const SpriteLookup& sprites) {
+void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list) {
     canvas.Save();
     std::optional<Rect> clip;
     for (const UiDrawCommand& command : list.commands()) {
@@ -59,7 +52,7 @@ void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list, const SpriteLook
             clip = command.clip;
             canvas.SetClip(clip);
         }
-        canvas.SetTransform(ToAffine(command.toScreen));
+        canvas.SetTransform(command.toScreen);
         std::visit(
             [&](const auto& shape) {
                 using T = std::decay_t<decltype(shape)>;
@@ -71,13 +64,10 @@ void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list, const SpriteLook
                         canvas.FillBox(shape.rect.Center(), shape.rect.Size(), shape.color);
                 } else if constexpr (std::is_same_v<T, UiPolygon>) {
                     canvas.FillPolygon(shape.points, shape.color);
+                    if (shape.outlineWidth > 0)
+                        canvas.StrokePath(shape.points, true, shape.outlineWidth, shape.outlineColor);
                 } else if constexpr (std::is_same_v<T, UiSprite>) {
-                    TextureId texture = sprites ? sprites(shape.sprite) : 0;
-                    if (texture == 0) return;
-                    if (shape.fan.empty())
-                        canvas.DrawImage(texture, shape.rect, shape.color, shape.uv);
-                    else
-                        DrawSpriteFan(canvas, texture, shape);
+                    DrawSprite(canvas, shape);
                 } else {
                     DrawText(canvas, shape);
                 }
@@ -88,12 +78,12 @@ void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list, const SpriteLook
     canvas.Restore();
 }
 
-void UiRenderer::DrawScene(Canvas2D& canvas, Scene& scene, const SpriteLookup& sprites) {
+void UiRenderer::DrawScene(Canvas2D& canvas, Scene& scene) {
     UiSystem* ui = scene.FindSystem<UiSystem>();
     if (!ui) return;
     UiDrawList list;
     ui->BuildDrawList(list);
-    Draw(canvas, list, sprites);
+    Draw(canvas, list);
 }
 
 }  // namespace engine

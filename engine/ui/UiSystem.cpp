@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiWalker.h"
 
 namespace engine {
@@ -18,10 +20,22 @@ void UiSystem::AddCanvas(Canvas* canvas) {
     for (const auto& c : canvases_)
         if (c.get() == canvas) return;
     canvases_.push_back(canvas);
+    if (!overlay_) {
+        scene().System<RenderSystem>().AddOverlay(this);
+        overlay_ = true;
+    }
 }
 
 void UiSystem::RemoveCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+    if (canvases_.empty() && overlay_) {
+        if (RenderSystem* render = scene().FindSystem<RenderSystem>()) render->RemoveOverlay(this);
+        overlay_ = false;
+    }
+}
+
+void UiSystem::DrawOverlay(Canvas2D& canvas) {
+    UiRenderer::DrawScene(canvas, scene());
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
@@ -48,8 +62,8 @@ void UiSystem::Layout() {
     for (Canvas* canvas : RootCanvases()) {
         UiWalker::Walk(*canvas, [](const UiElement& e) {
             if (!e.rect) return;
-            e.rect->Apply();
-            if (e.layout) e.layout->Arrange(e.rect->rect());
+            e.rect->ApplyInParent(e.parentRect);
+            if (e.layout) e.layout->Arrange(e.localRect);
         });
     }
 }
@@ -65,7 +79,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
             base.toScreen = e.object->transform()->LocalToWorld();
             base.clip = e.clip;
             base.source = e.object;
-            e.graphic->Draw(list, base, e.alpha);
+            e.graphic->Draw(list, base, e.localRect, e.alpha);
         });
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The user interface of a scene: its root canvases, the layout pass, the pointer events and the draw
-// list. Created by the first canvas that is enabled. Pointer events are dispatched at the start of the
+// list. Created by the first canvas that is enabled; while any root canvas is enabled it is a screen
+// overlay of the render pass (order 0: over the cameras, under overlays of a higher order such as a
+// full-screen advertisement). Pointer events are dispatched at the start of the
 // frame, right after input, so widgets react before the components' steps. Layout runs when something
 // needs current rectangles: before a ray cast and before drawing (setters place their element at once).
 #include <memory>
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/PointerDispatcher.h"
@@ -17,7 +20,7 @@ class Canvas;
 class Selectable;
 class UiDrawList;
 
-class UiSystem final : public SceneSystem {
+class UiSystem final : public SceneSystem, public ScreenOverlay {
   public:
     using SceneSystem::SceneSystem;
     int order() const override { return -50; }
@@ -38,10 +41,13 @@ class UiSystem final : public SceneSystem {
 
     PointerDispatcher& pointer() { return pointer_; }
 
+    void DrawOverlay(Canvas2D& canvas) override;
+
   private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Selectable>> selectables_;
     PointerDispatcher pointer_;
+    bool overlay_ = false;  // registered with the render pass
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // Walks the active elements of a root canvas in drawing order (an element before its children, siblings
 // in order), carrying what the elements above decide for those below: the product of the canvas groups'
 // alphas, whether the pointer may hit them, and the clip of the masks above. Each element comes with
-// its UI components, found in one pass over the object's components.
+// its UI components (see RectTransform::parts; an object without a RectTransform has none).
 #include <optional>
 
 #include "engine/core/Vector.h"
@@ -23,6 +23,8 @@ struct UiElement {
     Graphic* graphic = nullptr;        // the first enabled graphic
     Selectable* selectable = nullptr;  // the first enabled selectable
     LinearLayoutGroup* layout = nullptr;
+    Rect parentRect;  // the parent's rectangle in the parent's units (empty above a root canvas)
+    Rect localRect;   // this element's rectangle in its own units
     float alpha = 1;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;  // screen pixels
@@ -45,40 +47,26 @@ class UiWalker {
     static void WalkObject(SceneObject* o, UiElement state, Visit& visit, bool isRoot) {
         if (!o->activeInHierarchy() || o->destroyPending()) return;
         state.object = o;
-        state.rect = nullptr;
-        state.graphic = nullptr;
-        state.selectable = nullptr;
-        state.layout = nullptr;
-        bool masks = false;
-        for (const auto& owned : o->components()) {
-            Component* c = owned.get();
-            if (auto* rt = dynamic_cast<RectTransform*>(c)) {
-                state.rect = rt;
-                continue;
-            }
-            if (!c->enabled()) {
-                // A nested canvas switched off hides its part of the tree.
-                if (!isRoot && dynamic_cast<Canvas*>(c)) return;
-                continue;
-            }
-            if (auto* g = dynamic_cast<Graphic*>(c)) {
-                if (!state.graphic) state.graphic = g;
-            } else if (auto* s = dynamic_cast<Selectable*>(c)) {
-                if (!state.selectable) state.selectable = s;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-                state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
-                state.blocksRaycasts = group->ignoreParentGroups()
-                                           ? group->blocksRaycasts()
-                                           : state.blocksRaycasts && group->blocksRaycasts();
-            } else if (auto* layout = dynamic_cast<LinearLayoutGroup*>(c)) {
-                if (!state.layout) state.layout = layout;
-            } else if (dynamic_cast<RectMask*>(c)) {
-                masks = true;
-            }
+        state.rect = RectTransform::Of(*o);
+        UiParts parts = state.rect ? state.rect->parts() : UiParts{};
+        // A nested canvas switched off hides its part of the tree.
+        if (!isRoot && parts.canvas && !parts.canvas->enabled()) return;
+        auto on = [](auto* c) { return c && c->enabled() ? c : nullptr; };
+        state.localRect = state.rect ? state.rect->RectIn(state.parentRect) : Rect{};
+        state.graphic = on(parts.graphic);
+        state.selectable = on(parts.selectable);
+        state.layout = on(parts.layout);
+        if (CanvasGroup* group = on(parts.group)) {
+            state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
+            state.blocksRaycasts = group->ignoreParentGroups()
+                                       ? group->blocksRaycasts()
+                                       : state.blocksRaycasts && group->blocksRaycasts();
         }
         visit(state);
         UiElement below = state;
-        if (masks && state.rect) below.clip = Intersect(state.clip, state.rect->ScreenRect());
+        below.parentRect = state.localRect;
+        if (on(parts.mask) && state.rect)
+            below.clip = Intersect(state.clip, state.rect->ScreenBounds(state.localRect));
         for (Transform* child : o->transform()->children())
             WalkObject(child->gameObject(), below, visit, false);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RectMask.h"
@@ -111,18 +112,49 @@ TEST_F(DrawList, AHorizontalFillStartsAtItsOriginAndASpriteShowsTheSamePart) {
     image->SetFillOrigin(1);
     image->SetFillAmount(0.25f);
     EXPECT_EQ(std::get<UiBox>(Only(Build()).shape).rect, (Rect{50, -50, 50, 100}));
-    image->SetSprite("Sprites/bar");
+    auto picture = std::make_shared<Sprite>();
+    picture->shape = SpriteShape::Image;
+    picture->pixels = std::make_shared<Image>(8, 4, Rgba8{255, 255, 255, 255});
+    image->SetSprite(picture);
     UiSprite sprite = std::get<UiSprite>(Only(Build()).shape);
+    EXPECT_EQ(sprite.image, picture->pixels);
     EXPECT_EQ(sprite.rect, (Rect{50, -50, 50, 100}));
     EXPECT_EQ(sprite.uv, (Rect{0.75f, 0, 0.25f, 1}));
 }
 
 TEST_F(DrawList, RadialFillRunsClockwiseFromItsOrigin) {
     // Origin at the top, a quarter clockwise: the top-right quarter.
-    std::vector<Vec2> pie = ImageGeometry::RadialFill({0, 0, 100, 100}, 0.25f, 2, true);
+    Rect square{0, 0, 100, 100};
+    std::vector<Vec2> outline = ImageGeometry::Outline(nullptr, square, 0, 0, 1);
+    std::vector<Vec2> pie = ImageGeometry::RadialFill(outline, square, 0.25f, 2, true);
     EXPECT_EQ(pie, (std::vector<Vec2>{{50, 50}, {50, 100}, {100, 100}, {100, 50}}));
-    std::vector<Vec2> back = ImageGeometry::RadialFill({0, 0, 100, 100}, 0.25f, 2, false);
+    std::vector<Vec2> back = ImageGeometry::RadialFill(outline, square, 0.25f, 2, false);
     EXPECT_EQ(back, (std::vector<Vec2>{{50, 50}, {50, 100}, {0, 100}, {0, 50}}));
+}
+
+TEST_F(DrawList, VectorSpritesTakeTheRectangleAndTheirOwnColoursTintedByTheImage) {
+    auto disc = std::make_shared<Sprite>();
+    disc->shape = SpriteShape::Circle;
+    disc->fill = {1, 0.5f, 0, 1};
+    disc->outline = {0, 0, 0, 1};
+    disc->outlineWidth = 10;
+    auto* image = Panel(canvas, "Disc", {500, 500}, {200, 100})->GetComponent<UiImage>();
+    image->SetSprite(disc);
+    image->SetColor({1, 1, 1, 0.5f});
+    UiPolygon full = std::get<UiPolygon>(Only(Build()).shape);
+    EXPECT_EQ(full.color, (Color{1, 0.5f, 0, 0.5f}));
+    EXPECT_EQ(full.outlineWidth, 10);
+    // The fill stops under the middle of the outline: an ellipse of 190 x 90.
+    EXPECT_NEAR(std::abs(ImageGeometry::SignedArea(full.points)), 3.14159f * 95 * 45,
+                3.14159f * 95 * 45 * 0.01f);
+
+    image->SetType(ImageType::Filled);
+    image->SetFillMethod(FillMethod::Radial360);
+    image->SetFillAmount(0.25f);
+    UiPolygon quarter = std::get<UiPolygon>(Only(Build()).shape);
+    EXPECT_EQ(quarter.outlineWidth, 0);
+    EXPECT_NEAR(std::abs(ImageGeometry::SignedArea(quarter.points)), 3.14159f * 100 * 50 / 4,
+                3.14159f * 100 * 50 * 0.01f);
 }
 
 TEST_F(DrawList, TextsCarryTheirLayout) {

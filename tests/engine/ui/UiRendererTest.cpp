@@ -4,7 +4,9 @@
 
 #include "UiFixture.h"
 #include "engine/render/Canvas2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
@@ -97,6 +99,24 @@ TEST_F(UiRendering, AMaskClipsTheDrawing) {
     Panel(view, "Long", {100, 100}, {100, 600})->GetComponent<UiImage>()->SetColor({1, 1, 0, 1});
     ExpectColor(At({900, 1500}), {1, 1, 0});
     ExpectColor(At({900, 1700}), {0, 0, 1});
+}
+
+TEST_F(UiRendering, TheRenderPassDrawsTheInterfaceOverTheCameras) {
+    Image frame = h.scene().System<RenderSystem>().RenderImage(270, 480);
+    ExpectColor(frame.At(540 / 4, 480 - 1 - 1100 / 4).ToColor(), {1, 0, 0});
+}
+
+TEST_F(UiRendering, ARadialFillOfAPictureShowsItsShareOfThePicture) {
+    auto picture = std::make_shared<Sprite>();
+    picture->shape = SpriteShape::Image;
+    picture->pixels = std::make_shared<Image>(4, 4, Rgba8{255, 255, 0, 255});
+    auto* image = Panel(canvas, "Timer", {800, 1600}, {200, 200})->GetComponent<UiImage>();
+    image->SetSprite(picture);
+    image->SetType(ImageType::Filled);
+    image->SetFillMethod(FillMethod::Radial360);
+    image->SetFillAmount(0.5f);  // from the bottom, clockwise: the left half
+    ExpectColor(At({740, 1600}), {1, 1, 0});
+    ExpectColor(At({860, 1600}), {0, 0, 1});
 }
 
 }  // namespace
