@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.h"
+
 #include <filesystem>
 
 #include "engine/core/Screen.h"
@@ -8,7 +10,7 @@
 #include "engine/render/ImageIO.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/TestTemplate.h"
+#include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -18,8 +20,7 @@ using namespace engine;
 TEST(DemoScene, HeadlessScreenshotShowsEveryPart) {
     Harness harness;
     Screen::SetSize(1080, 1920);
-    SceneObject* root = test::LoadTemplateFile(harness.scene(), AssetFiles::root() + "/Scenes/Demo.json");
-    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(SceneLoader::LoadScene(harness.scene(), "Scenes/Demo"));
     harness.Step(18);  // the sparks are in flight
     EXPECT_EQ(harness.log().Count("ERROR"), 0);
     ParticleEffect* sparks = harness.scene().FindObjectOfType<ParticleEffect>();
