@@ -105,15 +105,9 @@ void BM_ListViewScroll(benchmark::State& state) {
     auto* list = view->AddComponent<RecyclingListView>();
     view->SetActive(true);
     SceneObject* prototype = Element(canvas, "Row", {}, {1080, 350});
+    prototype->AddComponent<UiImage>();
     prototype->AddComponent<ListCell>();
     prototype->SetActive(false);
-    list->SetCloner([](const SceneObject& original, Transform* parent) {
-        SceneObject* copy = original.scene().CreateObject("Row", parent);
-        copy->AddComponent<RectTransform>();
-        copy->AddComponent<UiImage>();
-        copy->AddComponent<ListCell>();
-        return copy;
-    });
     Rows rows;
     rows.prototype = prototype->GetComponent<ListCell>();
     list->SetDataSource(&rows);

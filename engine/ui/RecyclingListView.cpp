@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ListCell.h"
 #include "engine/ui/ListViewDataSource.h"
@@ -11,17 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
-namespace {
-RecyclingListView::Cloner& DefaultCloner() {
-    static RecyclingListView::Cloner cloner;
-    return cloner;
-}
-}  // namespace
-
-void RecyclingListView::SetDefaultCloner(Cloner cloner) {
-    DefaultCloner() = std::move(cloner);
-}
-
 void RecyclingListView::SetDataSource(ListViewDataSource* source) {
     source_ = source;
     auto* object = dynamic_cast<Object*>(source);
@@ -46,7 +36,7 @@ void RecyclingListView::Awake() {
     }
     scrollRect_->SetVertical(true);
     scrollRect_->SetHorizontal(false);
-    scrollListener_ = scrollRect_->onValueChanged.AddListener([this](Vec2) { RefreshVisible(); });
+    scrollListener_ = scrollRect_->onValueChanged.AddListener([this] { RefreshVisible(); });
 }
 
 void RecyclingListView::OnDestroy() {
@@ -130,14 +120,9 @@ ListCell* RecyclingListView::GetCellView(const ListCell* cellTemplate) {
             return cell;
         }
     }
-    const Cloner& cloner = cloner_ ? cloner_ : DefaultCloner();
     RectTransform* parent = content();
-    if (!cloner || !parent) {
-        Log::Error("RecyclingListView on '" + name() + "': no way to copy the cell template '" +
-                   original->name() + "'");
-        return nullptr;
-    }
-    SceneObject* copy = cloner(*original, parent->transform());
+    if (!parent) return nullptr;
+    SceneObject* copy = Templates::Instantiate(original, parent->transform());
     ListCell* cell = copy ? copy->GetComponent<ListCell>() : nullptr;
     if (!cell) {
         Log::Error("RecyclingListView on '" + name() + "': the copy of '" + original->name() +

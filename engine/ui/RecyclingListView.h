@@ -7,9 +7,7 @@
 // measured from the top of the content: entry i starts at paddingTop + the sizes and spacings of the
 // entries before it; the scroll position is the distance from the content's top to the view's top.
 //
-// Cells are copied from their templates by the cloner: one set for this list, else the default one the
-// template system installs.
-#include <functional>
+// Cells are copies of their templates (objects of the scene, usually inactive, with a ListCell).
 #include <memory>
 #include <vector>
 
@@ -26,10 +24,6 @@ struct LifeToken;
 
 class RecyclingListView : public Component {
   public:
-    using Cloner = std::function<SceneObject*(const SceneObject& original, Transform* parent)>;
-    static void SetDefaultCloner(Cloner cloner);
-    void SetCloner(Cloner cloner) { cloner_ = std::move(cloner); }
-
     void SetDataSource(ListViewDataSource* source);
     ListViewDataSource* dataSource() const;
     ScrollRect* scrollRect() const { return scrollRect_.get(); }
@@ -91,7 +85,6 @@ class RecyclingListView : public Component {
     ListViewDataSource* source_ = nullptr;
     std::shared_ptr<LifeToken> sourceLife_;  // when the source is a component: null once it is gone
     bool sourceIsObject_ = false;
-    Cloner cloner_;
 
     std::vector<float> sizes_, starts_;
     float contentSize_ = 0;

@@ -40,7 +40,7 @@ void ScrollRect::SetContentPosition(Vec2 p) {
     if (!vertical_) p.y = current.y;
     if (p == current) return;
     content_->SetAnchoredPosition(p);
-    onValueChanged.Invoke(normalizedPosition());
+    onValueChanged.Invoke();
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {

@@ -5,10 +5,10 @@
 // onBeginDrag fires when a drag starts; onValueChanged whenever the content moves.
 #include "engine/core/Vector.h"
 #include "engine/reflect/EnumNames.h"
+#include "engine/resources/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
 class ScrollRect : public Component, public DragHandler {
   public:
-    UiEvent<> onBeginDrag;
-    UiEvent<Vec2> onValueChanged;  // the normalised position
+    Event onBeginDrag;
+    Event onValueChanged;  // normalizedPosition() says where it is
 
     RectTransform* content() const { return content_.get(); }
     void SetContent(RectTransform* rt) { content_ = rt; }
@@ -66,6 +66,8 @@ class ScrollRect : public Component, public DragHandler {
         f.Field("elasticity", &ScrollRect::elasticity_);
         f.Field("inertia", &ScrollRect::inertia_);
         f.Field("decelerationRate", &ScrollRect::decelerationRate_);
+        f.Field("onBeginDrag", &ScrollRect::onBeginDrag);
+        f.Field("onValueChanged", &ScrollRect::onValueChanged);
     }
 
   private:

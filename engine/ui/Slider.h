@@ -4,9 +4,9 @@
 // rectangle stretches from the start to the value; the handle sits at the value. Pointer positions are
 // read across the handle's parent (or the fill's parent, or the slider itself).
 #include "engine/reflect/EnumNames.h"
+#include "engine/resources/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 class Slider : public Selectable, public DragHandler {
   public:
-    UiEvent<float> onValueChanged;
+    EventOf<float> onValueChanged;
 
     float minValue() const { return minValue_; }
     void SetMinValue(float v);
@@ -50,6 +50,7 @@ class Slider : public Selectable, public DragHandler {
         f.Field("direction", &Slider::direction_);
         f.Field("fillRect", &Slider::fillRect_);
         f.Field("handleRect", &Slider::handleRect_);
+        f.Field("onValueChanged", &Slider::onValueChanged);
     }
 
   private:

@@ -1,9 +1,9 @@
 #pragma once
 // An on/off switch: a click flips it; onValueChanged reports every change of the value. The graphic (a
 // check mark) is shown exactly while the toggle is on. In a ToggleGroup at most one toggle is on.
+#include "engine/resources/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public PointerClickHandler {
   public:
-    UiEvent<bool> onValueChanged;
+    EventOf<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on) { Set(on, true); }
@@ -31,6 +31,7 @@ class Toggle : public Selectable, public PointerClickHandler {
         f.Field("isOn", &Toggle::isOn_);
         f.Field("group", &Toggle::group_);
         f.Field("graphic", &Toggle::graphic_);
+        f.Field("onValueChanged", &Toggle::onValueChanged);
     }
 
   private:

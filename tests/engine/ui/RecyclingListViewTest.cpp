@@ -9,16 +9,12 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using engine::testing::UiTest;
 
 namespace {
-
-class RowCell : public ListCell {
-  public:
-    int shown = -1;
-};
 
 // 58 entries of 350 in a full-screen (1920 high) scroll view.
 class ListView : public UiTest, public ListViewDataSource {
@@ -33,17 +29,12 @@ class ListView : public UiTest, public ListViewDataSource {
         list = o->AddComponent<RecyclingListView>();
         o->SetActive(true);
 
+        // The row template: an inactive copy source with a label, as a scene file would hold it.
         cellTemplate = Element(canvas, "RowTemplate", {}, {1080, 350});
-        cellTemplate->AddComponent<RowCell>();
+        cellTemplate->AddComponent<UiImage>();
+        cellTemplate->AddComponent<ListCell>();
+        Fill(cellTemplate, "Label")->AddComponent<Text>();
         cellTemplate->SetActive(false);
-        // A stand-in for copying templates: a fresh row with the same components.
-        list->SetCloner([](const SceneObject& original, Transform* parent) {
-            SceneObject* copy = original.scene().CreateObject(original.name(), parent);
-            copy->AddComponent<RectTransform>();
-            copy->AddComponent<UiImage>();
-            copy->AddComponent<RowCell>();
-            return copy;
-        });
         list->SetDataSource(this);
         list->ReloadData();
     }
@@ -51,10 +42,12 @@ class ListView : public UiTest, public ListViewDataSource {
     int GetNumberOfCells(RecyclingListView&) override { return 58; }
     float GetCellViewSize(RecyclingListView&, int) override { return 350; }
     ListCell* GetCellView(RecyclingListView& view, int dataIndex, int) override {
-        auto* cell = static_cast<RowCell*>(view.GetCellView(cellTemplate->GetComponent<RowCell>()));
-        cell->shown = dataIndex;
-        cell->gameObject()->SetName("Row " + std::to_string(dataIndex));
+        ListCell* cell = view.GetCellView(cellTemplate->GetComponent<ListCell>());
+        LabelOf(cell)->SetText("Row " + std::to_string(dataIndex));
         return cell;
+    }
+    static Text* LabelOf(ListCell* cell) {
+        return cell->transform()->Find("Label")->gameObject()->GetComponent<Text>();
     }
 
     // Every entry overlapping the view has exactly one cell, showing it, placed over it; no other cells.
@@ -65,9 +58,8 @@ class ListView : public UiTest, public ListViewDataSource {
         for (int i = 0; i < 58; ++i)
             if (start(i) < bottom && start(i) + 350 > top) expected.insert(i);
         std::set<int> shown;
-        for (ListCell* c : list->activeCells()) {
-            auto* cell = static_cast<RowCell*>(c);
-            EXPECT_EQ(cell->shown, cell->dataIndex());
+        for (ListCell* cell : list->activeCells()) {
+            EXPECT_EQ(LabelOf(cell)->text(), "Row " + std::to_string(cell->dataIndex()));
             shown.insert(cell->dataIndex());
             float screenTop = cell->gameObject()->GetComponent<RectTransform>()->ScreenRect().yMax();
             EXPECT_NEAR(screenTop, 1920 - (start(cell->dataIndex()) - top), 1e-2f);
