@@ -16,7 +16,7 @@ void UiImage::SetFillAmount(float amount) {
 void UiImage::Draw(UiDrawList& list, const UiDrawCommand& base, const Rect& r, float alpha) const {
     Color color = DrawColor(alpha);
     if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
-    float amount = type_ == ImageType::Filled ? Mathf::Clamp01(fillAmount_) : 1.f;
+    float amount = imageType_ == ImageType::Filled ? Mathf::Clamp01(fillAmount_) : 1.f;
     if (amount <= 0) return;
     float pixelScale = std::sqrt(std::fabs(base.toScreen.Determinant()));
     UiDrawCommand command = base;

@@ -17,8 +17,8 @@ class UiImage : public Graphic {
   public:
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
-    ImageType type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    ImageType imageType() const { return imageType_; }
+    void SetImageType(ImageType type) { imageType_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     int fillOrigin() const { return fillOrigin_; }
@@ -36,7 +36,7 @@ class UiImage : public Graphic {
     static void Describe(F& f) {
         Graphic::Describe(f);
         f.Field("sprite", &UiImage::sprite_);
-        f.Field("type", &UiImage::type_);
+        f.Field("imageType", &UiImage::imageType_);
         f.Field("fillMethod", &UiImage::fillMethod_);
         f.Field("fillOrigin", &UiImage::fillOrigin_);
         f.Field("fillAmount", &UiImage::fillAmount_);
@@ -49,7 +49,7 @@ class UiImage : public Graphic {
     void DrawFill(UiDrawCommand& command, Rect r, Color color, float amount, float pixelScale) const;
 
     SpritePtr sprite_;
-    ImageType type_ = ImageType::Simple;
+    ImageType imageType_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     int fillOrigin_ = 0;
     float fillAmount_ = 1;

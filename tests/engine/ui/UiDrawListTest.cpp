@@ -80,7 +80,7 @@ class ImageFill : public DrawList, public ::testing::WithParamInterface<FillCase
 
 TEST_P(ImageFill, DrawsTheFilledShare) {
     auto* image = Panel(canvas, "Bar", {500, 500}, {200, 100})->GetComponent<UiImage>();
-    image->SetType(ImageType::Filled);
+    image->SetImageType(ImageType::Filled);
     image->SetFillMethod(GetParam().method);
     image->SetFillOrigin(GetParam().origin);
     image->SetFillAmount(GetParam().amount);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, ImageFill,
 
 TEST_F(DrawList, AHorizontalFillStartsAtItsOriginAndASpriteShowsTheSamePart) {
     auto* image = Panel(canvas, "Bar", {500, 500}, {200, 100})->GetComponent<UiImage>();
-    image->SetType(ImageType::Filled);
+    image->SetImageType(ImageType::Filled);
     image->SetFillOrigin(1);
     image->SetFillAmount(0.25f);
     EXPECT_EQ(std::get<UiBox>(Only(Build()).shape).rect, (Rect{50, -50, 50, 100}));
@@ -148,7 +148,7 @@ TEST_F(DrawList, VectorSpritesTakeTheRectangleAndTheirOwnColoursTintedByTheImage
     EXPECT_NEAR(std::abs(ImageGeometry::SignedArea(full.points)), 3.14159f * 95 * 45,
                 3.14159f * 95 * 45 * 0.01f);
 
-    image->SetType(ImageType::Filled);
+    image->SetImageType(ImageType::Filled);
     image->SetFillMethod(FillMethod::Radial360);
     image->SetFillAmount(0.25f);
     UiPolygon quarter = std::get<UiPolygon>(Only(Build()).shape);

@@ -112,7 +112,7 @@ TEST_F(UiRendering, ARadialFillOfAPictureShowsItsShareOfThePicture) {
     picture->pixels = std::make_shared<Image>(4, 4, Rgba8{255, 255, 0, 255});
     auto* image = Panel(canvas, "Timer", {800, 1600}, {200, 200})->GetComponent<UiImage>();
     image->SetSprite(picture);
-    image->SetType(ImageType::Filled);
+    image->SetImageType(ImageType::Filled);
     image->SetFillMethod(FillMethod::Radial360);
     image->SetFillAmount(0.5f);  // from the bottom, clockwise: the left half
     ExpectColor(At({740, 1600}), {1, 1, 0});

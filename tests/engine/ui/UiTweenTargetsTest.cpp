@@ -14,7 +14,7 @@ using UiTweenTargets = UiTest;
 TEST_F(UiTweenTargets, DesignerTweensReachGroupsImagesAndRectangles) {
     SceneObject* panel = Panel(canvas, "Panel", {500, 500}, {100, 100});
     auto* image = panel->GetComponent<UiImage>();
-    image->SetType(ImageType::Filled);
+    image->SetImageType(ImageType::Filled);
 
     auto fade = TweenTargets::Resolve<float>(TweenKind::Fade, *panel);
     ASSERT_TRUE(fade);
