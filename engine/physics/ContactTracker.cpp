@@ -88,7 +88,8 @@ void ContactTracker::ForgetCollider(const Collider2D* collider) {
 
 void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
     using K = PhysicsEvent::Kind;
-    std::vector<PhysicsEvent> lists[6];  // trigger enter, stay, exit; collision enter, stay, exit
+    auto& lists = lists_;
+    for (auto& list : lists) list.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& pair = it->second;
         int base = pair.trigger ? 0 : 3;

@@ -20,11 +20,12 @@ void PhysicsEventQueue::ToObject(SceneObject* object, Call call) {
 void PhysicsEventQueue::Drain() {
     if (draining_) return;
     draining_ = true;
-    while (!queue_.empty()) {
-        PhysicsEvent event = queue_.front();
-        queue_.pop_front();
+    while (next_ < queue_.size()) {
+        PhysicsEvent event = queue_[next_++];  // a copy: delivery may append and move the queue
         Deliver(event);
     }
+    queue_.clear();
+    next_ = 0;
     draining_ = false;
 }
 

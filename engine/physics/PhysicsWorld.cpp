@@ -54,8 +54,10 @@ void PhysicsWorld::RegisterBody(RigidBody2D* body) {
 void PhysicsWorld::UnregisterBody(RigidBody2D* body) {
     std::erase(bodies_, body);
     std::erase(moves_, body);
-    writeOrderDirty_ = true;
-    SortWriteOrder();
+    auto at = std::find(writeOrder_.begin(), writeOrder_.end(), body);
+    if (at == writeOrder_.end()) return;
+    writeParents_.erase(writeParents_.begin() + (at - writeOrder_.begin()));
+    writeOrder_.erase(at);
 }
 
 void PhysicsWorld::RegisterCollider(Collider2D* collider) {
