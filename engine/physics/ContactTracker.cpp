@@ -124,7 +124,8 @@ void ContactTracker::TakeLooseExits(std::vector<PhysicsEvent>& out) {
 }
 
 bool ContactTracker::StillTouching(const PhysicsEvent& event) const {
-    auto it = pairs_.find(KeyOf(event.a, event.b));
+    if (!event.a || !event.b) return false;
+    auto it = pairs_.find(KeyOf(event.a.get(), event.b.get()));
     return it != pairs_.end() && it->second.serial == event.pairSerial;
 }
 
