@@ -206,6 +206,11 @@ TEST_F(ContactTest, LayersThatIgnoreEachOtherPassThrough) {
     EXPECT_EQ(groundHears->Count("CollisionEnter crate"), 0);
     EXPECT_EQ(groundHears->Count("CollisionEnter other"), 1);
     EXPECT_TRUE(World(h).GetIgnoreLayerCollision(9, 8));
+
+    World(h).IgnoreLayerCollision(8, 10);  // the resting one drops through from now on
+    h.Advance(1);
+    EXPECT_LT(other->transform()->position().y, -1);
+    EXPECT_EQ(groundHears->Count("CollisionExit other"), 1);
 }
 
 }  // namespace
