@@ -1,16 +1,24 @@
+// ragfling: the game in a portrait window (mouse = finger), or headless with --headless.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
+#include "engine/app/App.h"
+#include "engine/app/CommandLine.h"
+#include "game/GameBoot.h"
 
 int main(int argc, char** argv) {
-    long frames = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::stol(argv[++i]);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = engine::ParseCommandLine(args, error);
+    if (!options) {
+        std::fprintf(stderr, "ragfling: %s\n", error.c_str());
+        return 2;
     }
-    engine::Scene scene;
-    for (long f = 0; f < frames; ++f) scene.RunFrame(1.0 / 60.0);
-    return 0;
+    if (options->help) {
+        std::fputs(engine::CommandLineHelp(), stdout);
+        return 0;
+    }
+    engine::App app(*options);
+    return app.Run(game::AppHooks());
 }

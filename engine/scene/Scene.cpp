@@ -131,19 +131,15 @@ void Scene::UnregisterSteps(Component* c) {
     }
 }
 
-void Scene::ForgetPendingStart(Component* c) {
-    if (!c->startQueued_) return;
-    for (Component*& p : pendingStart_)
-        if (p == c) p = nullptr;
-    c->startQueued_ = false;
-}
+void Scene::ForgetPendingStart(Component* c) { c->startQueued_ = false; }
 
 void Scene::RunStartPass() {
     // Components enabled during this pass start in the next one.
-    std::vector<Component*> pending;
+    std::vector<Ref<Component>> pending;
     pending.swap(pendingStart_);
-    for (Component* c : pending) {
-        if (!c) continue;
+    for (const Ref<Component>& ref : pending) {
+        Component* c = ref.get();
+        if (!c || !c->startQueued_) continue;
         c->startQueued_ = false;
         if (!c->enabledCalled_ || c->object_->destroyPending_) continue;
         c->started_ = true;

@@ -1,0 +1,192 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/prefs/PreferenceFlushSystem.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/scene/Scene.h"
+#include "engine/script/ScriptPlayer.h"
+#include "engine/ui/PressButton.h"
+
+namespace engine {
+
+struct App::State {
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<SdlBackend> screen;
+    std::optional<ScriptPlayer> script;
+};
+
+namespace {
+
+std::optional<Key> KeyFromSdl(int code) {
+    switch (code) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_a: return Key::A;
+        case SDLK_d: return Key::D;
+        case SDLK_w: return Key::W;
+        case SDLK_s: return Key::S;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_ESCAPE: return Key::Escape;
+        default: return std::nullopt;
+    }
+}
+
+int Fail(const std::string& reason) {
+    std::fprintf(stderr, "ragfling: %s\n", reason.c_str());
+    return 2;
+}
+
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)), state_(std::make_unique<State>()) {}
+
+App::~App() {
+    State& s = *state_;
+    if (s.scene) s.scene->System<RenderSystem>().SetScreen(nullptr);
+    s.scene.reset();
+    s.screen.reset();
+    s.window.reset();
+    PreferenceStore::SetCurrent(nullptr);
+    s.prefs.reset();
+    AudioDevice::SetCurrent(nullptr);
+}
+
+int App::Run(const AppHooks& hooks) {
+    State& s = *state_;
+    Options& o = options_;
+    if (!o.log.empty() && !Log::SetFile(o.log)) return Fail("cannot write the log file " + o.log);
+    if (o.seed) Random::SetSeed(*o.seed);
+    Screen::SetSize(o.screenWidth, o.screenHeight);
+
+    // Without a display the program still shows something: a short headless demo.
+    bool demo = false;
+    if (!o.headless) {
+        DisplayStatus display = Window::ProbeDisplay();
+        if (!display.available) {
+            std::printf("ragfling: %s; running the headless demo instead\n", display.reason.c_str());
+            o.headless = demo = true;
+        }
+    }
+    Application::SetHeadless(o.headless);
+
+    std::string scriptText;
+    if (demo && hooks.demoScript) scriptText = hooks.demoScript(o);
+    if (!o.script.empty() || !scriptText.empty()) {
+        std::string error;
+        std::optional<Script> script = scriptText.empty() ? Script::Load(o.script, error) : Script::Parse(scriptText, error);
+        if (!script) return Fail(error);
+        ScriptActions actions;
+        actions.quit = [] { Application::Quit(); };
+        actions.screenshot = [&s](const std::string& file) { s.scene->System<RenderSystem>().RequestCapture(file); };
+        actions.pressButton = [&s](const std::string& path) { return PressButton(*s.scene, path); };
+        s.script.emplace(std::move(*script), std::move(actions));
+    }
+
+    std::filesystem::path dataDir =
+        o.dataDir.empty() ? PreferenceStore::DefaultDataDir("ragfling") : std::filesystem::path(o.dataDir);
+    s.prefs = std::make_unique<PreferenceStore>(dataDir);
+    PreferenceStore::SetCurrent(s.prefs.get());
+    Application::SetPersistentDataPath(dataDir.string());
+    AudioDevice::SetCurrent(AudioDevice::Open(o.headless ? AudioBackend::Recording : AudioBackend::Mixer));
+
+    if (!o.headless) {
+        s.window = std::make_unique<Window>();
+        std::string error;
+        WindowOptions windowOptions;
+        windowOptions.title = "Ragfling";
+        windowOptions.logicalWidth = o.screenWidth;
+        windowOptions.logicalHeight = o.screenHeight;
+        windowOptions.height = 960;
+        windowOptions.width = std::max(90, 960 * o.screenWidth / o.screenHeight);
+        if (!s.window->Open(windowOptions, &error)) return Fail(error);
+    }
+
+    s.scene = std::make_unique<Scene>();
+    Scene& scene = *s.scene;
+    scene.System<PreferenceFlushSystem>();
+    InputSystem& input = scene.System<InputSystem>();
+    RenderSystem& render = scene.System<RenderSystem>();
+    if (s.window) {
+        std::string error;
+        s.screen = SdlBackend::Create(s.window->handle(), o.screenWidth, o.screenHeight, true, &error);
+        if (!s.screen) return Fail(error);
+        render.SetScreen(s.screen.get());
+    }
+    if (hooks.loadScene && !hooks.loadScene(scene, o)) return Fail("the scene " + o.scene + " could not be loaded");
+
+    Application::ResetQuit();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double runTime = 0;
+    const double fixedFrame = 1.0 / 60.0;
+    for (long frame = 0;; ++frame) {
+        if (o.frames >= 0 && frame >= o.frames) break;
+        if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) break;
+        if (s.window) {
+            for (const WindowEvent& e : s.window->PumpEvents()) {
+                switch (e.type) {
+                    case WindowEventType::Quit: Application::Quit(); break;
+                    case WindowEventType::MouseDown:
+                        if (e.button == 1) input.QueuePointerDown(e.position);
+                        break;
+                    case WindowEventType::MouseUp:
+                        if (e.button == 1) input.QueuePointerUp(e.position);
+                        break;
+                    case WindowEventType::MouseMove: input.QueuePointerMove(e.position); break;
+                    case WindowEventType::KeyDown:
+                    case WindowEventType::KeyUp:
+                        if (auto key = KeyFromSdl(e.key); key && !e.repeat)
+                            input.QueueKey(*key, e.type == WindowEventType::KeyDown);
+                        break;
+                    default: break;
+                }
+            }
+        }
+        if (s.script) s.script->Advance(runTime, input);
+        if (Application::quitRequested()) break;
+
+        double dt = fixedFrame;
+        if (s.window) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+            if (frame == 0) dt = fixedFrame;
+        }
+        scene.RunFrame(dt);
+        runTime += dt;
+        if (Application::quitRequested()) break;
+
+        // The window paces itself to the target frame rate; headless runs go as fast as they can.
+        if (s.window && Application::targetFrameRate() > 0)
+            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                                     1.0 / Application::targetFrameRate())));
+    }
+    if (!o.screenshot.empty() && !FrameCapture::SavePng(render.RenderImage(), o.screenshot))
+        return Fail("cannot write the screenshot " + o.screenshot);
+    if (demo) std::printf("ragfling: demo screenshots are in out/demo/\n");
+    if (!s.prefs->FlushIfDirty()) return Fail("cannot save the settings in " + dataDir.string());
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// PNG reading and writing. Failures are logged with the file and the reason, and return false.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class ImageIO {
+public:
+    static bool LoadPng(const std::string& path, Image& out);
+    static bool DecodePng(std::span<const uint8_t> bytes, Image& out, std::string* error = nullptr);
+    // channels: 4 keeps alpha, 3 writes RGB.
+    static std::vector<uint8_t> EncodePng(const Image& image, int channels = 4);
+    static bool SavePng(const std::string& path, const Image& image, int channels = 4);
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+const std::string kMainCameraTag = "MainCamera";
+
+void Collect(Transform* t, const Camera& camera, float zMin, float zMax, std::vector<Renderer*>& out) {
+    SceneObject* object = t->gameObject();
+    if (!object->activeInHierarchy() || object->destroyPending()) return;
+    if (camera.cullingMask & (1 << (object->layer() & 31))) {
+        float z = t->position().z;
+        if (z >= zMin && z <= zMax) {
+            for (const auto& component : object->components()) {
+                auto* renderer = dynamic_cast<Renderer*>(component.get());
+                if (renderer && renderer->enabled()) out.push_back(renderer);
+            }
+        }
+    }
+    for (Transform* child : t->children()) Collect(child, camera, zMin, zMax, out);
+}
+
+Vec2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+}  // namespace
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetScreen(RenderBackend* backend) {
+    screen_ = backend;
+    screenCanvas_ = backend ? std::make_unique<Canvas2D>(*backend) : nullptr;
+}
+
+void RenderSystem::RequestCapture(std::string path, int width, int height) {
+    captures_.push_back({std::move(path), width, height});
+}
+
+void RenderSystem::AddCamera(Camera* camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) cameras_.push_back(camera);
+}
+
+void RenderSystem::RemoveCamera(Camera* camera) {
+    std::erase(cameras_, camera);
+}
+
+Camera* RenderSystem::mainCamera() const {
+    Camera* best = nullptr;
+    bool bestTagged = false;
+    for (Camera* camera : cameras_) {
+        bool tagged = camera->CompareTag(kMainCameraTag);
+        if (!best || (tagged && !bestTagged) || (tagged == bestTagged && camera->depth < best->depth)) {
+            best = camera;
+            bestTagged = tagged;
+        }
+    }
+    return best;
+}
+
+void RenderSystem::AddOverlay(ScreenOverlay* overlay) {
+    if (std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+        overlays_.push_back(overlay);
+}
+
+void RenderSystem::RemoveOverlay(ScreenOverlay* overlay) {
+    std::erase(overlays_, overlay);
+}
+
+void RenderSystem::AddDebugSource(DebugDrawSource* source) {
+    if (std::find(debugSources_.begin(), debugSources_.end(), source) == debugSources_.end())
+        debugSources_.push_back(source);
+}
+
+void RenderSystem::RemoveDebugSource(DebugDrawSource* source) {
+    std::erase(debugSources_, source);
+}
+
+std::vector<Renderer*> RenderSystem::VisibleRenderers(const Camera& camera) const {
+    std::vector<Renderer*> out;
+    float cameraZ = camera.transform()->position().z;
+    for (Transform* root : scene().Roots())
+        Collect(root, camera, cameraZ + camera.nearClipPlane, cameraZ + camera.farClipPlane, out);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void RenderSystem::DrawWorld(const Camera& camera, Canvas2D& canvas) {
+    for (Renderer* renderer : VisibleRenderers(camera)) {
+        canvas.Save();
+        renderer->Render(canvas);
+        canvas.Restore();
+    }
+    if (!debugDraw || debugSources_.empty()) return;
+    DebugDraw draw(canvas);
+    for (DebugDrawSource* source : debugSources_) source->DrawDebug(draw);
+}
+
+void RenderSystem::DrawScreen(Canvas2D& canvas) {
+    std::vector<Camera*> order;
+    for (Camera* camera : cameras_)
+        if (!camera->targetTexture()) order.push_back(camera);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // The first full-screen camera's background is the frame's clear colour.
+    bool clearedByFrame =
+        !order.empty() && order.front()->clearBackground && order.front()->rect == Rect{0, 0, 1, 1};
+    canvas.BeginFrame(clearedByFrame ? order.front()->backgroundColor : Color::Black(), ScreenSize());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i]->RenderTo(canvas, order[i]->clearBackground && !(i == 0 && clearedByFrame));
+    std::vector<ScreenOverlay*> overlays = overlays_;
+    std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+        return a->overlayOrder() < b->overlayOrder();
+    });
+    for (ScreenOverlay* overlay : overlays) {
+        canvas.Save();
+        overlay->DrawOverlay(canvas);
+        canvas.Restore();
+    }
+    canvas.EndFrame();
+    ++framesDrawn_;
+}
+
+Canvas2D& RenderSystem::CaptureCanvas(int width, int height) {
+    if (!captureBackend_ || captureBackend_->width() != width || captureBackend_->height() != height) {
+        captureCanvas_.reset();
+        captureBackend_ = std::make_unique<SoftwareBackend>(width, height);
+        captureCanvas_ = std::make_unique<Canvas2D>(*captureBackend_);
+    }
+    return *captureCanvas_;
+}
+
+Image RenderSystem::RenderImage(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        width = Screen::width();
+        height = Screen::height();
+    }
+    Canvas2D& canvas = CaptureCanvas(width, height);
+    DrawScreen(canvas);
+    return canvas.backend().ReadPixels();
+}
+
+void RenderSystem::OnRender() {
+    if (!screen_) return;
+    for (Camera* camera : cameras_)
+        if (camera->targetTexture()) camera->Render();
+    DrawScreen(*screenCanvas_);
+}
+
+void RenderSystem::OnEndOfFrame() {
+    if (captures_.empty()) return;
+    std::vector<Capture> captures = std::move(captures_);
+    captures_.clear();
+    for (const Capture& capture : captures) {
+        int w = capture.width > 0 ? capture.width : Screen::width();
+        int h = capture.height > 0 ? capture.height : Screen::height();
+        if (w < FrameCapture::kMinSize || h < FrameCapture::kMinSize) {
+            FrameCapture::SavePng(Image(), capture.path, w, h);  // logs the refusal
+            continue;
+        }
+        if (FrameCapture::SavePng(RenderImage(w, h), capture.path))
+            Log::Info("Screenshot " + capture.path + " (" + std::to_string(w) + "x" + std::to_string(h) +
+                      ")");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/PathGeometry.h"
+#include "engine/render/ShapePath.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SpriteRenderer)
+
+namespace {
+
+std::vector<Vec2> Ellipse(Vec2 radii, float pixelScale) {
+    float r = std::max(std::fabs(radii.x), std::fabs(radii.y));
+    std::vector<Vec2> points = ShapePath::Circle({}, 1, r * pixelScale);
+    for (Vec2& p : points) p = {p.x * radii.x, p.y * radii.y};
+    return points;
+}
+
+// The sprite's outline path, moved inwards by `inset` (half the outline width, so the outline's outer
+// edge is the shape's edge).
+std::vector<Vec2> ShapeOutline(const Sprite& sprite, Vec2 size, float inset, float pixelScale) {
+    Vec2 inner{std::max(size.x - 2 * inset, 0.f), std::max(size.y - 2 * inset, 0.f)};
+    switch (sprite.shape) {
+        case SpriteShape::Box:
+            return ShapePath::Box({}, inner);
+        case SpriteShape::RoundedBox:
+            return ShapePath::RoundedBox({}, inner, std::max(sprite.radius - inset, 0.f), pixelScale);
+        case SpriteShape::Circle:
+            return Ellipse(inner * 0.5f, pixelScale);
+        case SpriteShape::Capsule:
+            return ShapePath::Capsule({}, inner, pixelScale);
+        case SpriteShape::Polygon: {
+            Vec2 scale{sprite.size.x != 0 ? size.x / sprite.size.x : 1,
+                       sprite.size.y != 0 ? size.y / sprite.size.y : 1};
+            std::vector<Vec2> points = sprite.points;
+            for (Vec2& p : points) p = {p.x * scale.x, p.y * scale.y};
+            return inset > 0 ? PathGeometry::Offset(points, -inset) : points;
+        }
+        case SpriteShape::Image:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+Vec2 SpriteRenderer::drawnSize() const {
+    if (size.x != 0 || size.y != 0) return size;
+    return sprite ? sprite->size : Vec2{};
+}
+
+void SpriteRenderer::Render(Canvas2D& canvas) {
+    if (!sprite || color.a <= 0) return;
+    ApplyPlacement(canvas);
+    if (flipX || flipY) canvas.Scale({flipX ? -1.f : 1.f, flipY ? -1.f : 1.f});
+    Vec2 drawSize = drawnSize();
+    if (sprite->shape == SpriteShape::Image) {
+        canvas.DrawImage(sprite->pixels, {-drawSize.x / 2, -drawSize.y / 2, drawSize.x, drawSize.y}, color);
+        return;
+    }
+    RenderShape(canvas, drawSize);
+}
+
+void SpriteRenderer::RenderShape(Canvas2D& canvas, Vec2 drawSize) const {
+    Color fill = sprite->fill * color, line = sprite->outline * color;
+    float width =
+        std::min(sprite->outlineWidth, std::min(std::fabs(drawSize.x), std::fabs(drawSize.y)) * 0.5f);
+    bool outlined = width > 0 && line.a > 0;
+    // The fill stops under the middle of the outline, so no fill colour bleeds past its outer edge.
+    std::vector<Vec2> path =
+        ShapeOutline(*sprite, drawSize, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
+    if (fill.a > 0) canvas.FillPolygon(path, fill);
+    if (outlined) canvas.StrokePath(path, true, width, line);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the tweens of one scene, in the frame's animation phase (after the timed sequences, before the
+// after-frame steps). Scaled tweens advance by the frame time, real-time tweens by the unscaled real
+// frame time, each times its own time scale and the system's.
+//
+// Tweens created while the system is advancing (in a callback) wait for the next frame. A killed tween
+// is only marked dead; the list is compacted after the next advance, so killing is safe anywhere.
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/SceneSystem.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+class TweenSystem final : public SceneSystem {
+  public:
+    explicit TweenSystem(Scene& scene) : SceneSystem(scene) {}
+    ~TweenSystem() override;
+
+    static TweenSystem& Of(Scene& scene);
+
+    void Add(std::shared_ptr<TweenCore> tween);
+    void OnAnimate(float dt, float realDt) override;
+
+    // Every live top-level tween that matches (nested tweens belong to their sequence).
+    void ForEach(const std::function<bool(const TweenCore&)>& match,
+                 const std::function<void(TweenCore&)>& action);
+    int KillById(std::string_view id, bool complete);
+    int KillById(const void* id, bool complete);
+    int KillTarget(const Object* target, bool complete);
+    int KillAll(bool complete);
+    // A live tween (playing, paused or kept after finishing) belongs to target.
+    bool IsTweening(const Object* target) const;
+    // Live top-level tweens (those still waiting or playing, and finished ones kept for a restart).
+    size_t Count() const;
+
+    // Multiplies the advance of every tween of the scene.
+    float timeScale = 1;
+
+  private:
+    int Kill(const std::function<bool(const TweenCore&)>& match, bool complete);
+    void Compact();
+
+    std::vector<std::shared_ptr<TweenCore>> tweens_;
+};
+
+}  // namespace engine
