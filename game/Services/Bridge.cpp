@@ -42,9 +42,23 @@ void Bridge::OnDestroy() {
     if (instance.get() == this) applicationIsQuitting = true;
 }
 
+void Bridge::ShowRewardedAd(std::function<void()>) {
+    engine::Log::Info("Show Rewarded Ad");
+}
+
 void Bridge::ShowInterstitialAd(bool) {
     engine::Log::Info("Show Interstitial Ad");
 }
+
+void Bridge::ShowAdmobBannerAd() {
+    engine::Log::Info("Show Admob Banner Ad");
+}
+
+void Bridge::HideMaxBannerAd() {
+    engine::Log::Info("Hide Max Banner Ad");
+}
+
+void Bridge::PrivacyPolicy() {}
 
 void Bridge::SendEventToFirebase(const std::string& eventName) {
     LogEventFirebaseOnMainThread.push_back([eventName] { engine::Log::Info(eventName); });

@@ -19,8 +19,13 @@ class Bridge : public engine::Component {
     // Analytics events wait here, in order, until the analytics service is ready.
     std::deque<std::function<void()>> LogEventFirebaseOnMainThread;
 
+    // OnCompleted runs once, on the main thread, only when the player has earned the reward.
+    void ShowRewardedAd(std::function<void()> OnCompleted);
     // Always asked with the cool-down respected (false).
     void ShowInterstitialAd(bool ignoreAdDuration);
+    void ShowAdmobBannerAd();
+    void HideMaxBannerAd();
+    void PrivacyPolicy();
     void SendEventToFirebase(const std::string& eventName);
     // "LevelLoaded_" and the level number, at least two digits.
     void SendEventLoadLevel(int lv);

@@ -74,6 +74,40 @@ void SoundManager::PauseMusicSound() {
     }).SetTarget(source);
 }
 
+void SoundManager::PlayAudioClip(const engine::AudioClipPtr& clip) {
+    if (soundEnable && clip && audioSource) audioSource->PlayOneShot(clip, volSound);
+}
+
+void SoundManager::PlayWin() {
+    if (soundEnable && !listDialogWin.empty()) PlayAudioClip(RandomClip(listDialogWin));
+}
+
+void SoundManager::StopMusicSound() {
+    if (coFadeBackgroundSound) StopSequence(coFadeBackgroundSound);
+    coFadeBackgroundSound = StartSequence(FadeBackgroundSound(2, [this] {
+        if (!backgroundSound) return;
+        backgroundSound->Stop();
+        backgroundSound->SetClip(nullptr);
+    }));
+}
+
+void SoundManager::UpdateMusicBG() {
+    if (musicEnable)
+        PlayBackgroundSound(listMusicMainMenu);
+    else
+        StopMusicSound();
+}
+
+void SoundManager::SetSoundEnable(bool value) {
+    soundEnable = value;
+    SectionSettings::SetSoundEnable(value);
+}
+
+void SoundManager::SetMusicEnable(bool value) {
+    musicEnable = value;
+    SectionSettings::SetMusicEnable(value);
+}
+
 ENGINE_REGISTER_COMPONENT(SoundManager)
 
 }  // namespace game

@@ -13,8 +13,12 @@ class SoundManager : public engine::Component {
   public:
     static inline engine::Ref<SoundManager> instance;
 
+    std::vector<engine::AudioClipPtr> listMusicMainMenu;
     std::vector<engine::AudioClipPtr> listMusicGameplay;
+    std::vector<engine::AudioClipPtr> listDialogWin;
+    engine::Ref<engine::AudioSource> audioSource;      // the effect player
     engine::Ref<engine::AudioSource> backgroundSound;  // the music player
+    engine::AudioClipPtr playButton, settingButton, shopButton, Buycoins;
     float volSound = 1;
     bool soundEnable = true;
     bool musicEnable = true;
@@ -23,6 +27,14 @@ class SoundManager : public engine::Component {
     // Changes the music to a random track of the list: at once when nothing played yet, else through a
     // 2 s fade (out, switch, in). Nothing happens with music off or an empty list.
     void PlayBackgroundSound(const std::vector<engine::AudioClipPtr>& list);
+    void PlayAudioClip(const engine::AudioClipPtr& clip);
+    void PlayWin();
+    void StopMusicSound();
+    void UpdateMusicBG();
+    bool SoundEnable() const { return soundEnable; }
+    void SetSoundEnable(bool value);
+    bool MusicEnable() const { return musicEnable; }
+    void SetMusicEnable(bool value);
     // The dip of a won level: down to silence over 2 s, back up over 1 s from 4 s after the call.
     void PauseMusicSound();
 
@@ -31,8 +43,15 @@ class SoundManager : public engine::Component {
 
     template <class F>
     static void Describe(F& f) {
+        f.Field("listMusicMainMenu", &SoundManager::listMusicMainMenu);
         f.Field("listMusicGameplay", &SoundManager::listMusicGameplay);
+        f.Field("listDialogWin", &SoundManager::listDialogWin);
+        f.Field("audioSource", &SoundManager::audioSource);
         f.Field("backgroundSound", &SoundManager::backgroundSound);
+        f.Field("playButton", &SoundManager::playButton);
+        f.Field("settingButton", &SoundManager::settingButton);
+        f.Field("shopButton", &SoundManager::shopButton);
+        f.Field("Buycoins", &SoundManager::Buycoins);
     }
 
   private:
