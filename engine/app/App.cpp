@@ -24,6 +24,7 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/sdk/Sandbox.h"
 #include "engine/sdk/SdkSystem.h"
+#include "engine/ui/PressButton.h"
 
 namespace engine {
 
@@ -100,7 +101,7 @@ int App::Run(const AppHooks& hooks) {
         ScriptActions actions;
         actions.quit = [] { Application::Quit(); };
         actions.screenshot = [&s](const std::string& file) { s.scene->System<RenderSystem>().RequestCapture(file); };
-        actions.pressButton = [](const std::string&) { return false; };
+        actions.pressButton = [&s](const std::string& path) { return PressButton(*s.scene, path); };
         s.script.emplace(std::move(*script), std::move(actions));
     }
 

@@ -6,32 +6,18 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 
 struct ClipCache {
-    std::string root = RAGFLING_DEFAULT_ASSETS;
     std::unordered_map<std::string, AudioClipPtr> clips;
 };
 
 ClipCache& Cache() {
     static ClipCache cache;
     return cache;
-}
-
-// Resource paths come from data files, so they must stay inside the assets folder.
-bool IsSafeResourcePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        std::string_view part(path.data() + start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -44,15 +30,18 @@ AudioClip::AudioClip(std::string name, PcmData pcm) : name_(std::move(name)), pc
 
 AudioClipPtr AudioClip::Load(const std::string& resourcePath) {
     ClipCache& cache = Cache();
-    if (auto found = cache.clips.find(resourcePath); found != cache.clips.end()) return found->second;
+    // Keyed by file, so a different assets folder (tests) never serves a clip of another.
+    bool safe = Resources::IsSafePath(resourcePath);
+    std::string file = safe ? Resources::AssetsRoot() + "/" + resourcePath + ".wav" : resourcePath;
+    if (auto found = cache.clips.find(file); found != cache.clips.end()) return found->second;
     AudioClipPtr clip;
-    if (IsSafeResourcePath(resourcePath)) {
-        clip = LoadFile(cache.root + "/" + resourcePath + ".wav", resourcePath);
+    if (safe) {
+        clip = LoadFile(file, resourcePath);
     } else {
         Log::Error("Audio clip \"" + resourcePath +
                    "\": expected a resource path relative to the assets folder (no leading '/', no '..')");
     }
-    cache.clips.emplace(resourcePath, clip);
+    cache.clips.emplace(file, clip);
     return clip;
 }
 
@@ -74,16 +63,6 @@ AudioClipPtr AudioClip::LoadFile(const std::string& path, const std::string& nam
 
 void AudioClip::ClearCache() {
     Cache().clips.clear();
-}
-
-void AudioClip::SetAssetsRoot(std::string root) {
-    ClipCache& cache = Cache();
-    cache.root = std::move(root);
-    cache.clips.clear();
-}
-
-const std::string& AudioClip::AssetsRoot() {
-    return Cache().root;
 }
 
 }  // namespace engine

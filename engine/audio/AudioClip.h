@@ -12,16 +12,12 @@ class AudioClip {
 public:
     AudioClip(std::string name, PcmData pcm);
 
-    // "Sounds/hit" loads <assets root>/Sounds/hit.wav. Clips are cached by resource path, failures too, so a
+    // "Sounds/hit" loads <assets root>/Sounds/hit.wav. Clips are cached by file, failures too, so a
     // missing or unreadable file gives null and exactly one error line however often it is asked for.
     static std::shared_ptr<const AudioClip> Load(const std::string& resourcePath);
     // Uncached load of a file on disk; `name` becomes the clip's name.
     static std::shared_ptr<const AudioClip> LoadFile(const std::string& path, const std::string& name);
     static void ClearCache();
-
-    // Folder that resource paths are relative to; the build's assets folder by default.
-    static void SetAssetsRoot(std::string root);
-    static const std::string& AssetsRoot();
 
     const std::string& name() const { return name_; }
     // Seconds.

@@ -1,7 +1,6 @@
 #pragma once
-// Where the drawing layer's resources (fonts, sprites, line styles) live: resource paths such as
-// "Sprites/Ball" are files under the assets folder. Paths come from data files, so anything leaving
-// that folder is refused.
+// The drawing layer's resource files (fonts, sprites, line styles): resource paths such as "Sprites/Ball"
+// are files under the one assets folder of Resources, which refuses paths that leave it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +9,6 @@ namespace engine {
 
 class AssetFiles {
 public:
-    static const std::string& root();
-    static void SetRoot(std::string root);
     // The file for resourcePath + extension (".png"), or nullopt for a path that is empty, absolute or
     // climbs out of the folder.
     static std::optional<std::string> Resolve(std::string_view resourcePath, std::string_view extension);

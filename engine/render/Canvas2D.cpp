@@ -195,6 +195,17 @@ void Canvas2D::DrawImage(const std::shared_ptr<const Image>& image, Rect rect, C
     DrawImage(images_->Get(image), rect, tint, uv);
 }
 
+void Canvas2D::DrawImageFan(const std::shared_ptr<const Image>& image, std::span<const Vec2> points,
+                            std::span<const Vec2> uvs, Color tint) {
+    TextureId texture = images_->Get(image);
+    if (tint.a <= 0 || texture == 0 || points.size() < 3 || uvs.size() != points.size()) return;
+    UseTexture(texture);
+    Affine2 m = screenToTarget_ * transform();
+    uint32_t base = batch_.AddVertex(m.Apply(points[0]), tint, uvs[0]);
+    for (size_t i = 1; i < points.size(); ++i) batch_.AddVertex(m.Apply(points[i]), tint, uvs[i]);
+    for (uint32_t i = 1; i + 1 < points.size(); ++i) batch_.AddTriangle(base, base + i, base + i + 1);
+}
+
 void Canvas2D::DrawText(std::string_view text, Vec2 anchor, const TextStyle& style) {
     text_->Draw(*this, text, anchor, style);
 }

@@ -81,6 +81,10 @@ public:
     // The same for a shared image, uploaded to the backend on first use.
     void DrawImage(const std::shared_ptr<const Image>& image, Rect rect, Color tint = Color::White(),
                    Rect uv = {0, 0, 1, 1});
+    // A shared image over a fan of triangles around points[0] (a radial fill); uvs give the texture
+    // point of each point, as in DrawImage.
+    void DrawImageFan(const std::shared_ptr<const Image>& image, std::span<const Vec2> points,
+                      std::span<const Vec2> uvs, Color tint = Color::White());
 
     void DrawText(std::string_view text, Vec2 anchor, const TextStyle& style);
     // Size of the text's block in local units.

@@ -132,19 +132,15 @@ void Scene::UnregisterSteps(Component* c) {
     }
 }
 
-void Scene::ForgetPendingStart(Component* c) {
-    if (!c->startQueued_) return;
-    for (Component*& p : pendingStart_)
-        if (p == c) p = nullptr;
-    c->startQueued_ = false;
-}
+void Scene::ForgetPendingStart(Component* c) { c->startQueued_ = false; }
 
 void Scene::RunStartPass() {
     // Components enabled during this pass start in the next one.
-    std::vector<Component*> pending;
+    std::vector<Ref<Component>> pending;
     pending.swap(pendingStart_);
-    for (Component* c : pending) {
-        if (!c) continue;
+    for (const Ref<Component>& ref : pending) {
+        Component* c = ref.get();
+        if (!c || !c->startQueued_) continue;
         c->startQueued_ = false;
         if (!c->enabledCalled_ || c->object_->destroyPending_) continue;
         c->started_ = true;
@@ -192,7 +188,8 @@ void Scene::RunFrame(double realDelta) {
     c.time += dt;
     ++c.frameCount;
 
-    for (auto& s : systems_) s.system->OnFrameBegin();
+    // Index loops over the systems: a step may create one (the first body made in a tween's callback).
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFrameBegin();
     RunStartPass();
 
     int steps = 0;
@@ -206,14 +203,15 @@ void Scene::RunFrame(double realDelta) {
         c.inFixedStep = true;
         c.deltaTime = c.fixedDeltaTime;
         RunSteps(0);
-        for (auto& s : systems_) s.system->OnFixedStep(c.fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFixedStep(c.fixedDeltaTime);
         c.inFixedStep = false;
     }
     c.deltaTime = dt;
 
     RunSteps(1);
     scheduler_.ResumeAfterUpdate();
-    for (auto& s : systems_) s.system->OnAnimate(dt, static_cast<float>(realDelta));
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].system->OnAnimate(dt, static_cast<float>(realDelta));
     RunSteps(2);
 
     for (size_t i = 0; i < delayedDestroy_.size();) {
@@ -226,9 +224,9 @@ void Scene::RunFrame(double realDelta) {
     }
     FlushDestroyed();
 
-    for (auto& s : systems_) s.system->OnRender();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnRender();
     scheduler_.ResumeAtEndOfFrame();
-    for (auto& s : systems_) s.system->OnEndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnEndOfFrame();
 }
 
 void Scene::FlushDestroyed() {

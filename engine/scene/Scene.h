@@ -122,7 +122,7 @@ private:
     std::vector<SystemSlot> systems_;
     std::vector<Component*> steps_[3];
     bool stepsDirty_[3] = {false, false, false};
-    std::vector<Component*> pendingStart_;
+    std::vector<Ref<Component>> pendingStart_;  // weak: a component destroyed before its start drops out
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     struct DelayedDestroy {

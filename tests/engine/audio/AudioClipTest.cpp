@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -16,13 +18,13 @@ namespace {
 class AudioClipTest : public testing::Test {
 protected:
     void SetUp() override {
-        previousRoot_ = AudioClip::AssetsRoot();
+        previousRoot_ = Resources::AssetsRoot();
         root_ = fs::temp_directory_path() / ("audioclip-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Sounds");
-        AudioClip::SetAssetsRoot(root_.string());
+        Resources::SetAssetsRoot(root_.string());
     }
     void TearDown() override {
-        AudioClip::SetAssetsRoot(previousRoot_);
+        Resources::SetAssetsRoot(previousRoot_);
         fs::remove_all(root_);
     }
     void WriteFile(const std::string& name, const std::string& bytes) {

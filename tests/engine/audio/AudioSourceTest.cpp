@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -190,12 +192,12 @@ public:
 
 TEST_F(AudioSourceTest, FieldsLoadFromJsonWithTheClipByResourcePath) {
     namespace fs = std::filesystem;
-    std::string previousRoot = AudioClip::AssetsRoot();
+    std::string previousRoot = Resources::AssetsRoot();
     fs::path root = fs::temp_directory_path() / ("audiosource-" + std::to_string(::getpid()));
     fs::create_directories(root / "Sounds");
     ASSERT_TRUE(
         WavFile::Write((root / "Sounds" / "bell.wav").string(), {8000, 1, std::vector<int16_t>(4000)}));
-    AudioClip::SetAssetsRoot(root.string());
+    Resources::SetAssetsRoot(root.string());
 
     const ComponentType* type = TypeRegistry::Find("AudioSource");
     ASSERT_TRUE(type);
@@ -220,6 +222,6 @@ TEST_F(AudioSourceTest, FieldsLoadFromJsonWithTheClipByResourcePath) {
     EXPECT_TRUE(type->ReadObject(source, {{"clip", nullptr}}, ctx));
     EXPECT_FALSE(source->clip());
 
-    AudioClip::SetAssetsRoot(previousRoot);
+    Resources::SetAssetsRoot(previousRoot);
     fs::remove_all(root);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.h"
+
 #include <filesystem>
 
 #include "engine/core/Screen.h"
@@ -8,7 +10,8 @@
 #include "engine/render/ImageIO.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/TestTemplate.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/ui/PressButton.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -18,8 +21,7 @@ using namespace engine;
 TEST(DemoScene, HeadlessScreenshotShowsEveryPart) {
     Harness harness;
     Screen::SetSize(1080, 1920);
-    SceneObject* root = test::LoadTemplateFile(harness.scene(), AssetFiles::root() + "/Scenes/Demo.json");
-    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(SceneLoader::LoadScene(harness.scene(), "Scenes/Demo"));
     harness.Step(18);  // the sparks are in flight
     EXPECT_EQ(harness.log().Count("ERROR"), 0);
     ParticleEffect* sparks = harness.scene().FindObjectOfType<ParticleEffect>();
@@ -42,4 +44,15 @@ TEST(DemoScene, HeadlessScreenshotShowsEveryPart) {
     EXPECT_EQ(at({3, 4}), (Rgba8{0xf5, 0xc4, 0x3b, 255}));       // the star
     EXPECT_EQ(at({-4.5f, 8}), (Rgba8{0xe9, 0xee, 0xf5, 255}));   // background
     EXPECT_EQ(at({-4, -8.4f}), (Rgba8{0x3b, 0x42, 0x52, 255}));  // the ground, away from its caption
+}
+
+// The interface demo (buttons, slider, toggle, scrolling list, an animated skeleton) loads cleanly and its
+// play button can be pressed the way a finger would.
+TEST(DemoScene, InterfaceDemoLoadsAndItsButtonsArePressable) {
+    Harness harness;
+    Screen::SetSize(1080, 1920);
+    ASSERT_TRUE(SceneLoader::LoadScene(harness.scene(), "Scenes/DemoUI"));
+    harness.Step(5);
+    EXPECT_EQ(harness.log().Count("ERROR"), 0);
+    EXPECT_TRUE(PressButton(harness.scene(), "Canvas/Panel/BtnPlay"));
 }

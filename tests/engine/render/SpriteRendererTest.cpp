@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/resources/Resources.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,11 +27,11 @@ public:
     TempAssets()
         : root_(std::filesystem::temp_directory_path() / ("ragfling_assets_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root_ / "Sprites");
-        previous_ = AssetFiles::root();
-        AssetFiles::SetRoot(root_.string());
+        previous_ = Resources::AssetsRoot();
+        Resources::SetAssetsRoot(root_.string());
     }
     ~TempAssets() {
-        AssetFiles::SetRoot(previous_);
+        Resources::SetAssetsRoot(previous_);
         std::filesystem::remove_all(root_);
     }
     void Write(const std::string& relative, const std::string& text) {

@@ -1,0 +1,80 @@
+#include "engine/anim/SkeletonDrawer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/PathGeometry.h"
+#include "engine/render/ShapePath.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+// The closed shape's path moved inwards by `inset`: half the outline width, so the outline's outer edge
+// is the shape's edge and no fill shows past it.
+std::vector<Vec2> ClosedPath(const AttachmentData& a, float inset, float pixelScale) {
+    Vec2 inner{std::max(a.size.x - 2 * inset, 0.f), std::max(a.size.y - 2 * inset, 0.f)};
+    switch (a.shape) {
+        case AttachmentShape::Box:
+            return ShapePath::Box({}, inner);
+        case AttachmentShape::RoundedBox:
+            return ShapePath::RoundedBox({}, inner, std::max(a.radius - inset, 0.f), pixelScale);
+        case AttachmentShape::Circle:
+            return ShapePath::Circle({}, std::max(a.radius - inset, 0.f), pixelScale);
+        case AttachmentShape::Capsule:
+            return ShapePath::Capsule({}, inner, pixelScale);
+        case AttachmentShape::Polygon:
+            return inset > 0 ? PathGeometry::Offset(a.points, -inset) : a.points;
+        case AttachmentShape::Image:
+            break;
+    }
+    return {};
+}
+
+// An outline is at most as wide as half the shape, like a sprite's.
+float OutlineWidth(const AttachmentData& a) {
+    if (a.shape == AttachmentShape::Polygon) return a.outlineWidth;
+    float smaller = a.shape == AttachmentShape::Circle ? 2 * a.radius : std::min(a.size.x, a.size.y);
+    return std::min(a.outlineWidth, smaller * 0.5f);
+}
+
+void DrawImage(Canvas2D& canvas, const AttachmentData& a, Color tint) {
+    SpritePtr sprite = Sprite::Load(a.image);
+    if (!sprite || !sprite->pixels) return;
+    Vec2 size = a.size.x != 0 || a.size.y != 0 ? a.size : sprite->size;
+    canvas.DrawImage(sprite->pixels, {-size.x / 2, -size.y / 2, size.x, size.y}, tint);
+}
+
+void DrawAttachment(Canvas2D& canvas, const AttachmentData& a, Color fill, Color outline) {
+    if (a.shape == AttachmentShape::Image) return DrawImage(canvas, a, fill);
+    if (a.shape == AttachmentShape::Polygon && !a.closed) {
+        if (a.outlineWidth > 0 && outline.a > 0) canvas.StrokePath(a.points, false, a.outlineWidth, outline);
+        return;
+    }
+    float width = OutlineWidth(a);
+    bool outlined = width > 0 && outline.a > 0;
+    std::vector<Vec2> path = ClosedPath(a, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
+    if (fill.a > 0) canvas.FillPolygon(path, fill);
+    if (outlined) canvas.StrokePath(path, true, width, outline);
+}
+
+}  // namespace
+
+void SkeletonDrawer::Draw(Canvas2D& canvas, const SkeletonAnimation& skeleton,
+                          const Affine2& skeletonToCanvas) {
+    std::vector<SkeletonDrawItem> items;
+    skeleton.CollectDrawItems(skeletonToCanvas, items);
+    DrawItems(canvas, items);
+}
+
+void SkeletonDrawer::DrawItems(Canvas2D& canvas, std::span<const SkeletonDrawItem> items) {
+    for (const SkeletonDrawItem& item : items) {
+        canvas.Save();
+        canvas.Concat(item.transform);
+        DrawAttachment(canvas, *item.attachment, item.fill, item.outline);
+        canvas.Restore();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Delivers physics events to components, in the order they were queued. Both colliders' objects get
+// their callback (a first, then b), and so does the object of each collider's body when it is another
+// one. Objects that are inactive or being destroyed get nothing. Callbacks may do anything (destroy
+// objects, change body types, make joints, disable bodies): events they cause are queued behind and
+// delivered in the same pass, and stays of pairs that stopped touching meanwhile are dropped.
+#include <deque>
+#include <vector>
+
+#include "engine/physics/PhysicsEvent.h"
+
+namespace engine {
+
+class Component;
+class ContactTracker;
+class SceneObject;
+
+class PhysicsEventQueue {
+  public:
+    explicit PhysicsEventQueue(const ContactTracker& tracker) : tracker_(tracker) {}
+
+    void Append(const std::vector<PhysicsEvent>& events) {
+        queue_.insert(queue_.end(), events.begin(), events.end());
+    }
+    // Returns at once when called from inside a delivery (the outer pass picks the new events up).
+    void Drain();
+    bool draining() const { return draining_; }
+
+  private:
+    void Deliver(const PhysicsEvent& event);
+    void DeliverJointBreak(const PhysicsEvent& event);
+    void DeliverSide(const PhysicsEvent& event, Collider2D* self, Collider2D* other);
+    template <class Call>
+    static void ToObject(SceneObject* object, Call call);
+
+    const ContactTracker& tracker_;
+    std::deque<PhysicsEvent> queue_;
+    bool draining_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Plane geometry for building collider shapes: convex hulls that Box2D accepts, and the split of a
+// polygon (convex or not) into convex pieces of at most Box2D's vertex limit.
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace engine::PolygonGeometry {
+
+// Twice the signed area (positive when counter-clockwise).
+float DoubleArea(const std::vector<Vec2>& polygon);
+bool IsConvex(const std::vector<Vec2>& polygon);
+
+// Counter-clockwise hull without points closer than weldDistance and without collinear points. Empty
+// when fewer than three points remain or the hull's area is below minArea: Box2D asserts on such shapes.
+std::vector<Vec2> ConvexHull(const std::vector<Vec2>& points, float weldDistance, float minArea);
+
+// Convex pieces covering a simple polygon (either winding): the polygon itself when it is convex and
+// has at most maxVertices corners, otherwise the triangles of an ear-clipping triangulation. Empty for
+// fewer than three distinct corners.
+std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, int maxVertices);
+
+}  // namespace engine::PolygonGeometry

@@ -1,0 +1,78 @@
+#include "engine/physics/ShapeSink.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/B2Math.h"
+#include "engine/physics/PolygonGeometry.h"
+
+namespace engine {
+namespace {
+// Box2D welds corners closer than half a linear slop and asserts on hulls it cannot build; stay clear.
+constexpr float kWeld = 0.6f * b2_linearSlop;
+constexpr float kMinArea = 1e-5f;
+constexpr float kMinRadius = 1e-4f;
+}  // namespace
+
+ShapeSink::ShapeSink(b2Body& body, const Affine2& toBody, const b2FixtureDef& base,
+                     std::vector<b2Fixture*>& out)
+    : body_(body), toBody_(toBody), base_(base), out_(out) {
+    scale_ = {std::sqrt(toBody.a * toBody.a + toBody.b * toBody.b),
+              std::sqrt(toBody.c * toBody.c + toBody.d * toBody.d)};
+    unscaled_ = toBody;
+    if (scale_.x > 0) unscaled_.a /= scale_.x, unscaled_.b /= scale_.x;
+    if (scale_.y > 0) unscaled_.c /= scale_.y, unscaled_.d /= scale_.y;
+}
+
+void ShapeSink::Polygon(const std::vector<Vec2>& points, bool prescaled) {
+    const Affine2& m = prescaled ? unscaled_ : toBody_;
+    std::vector<Vec2> mapped;
+    mapped.reserve(points.size());
+    for (Vec2 p : points) mapped.push_back(m.Apply(p));
+    std::vector<Vec2> hull = PolygonGeometry::ConvexHull(mapped, kWeld, kMinArea);
+    if (hull.empty() || hull.size() > b2_maxPolygonVertices) {
+        ++skipped_;
+        return;
+    }
+    b2Vec2 vertices[b2_maxPolygonVertices];
+    for (size_t i = 0; i < hull.size(); ++i) vertices[i] = ToB2(hull[i]);
+    b2PolygonShape shape;
+    shape.Set(vertices, static_cast<int32>(hull.size()));
+    Add(shape);
+}
+
+void ShapeSink::Circle(Vec2 center, float radius, bool prescaled) {
+    float r = prescaled ? radius : radius * std::max(scale_.x, scale_.y);
+    if (!(r > kMinRadius)) {
+        ++skipped_;
+        return;
+    }
+    b2CircleShape shape;
+    shape.m_p = ToB2((prescaled ? unscaled_ : toBody_).Apply(center));
+    shape.m_radius = r;
+    Add(shape);
+}
+
+void ShapeSink::Edge(Vec2 a, Vec2 b) {
+    Vec2 p = toBody_.Apply(a), q = toBody_.Apply(b);
+    if ((q - p).Length() < b2_linearSlop) {
+        ++skipped_;
+        return;
+    }
+    b2EdgeShape shape;
+    shape.SetTwoSided(ToB2(p), ToB2(q));
+    Add(shape);
+}
+
+void ShapeSink::Add(const b2Shape& shape) {
+    b2FixtureDef def = base_;
+    def.shape = &shape;
+    out_.push_back(body_.CreateFixture(&def));
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Every persisted setting of the game, each with its fixed key and default. Nothing is cached: each getter
+// reads the preference store and each setter writes it at once. Keys and encodings are the save format
+// (see PlayerPrefsX), so they never change, misspellings included.
+#include <vector>
+
+#include "game/Shop/HatType.h"
+#include "game/Shop/LineType.h"
+#include "game/Shop/SkinType.h"
+#include "game/Shop/WeaponType.h"
+#include "game/Utils/DateTime.h"
+
+namespace game {
+
+class SectionSettings {
+  public:
+    static int TotalLevel() { return 170; }
+    static int TotalLevelBonus() { return 20; }
+
+    static bool MusicEnable();
+    static void SetMusicEnable(bool value);
+    static bool SoundEnable();
+    static void SetSoundEnable(bool value);
+
+    // Furthest puzzle level reached, 1-based.
+    static int LastLevel();
+    static void SetLastLevel(int value);
+    // Puzzle level to load next; LastLevel until first written.
+    static int CurrentLevel();
+    static void SetCurrentLevel(int value);
+    // The level being played was already passed: its win pays nothing.
+    static bool IsReplyLevel();
+    static void SetIsReplyLevel(bool value);
+    // True only once every puzzle level is reached and the flag is stored; nothing writes the flag.
+    static bool PassTotalLevel();
+    static int CurrentLevelBonusID();
+    static void SetCurrentLevelBonusID(int value);
+    static int BestKills();
+    static void SetBestKills(int value);
+    static bool FirstOpen();
+    static void SetFirstOpen(bool value);
+
+    static float StiffnessSlider();
+    static void SetStiffnessSlider(float value);
+    static float ElasticitySlider();
+    static void SetElasticitySlider(float value);
+    static float VibrateSlider();
+    static void SetVibrateSlider(float value);
+
+    static int NumberOfCoin();
+    static void SetNumberOfCoin(int value);
+
+    // Equipped items; a stored name that is no member reads as the member with value 0.
+    static LineType CurrentLineActive();
+    static void SetCurrentLineActive(LineType value);
+    static SkinType CurrentSkinActive();
+    static void SetCurrentSkinActive(SkinType value);
+    static HatType CurrentHatActive();
+    static void SetCurrentHatActive(HatType value);
+    static WeaponType CurrentWeaponActive();
+    static void SetCurrentWeaponActive(WeaponType value);
+
+    // Unlocked items in unlocking order; stored names that are no member are skipped.
+    static std::vector<LineType> GetListLineActives();
+    static void SetListLineActives(const std::vector<LineType>& list);
+    static std::vector<SkinType> GetListSkinActives();
+    static void SetListSkinActives(const std::vector<SkinType>& list);
+    static std::vector<HatType> GetListHatActives();
+    static void SetListHatActives(const std::vector<HatType>& list);
+    static std::vector<WeaponType> GetListWeaponActives();
+    static void SetListWeaponActives(const std::vector<WeaponType>& list);
+
+    // Level numbers unlocked by watching an advertisement.
+    static std::vector<int> GetListLevelUnlockByAds();
+    static void SetListLevelUnlockByAds(const std::vector<int>& list);
+
+    static bool FirstOpenRoom();
+    static void SetFirstOpenRoom(bool value);
+    static bool OpenRoomAtLV30();
+    static void SetOpenRoomAtLV30(bool value);
+    // Room item IDs placed in the rooms; FirstSetupRoom while never stored.
+    static std::vector<int> GetCurrentRoomActives();
+    static void SetListRoomActives(const std::vector<int>& list);
+    static bool FirstSetupRoom();
+    // Room item IDs the player owns, default items included.
+    static std::vector<int> GetListRoomUnlocks();
+    static void SetListRoomUnlocks(const std::vector<int>& list);
+    // When the room's coins were last collected; the first read stores the current local time.
+    static DateTime RoomCoinLastClaimed();
+    static void SetRoomCoinLastClaimed(const DateTime& value);
+};
+
+}  // namespace game
