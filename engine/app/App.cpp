@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsDebugView.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PreferenceFlushSystem.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -145,6 +146,7 @@ int App::Run(const AppHooks& hooks) {
     auto last = Clock::now();
     double runTime = 0;
     const double fixedFrame = 1.0 / 60.0;
+    bool debugView = false;  // F3 in the window shows the physics shapes
     for (long frame = 0;; ++frame) {
         if (o.frames >= 0 && frame >= o.frames) break;
         if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) break;
@@ -162,6 +164,11 @@ int App::Run(const AppHooks& hooks) {
                     case WindowEventType::FocusGained: services.NotifyFocus(true); break;
                     case WindowEventType::FocusLost: services.NotifyFocus(false); break;
                     case WindowEventType::KeyDown:
+                        if (e.key == SDLK_F3 && !e.repeat) {
+                            debugView = !debugView;
+                            PhysicsDebugView::SetEnabled(scene, debugView);
+                        }
+                        [[fallthrough]];
                     case WindowEventType::KeyUp:
                         if (auto key = KeyFromSdl(e.key); key && !e.repeat)
                             input.QueueKey(*key, e.type == WindowEventType::KeyDown);

@@ -88,7 +88,8 @@ void ContactTracker::ForgetCollider(const Collider2D* collider) {
 
 void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
     using K = PhysicsEvent::Kind;
-    std::vector<PhysicsEvent> lists[6];  // trigger enter, stay, exit; collision enter, stay, exit
+    auto& lists = lists_;
+    for (auto& list : lists) list.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& pair = it->second;
         int base = pair.trigger ? 0 : 3;
@@ -123,7 +124,8 @@ void ContactTracker::TakeLooseExits(std::vector<PhysicsEvent>& out) {
 }
 
 bool ContactTracker::StillTouching(const PhysicsEvent& event) const {
-    auto it = pairs_.find(KeyOf(event.a, event.b));
+    if (!event.a || !event.b) return false;
+    auto it = pairs_.find(KeyOf(event.a.get(), event.b.get()));
     return it != pairs_.end() && it->second.serial == event.pairSerial;
 }
 

@@ -66,6 +66,7 @@ class ContactTracker : public b2ContactListener {
     PhysicsEvent EventOf(const Pair& pair, PhysicsEvent::Kind kind) const;
 
     std::map<Key, Pair> pairs_;
+    std::vector<PhysicsEvent> lists_[6];  // trigger enter, stay, exit; collision enter, stay, exit
     std::vector<PhysicsEvent> looseExits_;
     long step_ = 0;
     bool inStep_ = false;

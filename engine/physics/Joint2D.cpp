@@ -91,7 +91,7 @@ void Joint2D::Rebuild() {
 }
 
 bool Joint2D::Build() {
-    if (!wanted_ || broken_ || joint_ || connectedLost_) return true;
+    if (!wanted_ || broken_ || joint_ || connectedLost_ || connectedBody_.expired()) return true;
     RigidBody2D* own = attachedRigidbody();
     RigidBody2D* other = connectedBody_.get();
     if (!own || own == other) {
@@ -103,9 +103,11 @@ bool Joint2D::Build() {
         }
         return own != nullptr;
     }
+    // The connected body may not be awake yet (its object still inactive): wait for it.
+    b2Body* a = other ? other->b2body() : world_->ground();
+    if (!a) return false;
     b2Body* b = own->EnsureBody();
     own->SyncFromTransform();
-    b2Body* a = other ? other->EnsureBody() : world_->ground();
     if (other) other->SyncFromTransform();
 
     Frame frame;
@@ -136,10 +138,12 @@ void Joint2D::DestroyJoint() {
 
 void Joint2D::OnB2JointGone(bool connectedSide) {
     joint_ = nullptr;
-    if (connectedSide) connectedLost_ = true;
-    // Without its own body the joint waits for a new one.
-    else
+    // Without its connected body it holds nothing; without its own one it waits for a new one.
+    if (connectedSide) {
+        connectedLost_ = true;
+    } else {
         pending_ = wanted_ && !broken_;
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/physics/Collision2D.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -27,9 +28,10 @@ struct PhysicsEvent {
         CollisionExit
     };
     Kind kind = Kind::JointBreak;
-    Collider2D* a = nullptr;  // the lower physicsId
-    Collider2D* b = nullptr;
-    Joint2D* joint = nullptr;
+    // Weak: a callback may unload the whole scene while later events still wait.
+    Ref<Collider2D> a;  // the lower physicsId
+    Ref<Collider2D> b;
+    Ref<Joint2D> joint;
     uint64_t pairSerial = 0;  // which touching spell of the pair a stay belongs to
     ContactSnapshot contact;
 };

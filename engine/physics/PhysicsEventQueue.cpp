@@ -10,8 +10,9 @@ namespace engine {
 
 template <class Call>
 void PhysicsEventQueue::ToObject(SceneObject* object, Call call) {
-    // Index loop: a callback may add components.
-    for (size_t i = 0; i < object->components().size(); ++i) {
+    // A callback may add components, or even unload the scene (then the object is gone).
+    Ref<SceneObject> alive = object;
+    for (size_t i = 0; alive && i < object->components().size(); ++i) {
         if (object->destroyPending() || !object->activeInHierarchy()) return;
         call(object->components()[i].get());
     }
@@ -20,11 +21,12 @@ void PhysicsEventQueue::ToObject(SceneObject* object, Call call) {
 void PhysicsEventQueue::Drain() {
     if (draining_) return;
     draining_ = true;
-    while (!queue_.empty()) {
-        PhysicsEvent event = queue_.front();
-        queue_.pop_front();
+    while (next_ < queue_.size()) {
+        PhysicsEvent event = queue_[next_++];  // a copy: delivery may append and move the queue
         Deliver(event);
     }
+    queue_.clear();
+    next_ = 0;
     draining_ = false;
 }
 
@@ -36,39 +38,46 @@ void PhysicsEventQueue::Deliver(const PhysicsEvent& event) {
     }
     if ((event.kind == K::TriggerStay || event.kind == K::CollisionStay) && !tracker_.StillTouching(event))
         return;
-    DeliverSide(event, event.a, event.b);
-    DeliverSide(event, event.b, event.a);
+    if (!event.a || !event.b) return;
+    DeliverSide(event, event.a.get(), event.b.get());
+    if (!event.a || !event.b) return;
+    DeliverSide(event, event.b.get(), event.a.get());
 }
 
 void PhysicsEventQueue::DeliverJointBreak(const PhysicsEvent& event) {
-    Joint2D* joint = event.joint;
+    Joint2D* joint = event.joint.get();
+    if (!joint) return;
     SceneObject* object = joint->gameObject();
     ToObject(object, [joint](Component* c) { c->OnJointBreak(joint); });
+    if (!event.joint) return;  // the callback unloaded the scene
     joint->DestroyJoint();
     object->scene().Destroy(joint);
 }
 
 void PhysicsEventQueue::DeliverSide(const PhysicsEvent& event, Collider2D* self, Collider2D* other) {
     using K = PhysicsEvent::Kind;
-    SceneObject* objects[2] = {self->gameObject(), nullptr};
-    if (RigidBody2D* body = self->attachedRigidbody(); body && body->gameObject() != objects[0])
+    // The collider's object, then its body's object when that is another one. Callbacks on the first
+    // may destroy anything, so each one is checked again before its turn.
+    Ref<SceneObject> objects[2] = {self->gameObject(), nullptr};
+    if (RigidBody2D* body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject())
         objects[1] = body->gameObject();
+    auto live = [&](const Ref<SceneObject>& o) { return o && event.a && event.b; };
 
     if (event.kind == K::TriggerEnter || event.kind == K::TriggerStay || event.kind == K::TriggerExit) {
-        for (SceneObject* o : objects) {
-            if (!o) continue;
+        for (const Ref<SceneObject>& o : objects) {
+            if (!live(o)) continue;
             if (event.kind == K::TriggerEnter)
-                ToObject(o, [other](Component* c) { c->OnTriggerEnter(other); });
+                ToObject(o.get(), [other](Component* c) { c->OnTriggerEnter(other); });
             else if (event.kind == K::TriggerStay)
-                ToObject(o, [other](Component* c) { c->OnTriggerStay(other); });
+                ToObject(o.get(), [other](Component* c) { c->OnTriggerStay(other); });
             else
-                ToObject(o, [other](Component* c) { c->OnTriggerExit(other); });
+                ToObject(o.get(), [other](Component* c) { c->OnTriggerExit(other); });
         }
         return;
     }
 
     // Snapshot normals point from a to b, relative velocity is b's minus a's.
-    float sign = self == event.b ? 1.f : -1.f;
+    float sign = self == event.b.get() ? 1.f : -1.f;
     Collision2D collision;
     collision.collider = other;
     collision.rigidbody = other->attachedRigidbody();
@@ -80,14 +89,14 @@ void PhysicsEventQueue::DeliverSide(const PhysicsEvent& event, Collider2D* self,
         collision.contacts[i] = event.contact.points[i];
         collision.contacts[i].normal = event.contact.points[i].normal * sign;
     }
-    for (SceneObject* o : objects) {
-        if (!o) continue;
+    for (const Ref<SceneObject>& o : objects) {
+        if (!live(o)) continue;
         if (event.kind == K::CollisionEnter)
-            ToObject(o, [&](Component* c) { c->OnCollisionEnter(collision); });
+            ToObject(o.get(), [&](Component* c) { c->OnCollisionEnter(collision); });
         else if (event.kind == K::CollisionStay)
-            ToObject(o, [&](Component* c) { c->OnCollisionStay(collision); });
+            ToObject(o.get(), [&](Component* c) { c->OnCollisionStay(collision); });
         else
-            ToObject(o, [&](Component* c) { c->OnCollisionExit(collision); });
+            ToObject(o.get(), [&](Component* c) { c->OnCollisionExit(collision); });
     }
 }
 

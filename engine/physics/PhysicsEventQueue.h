@@ -4,7 +4,6 @@
 // one. Objects that are inactive or being destroyed get nothing. Callbacks may do anything (destroy
 // objects, change body types, make joints, disable bodies): events they cause are queued behind and
 // delivered in the same pass, and stays of pairs that stopped touching meanwhile are dropped.
-#include <deque>
 #include <vector>
 
 #include "engine/physics/PhysicsEvent.h"
@@ -34,7 +33,8 @@ class PhysicsEventQueue {
     static void ToObject(SceneObject* object, Call call);
 
     const ContactTracker& tracker_;
-    std::deque<PhysicsEvent> queue_;
+    std::vector<PhysicsEvent> queue_;  // delivered from next_ on; kept allocated between steps
+    size_t next_ = 0;
     bool draining_ = false;
 };
 

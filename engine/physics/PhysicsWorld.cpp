@@ -41,6 +41,15 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
         if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
 }
 
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (layers_.Collides(a, b) == !ignore) return;
+    layers_.SetCollision(a, b, !ignore);
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        if (body->GetType() != b2_staticBody) body->SetAwake(true);  // resting pairs may come apart
+    }
+}
+
 void PhysicsWorld::SetIterations(int velocity, int position) {
     velocityIterations_ = std::max(1, velocity);
     positionIterations_ = std::max(1, position);
@@ -54,8 +63,10 @@ void PhysicsWorld::RegisterBody(RigidBody2D* body) {
 void PhysicsWorld::UnregisterBody(RigidBody2D* body) {
     std::erase(bodies_, body);
     std::erase(moves_, body);
-    writeOrderDirty_ = true;
-    SortWriteOrder();
+    auto at = std::find(writeOrder_.begin(), writeOrder_.end(), body);
+    if (at == writeOrder_.end()) return;
+    writeParents_.erase(writeParents_.begin() + (at - writeOrder_.begin()));
+    writeOrder_.erase(at);
 }
 
 void PhysicsWorld::RegisterCollider(Collider2D* collider) {

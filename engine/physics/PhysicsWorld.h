@@ -41,8 +41,9 @@ class PhysicsWorld final : public SceneSystem, private b2DestructionListener {
     int positionIterations() const { return positionIterations_; }
     void SetIterations(int velocity, int position);
 
-    // Layer collision matrix (every layer collides with every layer at first).
-    void IgnoreLayerCollision(int a, int b, bool ignore = true) { layers_.SetCollision(a, b, !ignore); }
+    // Layer collision matrix (every layer collides with every layer at first). A change applies to
+    // contacts already touching from the next step on.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool GetIgnoreLayerCollision(int a, int b) const { return !layers_.Collides(a, b); }
     uint32_t GetLayerCollisionMask(int layer) const { return layers_.MaskOf(layer); }
 

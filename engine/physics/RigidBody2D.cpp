@@ -63,6 +63,7 @@ void RigidBody2D::Awake() {
 
 void RigidBody2D::OnEnable() {
     EnsureBody();
+    SyncFromTransform();  // it may have been moved while inactive
     if (!simulated_) return;
     body_->SetEnabled(true);
     body_->SetAwake(true);
@@ -222,8 +223,12 @@ void RigidBody2D::MoveRotation(float degrees) {
 }
 
 void RigidBody2D::QueueMove() {
+    // Nothing to move while the object has never been active.
+    if (!body_) {
+        move_.position = move_.rotation = false;
+        return;
+    }
     if (move_.queued) return;
-    EnsureBody();
     move_.queued = true;
     world_->QueueMove(this);
 }

@@ -26,6 +26,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // It was set to something that has been destroyed since (unlike a reference that was never set).
+    bool expired() const { return life_ && !life_->alive; }
     operator T*() const { return get(); }
     void Reset() {
         life_.reset();

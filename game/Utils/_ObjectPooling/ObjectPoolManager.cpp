@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
 #include "game/Utils/_ObjectPooling/IDespawnedPoolObject.h"
 #include "game/Utils/_ObjectPooling/IRetrievedPoolObject.h"
@@ -14,8 +15,8 @@ namespace game {
 using engine::SceneObject;
 
 ObjectPoolManager::ObjectPoolManager()
-    : factory_([this](const std::string& name, engine::Transform* parent) {
-          return scene().CreateObject(name, parent);
+    : factory_([](const std::string& name, engine::Transform* parent) {
+          return engine::Templates::Instantiate(name, parent);
       }) {}
 
 SceneObject* ObjectPoolManager::Queue::Pop() {

@@ -3,8 +3,8 @@
 // makes a new one that survives scene changes and carries exactly the template's name, which is how a
 // despawned object finds its queue again. Pooled objects are inactive.
 //
-// New copies come from the template factory, which by default makes an empty object of that name; the
-// game replaces it with one that instantiates the named template.
+// New copies come from the template factory, which by default instantiates the template at that resource
+// path (null, after an error line, when there is none); tests may put a factory of their own in its place.
 #include <functional>
 #include <map>
 #include <string>

@@ -101,6 +101,26 @@ TEST_F(ContactTest, ACallbackMayDestroyTheOtherBodyMidDispatch) {
     EXPECT_EQ(World(h).contacts().pairCount(), 0u);
 }
 
+// Ends the scene on the first touch.
+class SceneEnder : public Component {
+  public:
+    int* counter = nullptr;
+    void OnCollisionEnter(const Collision2D&) override {
+        ++*counter;
+        scene().UnloadNonPersistent();
+    }
+};
+
+TEST_F(ContactTest, ACallbackMayUnloadTheWholeSceneMidDispatch) {
+    AddBox(h, "second", BoxSpec().At({3, 0.6f}));
+    int touches = 0;
+    ground->AddComponent<SceneEnder>()->counter = &touches;
+    h.Advance(0.5f);
+    EXPECT_EQ(touches, 1) << "the second landing was never delivered: its objects were gone";
+    EXPECT_EQ(h.scene().objectCount(), 0u);
+    EXPECT_EQ(World(h).contacts().pairCount(), 0u);
+}
+
 // What traps do when hit: come loose, hold on to what hit them, switch something else off.
 class Grabber : public Component {
   public:
@@ -186,6 +206,11 @@ TEST_F(ContactTest, LayersThatIgnoreEachOtherPassThrough) {
     EXPECT_EQ(groundHears->Count("CollisionEnter crate"), 0);
     EXPECT_EQ(groundHears->Count("CollisionEnter other"), 1);
     EXPECT_TRUE(World(h).GetIgnoreLayerCollision(9, 8));
+
+    World(h).IgnoreLayerCollision(8, 10);  // the resting one drops through from now on
+    h.Advance(1);
+    EXPECT_LT(other->transform()->position().y, -1);
+    EXPECT_EQ(groundHears->Count("CollisionExit other"), 1);
 }
 
 }  // namespace

@@ -170,6 +170,37 @@ TEST(HingeJoint, ConnectedBodyAndAnchorOfALiveJointCanChange) {
     EXPECT_NEAR((pin - centre).Length(), 0, 1e-2f) << "follows b, not a";
 }
 
+TEST(HingeJoint, AJointToABodyNotActiveYetWaitsForIt) {
+    Harness h{0.02f};
+    World(h).SetGravity({0, 0});
+    SceneObject* weapon = h.Create("weapon");
+    weapon->SetActive(false);
+    weapon->transform()->SetPosition({1, 0, 0});
+    weapon->AddComponent<RigidBody2D>();
+    weapon->AddComponent<BoxCollider2D>();
+    SceneObject* spare = h.Create("spare");
+    spare->SetActive(false);
+    spare->AddComponent<RigidBody2D>();
+    SceneObject* hand = AddBox(h, "hand", BoxSpec().Type(BodyType::Kinematic));
+    auto* hinge = hand->AddComponent<HingeJoint2D>();
+    hinge->SetAnchor({1, 0});
+    hinge->SetConnectedBody(spare->GetComponent<RigidBody2D>());
+    EXPECT_FALSE(hinge->live());
+    h.scene().Destroy(spare);  // never woke: nothing of it is left in the world
+    h.Step(2);
+    EXPECT_FALSE(hinge->live());
+
+    hinge->SetConnectedBody(weapon->GetComponent<RigidBody2D>());
+    h.Step();
+    EXPECT_FALSE(hinge->live());
+    weapon->SetActive(true);
+    h.Step();
+    EXPECT_TRUE(hinge->live());
+    hand->GetComponent<RigidBody2D>()->SetAngularVelocity(90);
+    h.Advance(1);
+    EXPECT_NEAR(weapon->transform()->position().y, 1, 0.02f) << "swung round with the hand";
+}
+
 TEST(HingeJoint, AJointWhoseConnectedBodyIsDestroyedLetsGo) {
     Harness h{0.02f};
     SceneObject* segment = AddBox(h, "segment", BoxSpec().At({0, 0}).Type(BodyType::Kinematic));

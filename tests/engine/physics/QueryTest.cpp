@@ -3,6 +3,7 @@
 #include "PhysicsTestScene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
 
 using namespace physics_test;
 
@@ -31,7 +32,7 @@ TEST_F(QueryTest, PointQueryExcludingLayer2PicksTheTopMostOfTheRest) {
     EXPECT_EQ(world.OverlapPoint({2, 2}), nullptr);
 
     // The drag probe: a ray of zero length is the point test, with the body, point and distance.
-    RaycastHit2D hit = world.Raycast({0.2f, 0.1f}, {0, 0}, 100, notLayer2);
+    RaycastHit2D hit = Physics2D::Raycast({0.2f, 0.1f}, {0, 0}, 100, LayerMask::FromSigned(-5));
     EXPECT_EQ(hit.collider, middle);
     EXPECT_EQ(hit.rigidbody, middle->attachedRigidbody());
     EXPECT_NE(hit.rigidbody, nullptr);

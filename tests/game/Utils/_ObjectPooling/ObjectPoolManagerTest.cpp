@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/TempAssets.h"
 #include "engine/testing/Harness.h"
 #include "game/Utils/_ObjectPooling/IDespawnedPoolObject.h"
 #include "game/Utils/_ObjectPooling/IRetrievedPoolObject.h"
@@ -145,14 +146,21 @@ TEST_F(ObjectPool, AFactoryWithoutTheTemplateSpawnsNothing) {
     EXPECT_EQ(pool->SpawnObject("Missing"), nullptr);
 }
 
-TEST(ObjectPoolDefaults, WithoutAFactoryCopiesAreEmptyObjects) {
+TEST(ObjectPoolDefaults, WithoutAFactoryCopiesAreInstancesOfTheTemplateAtThatPath) {
+    engine::test::TempAssets assets;
+    assets.Write("Effects/Spark.json", R"({"name": "Spark", "children": [{"name": "Glow"}]})");
     engine::Harness h;
     auto* pool = h.Create("Pool")->AddComponent<ObjectPoolManager>();
     EXPECT_EQ(pool->_initialCapacity, 32);
-    SceneObject* obj = pool->SpawnObject("ShowTextHit");
+
+    SceneObject* obj = pool->SpawnObject("Effects/Spark");
     ASSERT_NE(obj, nullptr);
-    EXPECT_EQ(obj->name(), "ShowTextHit");
-    EXPECT_EQ(obj->components().size(), 1u);  // its transform
+    EXPECT_EQ(obj->name(), "Effects/Spark") << "named for its queue";
+    EXPECT_NE(obj->transform()->Find("Glow"), nullptr);
+    EXPECT_TRUE(obj->persistent());
+
+    EXPECT_EQ(pool->SpawnObject("Effects/Missing"), nullptr);
+    EXPECT_EQ(h.log().Count("Effects/Missing"), 1);
 }
 
 }  // namespace

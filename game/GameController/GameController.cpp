@@ -1,0 +1,252 @@
+#include "game/GameController/GameController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/Scene.h"
+#include "game/GameController/TaskUtil.h"
+#include "game/Level/LevelContent.h"
+#include "game/Services/Bridge.h"
+#include "game/Shop/ShopUnlockItem.h"
+#include "game/Sound/SoundManager.h"
+#include "game/UI/Popup/GamePlay.h"
+#include "game/UI/Popup/LoadingPopup.h"
+#include "game/UI/Popup/UIController.h"
+#include "game/UI/Popup/WinPopup.h"
+#include "game/UI/Room/RoomPopup.h"
+#include "game/Utils/ImageCapturing.h"
+#include "game/Utils/SectionSettings.h"
+#include "game/Utils/_ObjectPooling/ObjectPoolManager.h"
+
+namespace game {
+namespace {
+
+using Settings = SectionSettings;
+
+UIController* Ui() {
+    return UIController::instance.get();
+}
+
+GamePlay* Hud() {
+    UIController* ui = Ui();
+    return ui ? ui->gamePlay.get() : nullptr;
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void Enable(const engine::Ref<engine::Button>& button) {
+    if (button) button->SetEnabled(true);
+}
+
+// The unlock offer follows level 3 and every fifth level after it.
+bool IsUnlockOfferLevel(int id) {
+    return id == 3 || (id - 3 > 0 && (id - 3) % 5 == 0);
+}
+
+}  // namespace
+
+void GameController::Awake() {
+    instance = this;
+    isPlayLevelByAds = false;
+    InitLevel();
+    if (unlockAllLevelBonus) Settings::SetCurrentLevelBonusID(Settings::TotalLevelBonus());
+    TotalCoinEarned = Settings::NumberOfCoin();
+}
+
+void GameController::Start() {
+    float aspect = CurrentScreenAspect();
+    if (canvasScaler) {
+        // Exactly the design aspect keeps the scene's own match.
+        if (aspect < 0.56f)
+            canvasScaler->SetMatchWidthOrHeight(0);
+        else if (aspect > 0.56f)
+            canvasScaler->SetMatchWidthOrHeight(1);
+    }
+    currentLevelBonusID = Settings::CurrentLevelBonusID();
+    currentLevelID = Settings::CurrentLevel();
+    if (!Settings::FirstOpen())
+        if (UIController* ui = Ui(); ui && ui->LoadingPopup) ui->LoadingPopup->Run();
+}
+
+void GameController::InitLevel() {
+    const int total = Settings::TotalLevel();
+    levels.clear();
+    levels.reserve(static_cast<size_t>(total));
+    if (unlockAllLevel) {
+        Settings::SetLastLevel(total);
+        Settings::SetCurrentLevel(total);
+    }
+    for (int i = 0; i < total; ++i) {
+        levels.emplace_back(i);
+        if (unlockAllLevel) levels.back().SetState(LevelState::Pass);
+    }
+    if (Settings::FirstOpen()) levels[0].SetState(LevelState::Unlock);
+}
+
+std::shared_ptr<const engine::Template> GameController::LevelTemplate(const std::string& path) {
+    std::string error;
+    auto level = engine::Resources::TryLoad<engine::Template>(path, error);
+    if (!level) engine::Log::Error("Level template " + path + " cannot be loaded: expected " + error);
+    return level;
+}
+
+engine::SceneObject* GameController::InstantiateLevel(const engine::Template& level) {
+    engine::SceneObject* root = engine::Templates::Instantiate(level, levelParent.get());
+    if (root && levelParent) root->transform()->SetParent(levelParent.get(), false);
+    return root;
+}
+
+void GameController::PlayGameplayMusic() {
+    if (SoundManager* sound = SoundManager::instance.get())
+        sound->PlayBackgroundSound(sound->listMusicGameplay);
+}
+
+void GameController::LoadLevel(int id) {
+    // A missing template changes nothing: the level on screen and the play state stay as they were.
+    auto level = LevelTemplate(LevelPath + std::to_string(id));
+    if (!level) return;
+    PlayGameplayMusic();
+    UIController* ui = Ui();
+    if (GamePlay* hud = Hud()) {
+        if (hud->txtShowLv) hud->txtShowLv->SetText("LEVEL " + std::to_string(id));
+        Enable(hud->btnBack);
+        Enable(hud->btnReply);
+        Enable(hud->btnSkip);
+    }
+    if (ui) {
+        ui->currentState = UIController::State::Play;
+        SetActive(ui->hintObj, true);
+        SetActive(ui->SkipBt, true);
+    }
+    DestroyLevel();
+    engine::SceneObject* root = InstantiateLevel(*level);
+    levelInstance_ = root;
+    currentLevel = root ? root->GetComponent<LevelContent>() : nullptr;
+    if (currentLevel)
+        currentLevel->blockPlay = true;
+    else
+        engine::Log::Error(std::string(LevelPath) + std::to_string(id) +
+                           ": expected a LevelContent at its root");
+    currentLevelID = id;
+    if (Bridge* bridge = Bridge::Instance()) bridge->SendEventLoadLevel(currentLevelID);
+    // Asked on every load: the offer draws its candidates anew each time.
+    engine::Ref<ShopUnlockItem> offer = ui ? ui->shopUnlockItem : nullptr;
+    if (offer && offer->CanOpen() && IsUnlockOfferLevel(id))
+        TaskUtil::Delay(
+            this,
+            [offer] {
+                if (offer) offer->OnOpen();
+            },
+            0.5f);
+}
+
+void GameController::DestroyLevel() {
+    if (levelInstance_) scene().Destroy(levelInstance_.get());
+    levelInstance_.Reset();
+}
+
+void GameController::DoWin() {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PauseMusicSound();
+    if (UIController* ui = Ui()) {
+        ui->currentState = UIController::State::None;
+        SetActive(ui->hintObj, false);
+        SetActive(ui->SkipBt, false);
+    }
+    TaskUtil::Delay(
+        this,
+        [] {
+            UIController* ui = Ui();
+            if (!ui) return;
+            if (ui->gamePlay) ui->gamePlay->OnClose();
+            if (ui->winPopup) ui->winPopup->OnOpen();
+        },
+        0.5f);
+    if (currentLevelID > 3)
+        if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
+}
+
+void GameController::NextLevelData() {
+    const int total = Settings::TotalLevel();
+    const int last = Settings::LastLevel();
+    if (!isPlayLevelByAds && last >= currentLevelID) {
+        if (currentLevelID == last && currentLevelID >= 1 && currentLevelID <= total) {
+            Settings::SetIsReplyLevel(false);
+            levels[static_cast<size_t>(currentLevelID - 1)].SetState(LevelState::Pass);
+            LevelData& next = levels[static_cast<size_t>(std::clamp(currentLevelID, 0, total - 1))];
+            if (next.State() == LevelState::Lock) next.SetState(LevelState::Unlock);
+            Settings::SetLastLevel(std::clamp(last + 1, 0, total));
+        }
+        currentLevelID = std::clamp(currentLevelID + 1, 0, total);
+        Settings::SetCurrentLevel(currentLevelID);
+    } else {
+        currentLevelID = std::clamp(last, 0, total);
+    }
+}
+
+void GameController::NextLevel() {
+    LoadLevel(currentLevelID);
+}
+
+void GameController::RePlayOnWin() {
+    if (currentLevelID == Settings::TotalLevel()) {
+        LoadLevel(currentLevelID);
+        return;
+    }
+    if (!Settings::IsReplyLevel()) Settings::SetIsReplyLevel(true);
+    LoadLevel(currentLevelID - 1);
+}
+
+void GameController::RePlayOnLose() {
+    LoadLevel(currentLevelID);
+}
+
+void GameController::OnCoinChanged(int amount, bool inFlyView) {
+    // Saturated rather than wrapped: a balance at the edge of the range stays there.
+    long long balance = static_cast<long long>(Settings::NumberOfCoin()) + amount;
+    balance =
+        std::clamp<long long>(balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    Settings::SetNumberOfCoin(static_cast<int>(balance));
+    if (amount > 0 && TotalCoinEarned <= std::numeric_limits<int>::max() - amount) TotalCoinEarned += amount;
+    if (!inFlyView) OnUpdateCoinText();
+    if (UIController* ui = Ui(); ui && ui->roomPopup)
+        ui->roomPopup->CheckNotifitaion(Settings::NumberOfCoin());
+}
+
+void GameController::OnUpdateCoinText() {
+    if (UIController* ui = Ui(); ui && ui->coinText)
+        ui->coinText->SetText(std::to_string(Settings::NumberOfCoin()));
+}
+
+void GameController::CapturePose2WhenWin() {
+    if (imageCapturing)
+        imageCapturing->TakeLevelScreenshot({0, 0, static_cast<float>(engine::Screen::width()),
+                                             static_cast<float>(engine::Screen::height())});
+}
+float GameController::CurrentScreenAspect() {
+    engine::Camera* camera = engine::Camera::main();
+    return Round(camera ? camera->aspect() : engine::Screen::aspect(), 2);
+}
+
+float GameController::Round(float value, int digits) {
+    const float scale = std::pow(10.f, static_cast<float>(digits));
+    const float v = value * scale;
+    const float below = std::floor(v);
+    float rounded;
+    if (v - below == 0.5f)
+        rounded = std::fmod(below, 2.f) == 0 ? below : below + 1;
+    else
+        rounded = v >= 0 ? std::floor(v + 0.5f) : std::ceil(v - 0.5f);
+    return rounded / scale;
+}
+
+ENGINE_REGISTER_COMPONENT(GameController)
+
+}  // namespace game
