@@ -6,7 +6,7 @@ bool AdInventory::Load(std::function<void(const LoadDecision&, const LoadedAd&)>
     if (loading_) return false;
     loading_ = true;
     LoadDecision decision = sdk_->DecideLoad(key_);
-    long serial = ++serial_;
+    long serial = sdk_->NewOwnerId();
     sdk_->After(decision.seconds, [this, decision, serial, done = std::move(done)] {
         loading_ = false;
         LoadedAd ad{decision.revenue, sdk_->network(key_).adSource, serial};

@@ -15,7 +15,7 @@ namespace engine::sdk {
 struct LoadedAd {
     double revenue = 0;
     std::string adSource;
-    long serial = 0;  // which load produced it
+    long serial = 0;  // which load produced it (unique in the SDK system)
 };
 
 struct ShowCallbacks {
@@ -46,7 +46,6 @@ class AdInventory {
     std::string key_;
     AdFormat format_;
     bool loading_ = false;
-    long serial_ = 0;
     std::optional<LoadedAd> loaded_;
 };
 

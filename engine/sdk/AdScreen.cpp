@@ -91,7 +91,10 @@ void AdScreen::Finish(bool watched) {
     FullScreenAd ad = std::move(current_->ad);
     current_.reset();
     closeRequested_ = false;
-    if (watched && ad.format == AdFormat::Rewarded && ad.onRewarded) ad.onRewarded();
+    if (watched && ad.format == AdFormat::Rewarded) {
+        ++rewardedCompletions_;
+        if (ad.onRewarded) ad.onRewarded();
+    }
     if (ad.onClosed) ad.onClosed(watched);
 }
 

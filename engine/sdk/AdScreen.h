@@ -47,6 +47,8 @@ class AdScreen final : public ScreenOverlay {
     bool fullScreenShowing() const { return current_.has_value(); }
     const FullScreenAd* current() const { return current_ ? &current_->ad : nullptr; }
     double remainingSeconds() const;
+    // Rewarded ads that reached their end (each one pays once).
+    long rewardedCompletions() const { return rewardedCompletions_; }
     // Same as a tap on the close button.
     void CloseFullScreen();
 
@@ -102,6 +104,7 @@ class AdScreen final : public ScreenOverlay {
     std::optional<Tool> tool_;
     bool closeRequested_ = false, toolCloseRequested_ = false;
     bool pressOnClose_ = false;
+    long rewardedCompletions_ = 0;
 };
 
 }  // namespace engine::sdk

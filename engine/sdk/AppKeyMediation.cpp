@@ -49,16 +49,17 @@ void AppKeyMediation::LaunchTestSuite() {
     sdk_.adScreen().ShowToolPanel(name + " test suite", nullptr);
 }
 
-MediationAdInfo AppKeyMediation::Info(double revenue, const std::string& placement, const char* unit) const {
-    return MediationAdInfo{revenue, sdk_.network(kKey).adSource, sdk_.network(kKey).adSource + " instance",
-                           unit, placement};
+MediationAdInfo AppKeyMediation::Info(const LoadedAd& ad, const std::string& placement,
+                                      const char* unit) const {
+    return MediationAdInfo{ad.revenue, ad.adSource, ad.adSource + " instance",
+                           unit,       placement,   "sandbox-auction-" + std::to_string(ad.serial)};
 }
 
 void AppKeyMediation::LoadInterstitial() {
     if (!initialized_) return;
     interstitialAd_.Load([this](const LoadDecision& d, const LoadedAd& ad) {
         if (d.fill)
-            interstitial.ready.Emit(Info(ad.revenue, "", "interstitial"));
+            interstitial.ready.Emit(Info(ad, "", "interstitial"));
         else
             interstitial.loadFailed.Emit(MediationError{d.code, d.message});
     });
@@ -68,15 +69,14 @@ void AppKeyMediation::LoadRewardedVideo() {
     if (!initialized_) return;
     rewardedAd_.Load([this](const LoadDecision& d, const LoadedAd& ad) {
         if (!d.fill) return rewarded.loadFailed.Emit(MediationError{d.code, d.message});
-        MediationAdInfo info = Info(ad.revenue, "", "rewarded_video");
+        MediationAdInfo info = Info(ad, "", "rewarded_video");
         rewarded.ready.Emit(info);
         rewarded.available.Emit(info);
     });
 }
 
 void AppKeyMediation::ShowInterstitial(const std::string& placement) {
-    MediationAdInfo info =
-        Info(interstitialAd_.loaded() ? interstitialAd_.loaded()->revenue : 0, placement, "interstitial");
+    MediationAdInfo info = Info(interstitialAd_.loaded().value_or(LoadedAd{}), placement, "interstitial");
     ShowCallbacks c;
     c.onFailed = [this, info](int code, const std::string& message) {
         interstitial.showFailed.Emit(MediationError{code, message}, info);
@@ -92,8 +92,7 @@ void AppKeyMediation::ShowInterstitial(const std::string& placement) {
 }
 
 void AppKeyMediation::ShowRewardedVideo(const std::string& placement) {
-    MediationAdInfo info =
-        Info(rewardedAd_.loaded() ? rewardedAd_.loaded()->revenue : 0, placement, "rewarded_video");
+    MediationAdInfo info = Info(rewardedAd_.loaded().value_or(LoadedAd{}), placement, "rewarded_video");
     bool wasAvailable = rewardedAd_.ready();
     ShowCallbacks c;
     c.onFailed = [this, info](int code, const std::string& message) {

@@ -21,6 +21,7 @@ struct MediationError {
 struct MediationAdInfo {
     std::optional<double> revenue;
     std::string adNetwork, instanceName, adUnit, placement;
+    std::string auctionId;  // names the one loaded ad
 };
 
 struct ImpressionData {
@@ -86,7 +87,7 @@ class AppKeyMediation {
     Signal<const std::optional<ImpressionData>&> impressionDataReady;
 
   private:
-    MediationAdInfo Info(double revenue, const std::string& placement, const char* unit) const;
+    MediationAdInfo Info(const LoadedAd& ad, const std::string& placement, const char* unit) const;
     bool threaded() const;
 
     SdkSystem& sdk_;

@@ -46,7 +46,9 @@ void AppOpenAd::Show() {
             AdError error = canShow && decision.outcome == ShowOutcome::Fail
                                 ? AdError{failCode, failMessage}
                                 : AdError{kNotReady, "The ad is not ready or another ad is showing"};
-            network.Deliver([self, error] { self->onAdFullScreenContentFailed.Emit(error); });
+            network.Deliver([self, error] {
+                if (!self->destroyed_) self->onAdFullScreenContentFailed.Emit(error);
+            });
             return;
         }
         FullScreenAd ad;
@@ -57,13 +59,16 @@ void AppOpenAd::Show() {
         ad.onOpened = [self, &network] {
             AdValue value{static_cast<int64_t>(std::llround(self->revenue_ * 1e6)), "USD"};
             network.Deliver([self, value] {
+                if (self->destroyed_) return;
                 self->onAdFullScreenContentOpened.Emit();
                 self->onAdImpressionRecorded.Emit();
                 self->onAdPaid.Emit(value);
             });
         };
         ad.onClosed = [self, &network](bool) {
-            network.Deliver([self] { self->onAdFullScreenContentClosed.Emit(); });
+            network.Deliver([self] {
+                if (!self->destroyed_) self->onAdFullScreenContentClosed.Emit();
+            });
         };
         sdk.adScreen().ShowFullScreen(std::move(ad));
     });

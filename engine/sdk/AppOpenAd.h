@@ -1,5 +1,6 @@
 #pragma once
 // An app-open ad of the app-open network: loaded once, shown once, then spent.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
 
     bool CanShowAd() const { return !shown_ && !destroyed_; }
     void Show();
+    // A destroyed ad raises no further notifications.
     void Destroy() { destroyed_ = true; }
     ResponseInfo GetResponseInfo() const { return response_; }
     double revenue() const { return revenue_; }
@@ -38,7 +40,8 @@ class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
     std::string unit_;
     double revenue_;
     ResponseInfo response_;
-    bool shown_ = false, destroyed_ = false;
+    bool shown_ = false;
+    std::atomic<bool> destroyed_{false};  // read by events raised on the SDK's thread
 };
 
 }  // namespace engine::sdk

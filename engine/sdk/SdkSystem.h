@@ -105,7 +105,7 @@ class SdkSystem final : public SceneSystem {
     Signal<bool> focusChanged;
     void NotifyFocus(bool foreground);
 
-    // A fresh id for a banner or card on the ad screen.
+    // A fresh id: of a loaded ad, or of a banner or card on the ad screen.
     int NewOwnerId() { return ++lastOwnerId_; }
 
     // Game time of the current frame (readable from any thread).

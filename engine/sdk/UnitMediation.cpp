@@ -34,9 +34,10 @@ UnitMediation::Unit& UnitMediation::UnitFor(const std::string& unit, AdFormat fo
     return u;
 }
 
-AdInfo UnitMediation::Info(const std::string& unit, const char* format, double revenue,
+AdInfo UnitMediation::Info(const std::string& unit, const char* format, const LoadedAd& ad,
                            const std::string& placement) const {
-    return AdInfo{unit, format, sdk_.network(kKey).adSource, placement, revenue};
+    return AdInfo{unit,      format,     ad.adSource,
+                  placement, ad.revenue, "sandbox-creative-" + std::to_string(ad.serial)};
 }
 
 void UnitMediation::Load(const std::string& unit, AdFormat format, FullScreenEvents& events) {
@@ -48,7 +49,7 @@ void UnitMediation::Load(const std::string& unit, AdFormat format, FullScreenEve
     UnitFor(unit, format)
         .inventory->Load([this, unit, name, &events](const LoadDecision& d, const LoadedAd& ad) {
             if (d.fill)
-                events.loaded.Emit(unit, Info(unit, name, ad.revenue, ""));
+                events.loaded.Emit(unit, Info(unit, name, ad, ""));
             else
                 events.loadFailed.Emit(unit, AdErrorInfo{d.code, d.message});
         });
@@ -58,7 +59,7 @@ void UnitMediation::Show(const std::string& unit, AdFormat format, FullScreenEve
                          const std::string& placement) {
     AdInventory& inventory = *UnitFor(unit, format).inventory;
     const char* name = format == AdFormat::Rewarded ? "REWARDED" : "INTER";
-    AdInfo info = Info(unit, name, inventory.loaded() ? inventory.loaded()->revenue : 0, placement);
+    AdInfo info = Info(unit, name, inventory.loaded().value_or(LoadedAd{}), placement);
     ShowCallbacks c;
     c.onFailed = [&events, unit, info](int code, const std::string& message) {
         events.displayFailed.Emit(unit, AdErrorInfo{code, message}, info);
@@ -139,7 +140,7 @@ void UnitMediation::CreateBanner(const std::string& unit, BannerPosition) {
         if (!d.fill) return banner.loadFailed.Emit(unit, AdErrorInfo{d.code, d.message});
         b.loaded = true;
         if (b.visible) ShowBanner(unit);
-        AdInfo info = Info(unit, "BANNER", ad.revenue, "");
+        AdInfo info = Info(unit, "BANNER", ad, "");
         banner.loaded.Emit(unit, info);
         sdk_.Deliver(kKey, threaded(), [this, unit, info] { banner.revenuePaid.Emit(unit, info); });
     });

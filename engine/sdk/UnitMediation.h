@@ -19,6 +19,7 @@ struct AdInfo {
     std::string networkName;
     std::string placement;
     double revenue = 0;
+    std::string creativeIdentifier;  // names the one loaded ad
 };
 
 struct AdErrorInfo {
@@ -109,7 +110,7 @@ class UnitMediation {
     void Load(const std::string& unit, AdFormat format, FullScreenEvents& events);
     void Show(const std::string& unit, AdFormat format, FullScreenEvents& events,
               const std::string& placement);
-    AdInfo Info(const std::string& unit, const char* format, double revenue,
+    AdInfo Info(const std::string& unit, const char* format, const LoadedAd& ad,
                 const std::string& placement) const;
     bool threaded() const;
 

@@ -4,8 +4,30 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 
 namespace engine::sdk {
+
+std::shared_ptr<RenderTexture> VideoPlayer::LoadTargetTexture(const std::string& resourcePath) {
+    ResourceFile file;
+    std::string error;
+    Json json;
+    if (!Resources::Find(resourcePath, {".json"}, file, error) || !Resources::ReadJson(file, json, error)) {
+        Log::Error("video texture " + resourcePath + ": " + error);
+        return nullptr;
+    }
+    auto side = [&json](const char* key) {
+        auto it = json.find(key);
+        return it != json.end() && it->is_number_integer() ? it->get<int>() : 0;
+    };
+    int width = side("width"), height = side("height");
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) {
+        Log::Error("video texture " + file.name +
+                   ": expected {\"width\": w, \"height\": h} with sides from 1 to 4096");
+        return nullptr;
+    }
+    return std::make_shared<RenderTexture>(width, height);
+}
 
 void VideoPlayer::Play() {
     if (url.empty() || !std::filesystem::exists(url)) {
@@ -59,6 +81,14 @@ void VideoPlayer::DrawFrame() {
     canvas.FillBox({size.x * 0.1f + bar.x * phase / 2, size.y * 0.14f}, {bar.x * phase, bar.y},
                    Color::White());
     canvas.EndFrame();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = url;
+    sprite->shape = SpriteShape::Image;
+    sprite->pixels = std::make_shared<const Image>(targetTexture->ReadPixels());
+    sprite->pixelsPerUnit = 1;
+    sprite->size = {static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};
+    frame_ = sprite;
+    if (onFrame) onFrame(frame_);
 }
 
 }  // namespace engine::sdk

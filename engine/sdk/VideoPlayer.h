@@ -2,10 +2,12 @@
 // Stand-in of a video player: it accepts a video file and plays it into a target texture, but decodes
 // nothing. While playing it draws a looping placeholder card (a title and a moving progress bar) a few
 // times a second, so the picture that shows the texture looks alive.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace engine::sdk {
@@ -22,6 +24,11 @@ class VideoPlayer : public Component {
     VideoAudioOutput audioOutputMode = VideoAudioOutput::Direct;
     std::shared_ptr<RenderTexture> targetTexture;
     std::string placeholderTitle;  // drawn on the card; the file's name when empty
+    // Each new picture of the texture, as an image sprite (for an interface image that shows the video).
+    std::function<void(const SpritePtr&)> onFrame;
+
+    // A target texture described by a resource: {"width": w, "height": h}. Null after an error line.
+    static std::shared_ptr<RenderTexture> LoadTargetTexture(const std::string& resourcePath);
 
     void Play();
     void Pause() { playing_ = false; }
@@ -30,6 +37,7 @@ class VideoPlayer : public Component {
     double time() const { return time_; }
     int loopsCompleted() const { return loops_; }
     long framesDrawn() const { return framesDrawn_; }
+    const SpritePtr& frame() const { return frame_; }
 
     void Update() override;
 
@@ -40,6 +48,7 @@ class VideoPlayer : public Component {
     double time_ = 0, sinceFrame_ = 0;
     int loops_ = 0;
     long framesDrawn_ = 0;
+    SpritePtr frame_;
 };
 
 }  // namespace engine::sdk
