@@ -1,9 +1,33 @@
 #include "game/Services/Bridge.h"
 
+#include <atomic>
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "game/AdsManager/AdsManager.h"
+#include "game/AdsManager/Mediations/AdmobMediation.h"
+#include "game/AdsManager/Mediations/MAXMediation.h"
+#include "game/CrossAdsManager/CrossAdsManager.h"
+#include "game/ServicesManager/ServicesManager.h"
 
 namespace game {
+namespace {
+
+std::string TwoDigits(int lv) {
+    std::string text = std::to_string(lv);
+    return lv < 10 ? "0" + text : text;
+}
+
+// No browser is started from here: the address goes to the log, where a person or a test can read it.
+void OpenPage(const char* url) {
+    engine::Log::Info(std::string("Open page ") + url);
+}
+
+}  // namespace
 
 Bridge* Bridge::Instance() {
     if (applicationIsQuitting) {
@@ -16,7 +40,7 @@ Bridge* Bridge::Instance() {
         std::lock_guard lock(lockObject);
         if (!instance) {
             engine::Scene& scene = engine::Scene::Current();
-            Bridge* found = scene.FindObjectOfType<Bridge>();
+            Bridge* found = scene.FindObjectOfType<Bridge>(true);
             if (found == nullptr) {
                 engine::SceneObject* object = scene.CreateObject("Bridge");
                 found = static_cast<Bridge*>(
@@ -42,22 +66,123 @@ void Bridge::OnDestroy() {
     if (instance.get() == this) applicationIsQuitting = true;
 }
 
-void Bridge::ShowInterstitialAd(bool) {
+void Bridge::Update() {
+    ExecuteOnMainThread.RunAll();
+    // Until the analytics service is ready the queue only grows; nothing is dropped or reordered.
+    if (IsFirebaseReady()) LogEventFirebaseOnMainThread.RunAll();
+}
+
+std::function<void()> Bridge::CompletionOnMainThread(std::function<void()> OnCompleted) {
+    auto reported = std::make_shared<std::atomic<bool>>(false);
+    return [this, reported, OnCompleted = std::move(OnCompleted)] {
+        if (reported->exchange(true) || !OnCompleted) return;
+        ExecuteOnMainThread.Enqueue(OnCompleted);
+    };
+}
+
+void Bridge::ShowRewardedAd(std::function<void()> OnCompleted) {
+    engine::Log::Info("Show Rewarded Ad");
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowRewardedAd(CompletionOnMainThread(std::move(OnCompleted)));
+}
+
+void Bridge::ShowInterstitialAd(bool ignoreAdDuration) {
     engine::Log::Info("Show Interstitial Ad");
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitialAd(ignoreAdDuration);
+}
+
+void Bridge::ShowAppOpenAd(bool ignoreAdDuration) {
+    engine::Log::Info("Show AppOpen Ad");
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowAppOpenAd(ignoreAdDuration);
+}
+
+void Bridge::ShowAdmobBannerAd() {
+    engine::Log::Info("Show Admob Banner Ad");
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->admob) ads->admob->ShowBannerAd();
+}
+
+void Bridge::HideAdmobBannerAd() {
+    engine::Log::Info("Hide Admob Banner Ad");
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->admob) ads->admob->HideBannerAd();
+}
+
+void Bridge::ShowMaxBannerAd() {
+    engine::Log::Info("Show Max Banner Ad");
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->max) ads->max->ShowBannerAd();
+}
+
+void Bridge::HideMaxBannerAd() {
+    engine::Log::Info("Hide Max Banner Ad");
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->max) ads->max->HideBannerAd();
 }
 
 void Bridge::SendEventToFirebase(const std::string& eventName) {
-    LogEventFirebaseOnMainThread.push_back([eventName] { engine::Log::Info(eventName); });
+    LogEventFirebaseOnMainThread.Enqueue([eventName] { engine::Log::Info(eventName); });
 }
 
 void Bridge::SendEventLoadLevel(int lv) {
-    std::string text = std::to_string(lv);
-    if (lv < 10) text = "0" + text;
+    const std::string text = TwoDigits(lv);
     engine::Log::Info("Load Level " + text);
     SendEventToFirebase("LevelLoaded_" + text);
 }
 
-void Bridge::AdvancedTrackingLevelCompleted(int) {}
+void Bridge::SendEventShowHint(int lv) {
+    const std::string text = TwoDigits(lv);
+    engine::Log::Info("Hint Level " + text);
+    SendEventToFirebase("Hint_" + text);
+}
+
+void Bridge::AdvancedTrackingLevelCompleted(int lv) {
+    switch (lv) {
+        case 5:
+        case 10:
+        case 35:
+        case 50:
+        case 100:
+        case 150:
+        case 200:
+            if (ServicesManager* services = ServicesManager::Instance()) services->TrackLevelCompletion(lv);
+            break;
+        default:
+            break;
+    }
+}
+
+void Bridge::SendEventToAdjust(const std::string& eventToken) {
+    ExecuteOnMainThread.Enqueue([eventToken] { engine::Log::Info("Attribution event " + eventToken); });
+}
+
+bool Bridge::IsFirebaseReady() const {
+    ServicesManager* services = ServicesManager::Instance();
+    return services != nullptr && services->isFirebaseInitialized;
+}
+
+void Bridge::ShowCrossAds(engine::RectTransform* container, float scale, float delayShow) {
+    if (container == nullptr) return;
+    container->SetLocalScale({scale, scale, scale});
+    // The slot's placeholder picture goes for good; disabled now, so it is not drawn or hit this frame.
+    if (auto* image = container->gameObject()->GetComponent<engine::UiImage>()) {
+        image->SetEnabled(false);
+        scene().Destroy(image);
+    }
+    if (CrossAdsManager* crossAds = CrossAdsManager::Instance()) crossAds->ShowCrossAds(container, delayShow);
+}
+
+void Bridge::HideCrossAds(engine::RectTransform*) {
+    if (CrossAdsManager* crossAds = CrossAdsManager::Instance()) crossAds->HideCrossAds();
+}
+
+void Bridge::OpenRate() {
+    OpenPage(kRateUrl);
+}
+
+void Bridge::TermsOfService() {
+    OpenPage(kTermsOfServiceUrl);
+}
+
+void Bridge::PrivacyPolicy() {
+    OpenPage(kPrivacyPolicyUrl);
+}
 
 ENGINE_REGISTER_COMPONENT(Bridge)
 

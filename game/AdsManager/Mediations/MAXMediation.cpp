@@ -1,0 +1,7 @@
+#include "game/AdsManager/Mediations/MAXMediation.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(MAXMediation)
+
+}  // namespace game
