@@ -14,6 +14,10 @@ struct LevelEventRow {
     const char* event;
 };
 
+void PrintTo(const LevelEventRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class LevelEvents : public BridgeTest, public testing::WithParamInterface<LevelEventRow> {};
 
 TEST_P(LevelEvents, CarryTheLevelNumberWithAtLeastTwoDigits) {
