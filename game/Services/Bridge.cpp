@@ -1,17 +1,19 @@
 #include "game/Services/Bridge.h"
 
-#include <atomic>
-#include <memory>
-
 #include "engine/core/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/Attribution.h"
+#include "engine/sdk/UrlOpener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/AdsManager/AdsManager.h"
 #include "game/AdsManager/Mediations/AdmobMediation.h"
 #include "game/AdsManager/Mediations/MAXMediation.h"
 #include "game/CrossAdsManager/CrossAdsManager.h"
+#include "game/Services/BridgeSettings.h"
 #include "game/ServicesManager/ServicesManager.h"
 
 namespace game {
@@ -22,9 +24,8 @@ std::string TwoDigits(int lv) {
     return lv < 10 ? "0" + text : text;
 }
 
-// No browser is started from here: the address goes to the log, where a person or a test can read it.
-void OpenPage(const char* url) {
-    engine::Log::Info(std::string("Open page ") + url);
+void OpenPage(std::string BridgeSettings::*page) {
+    if (auto settings = BridgeSettings::LoadInstance()) engine::sdk::UrlOpener::Open((*settings).*page);
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ Bridge* Bridge::Instance() {
     if (applicationIsQuitting) {
         engine::Log::Error(
             "[Singleton] Instance 'Bridge' already destroyed on application quit. Won't create again - "
-            "returning null.");
+            "returning "
+            "null.");
         return nullptr;
     }
     if (!instance) {
@@ -41,7 +43,8 @@ Bridge* Bridge::Instance() {
         if (!instance) {
             engine::Scene& scene = engine::Scene::Current();
             Bridge* found = scene.FindObjectOfType<Bridge>(true);
-            if (found == nullptr) {
+            if (!found) {
+                // Through the registry, so the bridge knows its type like one loaded from the scene.
                 engine::SceneObject* object = scene.CreateObject("Bridge");
                 found = static_cast<Bridge*>(
                     engine::TypeRegistry::AddTo(*object, *engine::TypeRegistry::Find(typeid(Bridge))));
@@ -54,12 +57,12 @@ Bridge* Bridge::Instance() {
 }
 
 void Bridge::Awake() {
-    if (instance && instance.get() != this) {
+    if (!instance) {
+        instance = this;
+        gameObject()->DontDestroyOnLoad();
+    } else if (instance.get() != this) {
         scene().Destroy(gameObject());
-        return;
     }
-    instance = this;
-    gameObject()->DontDestroyOnLoad();
 }
 
 void Bridge::OnDestroy() {
@@ -68,22 +71,13 @@ void Bridge::OnDestroy() {
 
 void Bridge::Update() {
     ExecuteOnMainThread.RunAll();
-    // Until the analytics service is ready the queue only grows; nothing is dropped or reordered.
+    // Events wait, in order, until the analytics service is ready; none is dropped.
     if (IsFirebaseReady()) LogEventFirebaseOnMainThread.RunAll();
-}
-
-std::function<void()> Bridge::CompletionOnMainThread(std::function<void()> OnCompleted) {
-    auto reported = std::make_shared<std::atomic<bool>>(false);
-    return [this, reported, OnCompleted = std::move(OnCompleted)] {
-        if (reported->exchange(true) || !OnCompleted) return;
-        ExecuteOnMainThread.Enqueue(OnCompleted);
-    };
 }
 
 void Bridge::ShowRewardedAd(std::function<void()> OnCompleted) {
     engine::Log::Info("Show Rewarded Ad");
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowRewardedAd(CompletionOnMainThread(std::move(OnCompleted)));
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAd(std::move(OnCompleted));
 }
 
 void Bridge::ShowInterstitialAd(bool ignoreAdDuration) {
@@ -117,17 +111,20 @@ void Bridge::HideMaxBannerAd() {
 }
 
 void Bridge::SendEventToFirebase(const std::string& eventName) {
-    LogEventFirebaseOnMainThread.Enqueue([eventName] { engine::Log::Info(eventName); });
+    LogEventFirebaseOnMainThread.Enqueue([eventName] {
+        engine::sdk::Analytics::Get().LogEvent(eventName);
+        engine::Log::Info(eventName);
+    });
 }
 
 void Bridge::SendEventLoadLevel(int lv) {
-    const std::string text = TwoDigits(lv);
+    std::string text = TwoDigits(lv);
     engine::Log::Info("Load Level " + text);
     SendEventToFirebase("LevelLoaded_" + text);
 }
 
 void Bridge::SendEventShowHint(int lv) {
-    const std::string text = TwoDigits(lv);
+    std::string text = TwoDigits(lv);
     engine::Log::Info("Hint Level " + text);
     SendEventToFirebase("Hint_" + text);
 }
@@ -149,18 +146,20 @@ void Bridge::AdvancedTrackingLevelCompleted(int lv) {
 }
 
 void Bridge::SendEventToAdjust(const std::string& eventToken) {
-    ExecuteOnMainThread.Enqueue([eventToken] { engine::Log::Info("Attribution event " + eventToken); });
+    ExecuteOnMainThread.Enqueue([eventToken] {
+        engine::sdk::Attribution::Get().TrackEvent({eventToken, std::nullopt, ""});
+    });
 }
 
 bool Bridge::IsFirebaseReady() const {
     ServicesManager* services = ServicesManager::Instance();
-    return services != nullptr && services->isFirebaseInitialized;
+    return services && services->isFirebaseInitialized;
 }
 
 void Bridge::ShowCrossAds(engine::RectTransform* container, float scale, float delayShow) {
-    if (container == nullptr) return;
-    container->SetLocalScale({scale, scale, scale});
-    // The slot's placeholder picture goes for good; disabled now, so it is not drawn or hit this frame.
+    if (!container) return;
+    container->transform()->SetLocalScale({scale, scale, scale});
+    // The slot's placeholder picture goes: from now on the promotion fills the slot.
     if (auto* image = container->gameObject()->GetComponent<engine::UiImage>()) {
         image->SetEnabled(false);
         scene().Destroy(image);
@@ -173,15 +172,13 @@ void Bridge::HideCrossAds(engine::RectTransform*) {
 }
 
 void Bridge::OpenRate() {
-    OpenPage(kRateUrl);
+    OpenPage(&BridgeSettings::rateUrl);
 }
-
 void Bridge::TermsOfService() {
-    OpenPage(kTermsOfServiceUrl);
+    OpenPage(&BridgeSettings::termsOfServiceUrl);
 }
-
 void Bridge::PrivacyPolicy() {
-    OpenPage(kPrivacyPolicyUrl);
+    OpenPage(&BridgeSettings::privacyPolicyUrl);
 }
 
 ENGINE_REGISTER_COMPONENT(Bridge)

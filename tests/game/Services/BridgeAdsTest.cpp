@@ -5,82 +5,100 @@
 #include <thread>
 #include <vector>
 
-#include "game/AdsManager/AdsManager.h"
 #include "game/Services/BridgeFixture.h"
 
 namespace game::test {
 namespace {
 
+// Rewards reported on the networks' own threads, as real networks do.
+engine::sdk::Sandbox ThreadedRewards() {
+    engine::sdk::Sandbox s = QuickSandbox();
+    for (auto& [key, network] : s.networks) network.threadedNotifications = true;
+    return s;
+}
+
 class RewardedAd : public BridgeTest {
   protected:
-    RewardedAd() {
-        ads = AdsManager::Instance();
-        h.Step();
+    // Boots and waits until the networks have their advertisements loaded.
+    void BootLoaded(engine::sdk::Sandbox sandbox = ThreadedRewards()) {
+        Boot(std::move(sandbox));
+        services->Advance(2);
     }
     void Show() {
         bridge->ShowRewardedAd([this] {
             ++completions;
-            onMainThread = std::this_thread::get_id() == mainThread;
+            onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
         });
     }
+    bool Showing() { return services->screen().fullScreenShowing(); }
+    // Lets the networks' threads deliver what they raised, and the main thread take it.
+    void Settle() {
+        services->sdk->WaitForThreads();
+        services->Step(2);
+    }
 
-    AdsManager* ads = nullptr;
     int completions = 0;
-    bool onMainThread = false;
+    bool onMainThread = true;
     const std::thread::id mainThread = std::this_thread::get_id();
 };
 
 TEST_F(RewardedAd, WatchedToTheEndCompletesOnceOnTheMainThread) {
+    BootLoaded();
     Show();
     EXPECT_EQ(Lines("Show Rewarded Ad"), 1);
-    h.Advance(ads->testAdSeconds - 0.5f);
-    ASSERT_TRUE(ads->IsShowingTestAd());
-    EXPECT_EQ(completions, 0) << "no reward before the end";
+    ASSERT_TRUE(services->harness->RunUntil([&] { return Showing(); }, 1));
+    EXPECT_EQ(completions, 0);
 
-    h.Advance(1);
-    EXPECT_FALSE(ads->IsShowingTestAd());
+    ASSERT_TRUE(services->harness->RunUntil([&] { return !Showing(); }, 3));
+    Settle();
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(onMainThread);
-    h.Advance(10);
+    services->Advance(5);
+    Settle();
     EXPECT_EQ(completions, 1);
 }
 
 TEST_F(RewardedAd, ClosedEarlyNeverCompletes) {
+    BootLoaded();
     Show();
-    h.Advance(1);
-    ASSERT_TRUE(ads->IsShowingTestAd());
-    ads->CloseTestAd();
-    h.Advance(ads->testAdSeconds + 5);
+    ASSERT_TRUE(services->harness->RunUntil([&] { return Showing(); }, 1));
+    services->Advance(0.5f);
+    services->screen().CloseFullScreen();
+    services->Advance(5);
+    Settle();
     EXPECT_EQ(completions, 0);
 }
 
-TEST_F(RewardedAd, ARequestWhileOneIsShowingShowsNothingAndPaysNothing) {
+TEST_F(RewardedAd, WithNoAdvertisementAnywhereNothingCompletes) {
+    engine::sdk::Sandbox empty = ThreadedRewards();
+    for (auto& [key, network] : empty.networks) network.fillRate = 0;
+    BootLoaded(std::move(empty));
     Show();
-    h.Advance(1);
-    Show();
-    h.Advance(ads->testAdSeconds + 5);
-    EXPECT_EQ(completions, 1);
+    services->Advance(8);
+    Settle();
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(completions, 0);
 }
 
-TEST_F(RewardedAd, ACompletionReportedManyTimesFromOtherThreadsRunsOnceOnTheMainThread) {
-    std::function<void()> reported = bridge->CompletionOnMainThread([this] {
-        ++completions;
-        onMainThread = std::this_thread::get_id() == mainThread;
-    });
-    std::vector<std::thread> networks;
-    for (int i = 0; i < 4; ++i)
-        networks.emplace_back([&reported] {
-            for (int n = 0; n < 50; ++n) reported();
-        });
-    for (std::thread& t : networks) t.join();
-    EXPECT_EQ(completions, 0) << "not on the reporting thread";
-    h.Step();
-    EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(onMainThread);
+TEST_F(RewardedAd, EachOfTwoAdsInARowPaysItsOwnCompletionOnce) {
+    BootLoaded();
+    int first = 0, second = 0;
+    bridge->ShowRewardedAd([&] { ++first; });
+    ASSERT_TRUE(services->harness->RunUntil([&] { return Showing(); }, 1));
+    ASSERT_TRUE(services->harness->RunUntil([&] { return !Showing(); }, 3));
+    services->Advance(2);
+    bridge->ShowRewardedAd([&] { ++second; });
+    ASSERT_TRUE(services->harness->RunUntil([&] { return Showing(); }, 1));
+    ASSERT_TRUE(services->harness->RunUntil([&] { return !Showing(); }, 3));
+    Settle();
+    services->Advance(3);
+    Settle();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(BridgeTest, BothQueuesTakeWorkFromAnyThreadWhileTheMainThreadDrainsThem) {
-    h.Step();
+    Boot();
     constexpr int kThreads = 4, kEach = 200;
     std::vector<std::vector<int>> ran(kThreads);
     std::atomic<int> producing{kThreads};
@@ -94,9 +112,10 @@ TEST_F(BridgeTest, BothQueuesTakeWorkFromAnyThreadWhileTheMainThreadDrainsThem) 
             }
             --producing;
         });
-    while (producing > 0) h.Step();
+    while (producing > 0) services->Step();
     for (std::thread& t : producers) t.join();
-    h.Step();
+    ASSERT_TRUE(services->harness->RunUntil([&] { return AnalyticsReady(); }, 1));
+    services->Step();
 
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(ran[t].size(), static_cast<size_t>(kEach)) << "producer " << t;

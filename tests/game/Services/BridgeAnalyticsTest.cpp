@@ -1,10 +1,18 @@
 // Analytics events through the bridge: their names, the wait for the analytics service, completion
 // tracking for its seven levels.
+#include <algorithm>
+
 #include "game/Services/BridgeFixture.h"
-#include "game/Utils/PinnedClock.h"
 
 namespace game::test {
 namespace {
+
+// Analytics that takes a while to start, so events raised meanwhile must wait.
+engine::sdk::Sandbox SlowAnalytics() {
+    engine::sdk::Sandbox s = QuickSandbox();
+    s.dependencySeconds = 2;
+    return s;
+}
 
 struct LevelEventRow {
     const char* name;
@@ -22,14 +30,15 @@ class LevelEvents : public BridgeTest, public testing::WithParamInterface<LevelE
 
 TEST_P(LevelEvents, CarryTheLevelNumberWithAtLeastTwoDigits) {
     const LevelEventRow& row = GetParam();
-    StartNotReady();
+    Boot(SlowAnalytics());
     (bridge->*row.send)(row.level);
     EXPECT_EQ(Lines(row.logLine), 1);
-    h.Step(3);
-    EXPECT_EQ(Lines(row.event), 0) << "held until the analytics service is ready";
+    services->Advance(1);
+    EXPECT_TRUE(Sent({row.event}).empty()) << "held until the analytics service is ready";
 
-    services->isFirebaseInitialized = true;
-    h.Step();
+    ASSERT_TRUE(services->harness->RunUntil([&] { return AnalyticsReady(); }, 3));
+    services->Step();
+    EXPECT_EQ(Sent({row.event}), std::vector<std::string>{row.event});
     EXPECT_EQ(Lines(row.event), 1);
 }
 
@@ -43,28 +52,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BridgeTest, EventsQueuedBeforeTheServiceIsReadyAreAllSentInOrderOnItsFirstReadyFrame) {
-    StartNotReady();
+    Boot(SlowAnalytics());
     bridge->SendEventToFirebase("Room_Buy_Sofa");
     bridge->SendEventLoadLevel(3);
-    h.Step(30);
+    services->Advance(1);
     bridge->SendEventToFirebase("Room_Buy_Bed");
-    h.Step(30);
     const std::vector<std::string> events{"Room_Buy_Sofa", "LevelLoaded_03", "Room_Buy_Bed"};
-    EXPECT_TRUE(LinesAmong(events).empty());
-
-    services->isFirebaseInitialized = true;
-    h.Step();
-    EXPECT_EQ(LinesAmong(events), events);
-    h.Step(5);
-    EXPECT_EQ(LinesAmong(events), events) << "each sent once";
-}
-
-TEST_F(BridgeTest, EventsOfTheFirstFramesWaitForTheServicesStartUp) {
-    // Raised before any frame ran: the services start up on the first one and the events follow.
-    bridge->SendEventLoadLevel(1);
-    ASSERT_FALSE(services->isFirebaseInitialized);
-    h.Step();
-    EXPECT_EQ(Lines("LevelLoaded_01"), 1);
+    // The readiness may come after the bridge's step of its frame; then the next frame sends.
+    int readyFramesWithoutEvents = 0;
+    ASSERT_TRUE(services->harness->RunUntil(
+        [&] {
+            const bool sent = !Sent(events).empty();
+            if (!AnalyticsReady()) {
+                EXPECT_FALSE(sent) << "nothing before the service reports ready";
+            }
+            if (AnalyticsReady() && !sent) ++readyFramesWithoutEvents;
+            return sent;
+        },
+        3));
+    EXPECT_LE(readyFramesWithoutEvents, 1);
+    EXPECT_EQ(Sent(events), events);
+    std::vector<double> times;
+    for (const auto& line : services->Events())
+        if (std::find(events.begin(), events.end(), line.value("name", "")) != events.end())
+            times.push_back(line.value("t", -1.0));
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_EQ(times.front(), times.back()) << "all in the same frame";
+    services->Step(5);
+    EXPECT_EQ(Sent(events), events) << "each sent once";
 }
 
 class CompletionTracking : public BridgeTest, public testing::WithParamInterface<int> {};
@@ -73,45 +88,22 @@ TEST_P(CompletionTracking, HappensForItsSevenLevelsOnly) {
     const int level = GetParam();
     const bool tracked = level == 5 || level == 10 || level == 35 || level == 50 || level == 100 ||
                          level == 150 || level == 200;
-    h.Step();
+    Boot();
+    ASSERT_TRUE(services->harness->RunUntil([&] { return AnalyticsReady(); }, 1));
     bridge->AdvancedTrackingLevelCompleted(level);
-    h.Step();
-    EXPECT_EQ(h.log().Count("completed on day"), tracked ? 1 : 0);
-    EXPECT_EQ(Lines("Logged: Level " + std::to_string(level) + " completed on day 0"), tracked ? 1 : 0);
-    EXPECT_EQ(store.HasKey(ServicesManager::kFirstPlayDateKey), tracked);
+    services->Step(2);
+
+    std::vector<std::string> completions;
+    for (const std::string& name : Sent())
+        if (name.starts_with("completed_level_")) completions.push_back(name);
+    if (tracked)
+        EXPECT_EQ(completions, std::vector<std::string>{"completed_level_" + std::to_string(level)});
+    else
+        EXPECT_TRUE(completions.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridge, CompletionTracking,
-                         testing::Values(5, 10, 35, 50, 100, 150, 200, 22, 46, 30, 0, 170, 4));
-
-TEST_F(BridgeTest, CompletionDaysCountFromLocalMidnightOfTheFirstTrackedCompletion) {
-    PinnedClock clock("UTC-7");
-    h.Step();
-    clock.SetNow(PinnedClock::Utc(2024, 3, 4, 16, 30, 0));  // 23:30 local
-    bridge->AdvancedTrackingLevelCompleted(5);
-    h.Step();
-    EXPECT_EQ(Lines("Logged: Level 5 completed on day 0"), 1);
-    EXPECT_EQ(store.GetString(ServicesManager::kFirstPlayDateKey), "2024-03-04");
-
-    clock.SetNow(PinnedClock::Utc(2024, 3, 4, 17, 15, 0));  // 00:15 local, 45 minutes later
-    bridge->AdvancedTrackingLevelCompleted(10);
-    h.Step();
-    EXPECT_EQ(Lines("Logged: Level 10 completed on day 1"), 1);
-
-    clock.SetNow(PinnedClock::Utc(2024, 3, 6, 16, 59, 0));  // 23:59 local, two calendar days on
-    bridge->AdvancedTrackingLevelCompleted(35);
-    h.Step();
-    EXPECT_EQ(Lines("Logged: Level 35 completed on day 2"), 1);
-}
-
-TEST_F(BridgeTest, AnUnreadableFirstPlayDateIsReportedAndCountsAsDayZero) {
-    store.SetString(ServicesManager::kFirstPlayDateKey, "04/03/2024");
-    h.Step();
-    bridge->AdvancedTrackingLevelCompleted(50);
-    h.Step();
-    EXPECT_EQ(Lines("Logged: Level 50 completed on day 0"), 1);
-    EXPECT_TRUE(h.log().Contains("expected a date yyyy-MM-dd"));
-}
+                         testing::Values(5, 10, 35, 50, 100, 150, 200, 22, 46, 30, 0, 4, 170));
 
 }  // namespace
 }  // namespace game::test

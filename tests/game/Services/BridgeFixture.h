@@ -1,52 +1,50 @@
 #pragma once
-// A scene with the bridge and the services start-up, settings in a memory store, and helpers that read
-// the log line by line (events are whole log lines, so "LevelLoaded_10" must not match "LevelLoaded_105").
+// The service managers of the game over the SDK stand-ins, with helpers that read what reached the
+// analytics service (the event file) and the log line by line: an event is a whole line, so
+// "LevelLoaded_10" must not match "LevelLoaded_105".
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/testing/Harness.h"
-#include "game/Services/Bridge.h"
-#include "game/ServicesManager/ServicesManager.h"
+#include "engine/prefs/TempFolder.h"
+#include "game/Services/ServicesScene.h"
 
 namespace game::test {
 
 class BridgeTest : public testing::Test {
   protected:
-    BridgeTest() {
-        engine::PreferenceStore::SetCurrent(&store);
+    // `sandbox` as the services will find it; Boot loads them and runs the first frame.
+    void Boot(engine::sdk::Sandbox sandbox = QuickSandbox()) {
+        services = std::make_unique<ServicesScene>(folder.path(), std::move(sandbox));
+        services->Boot();
         bridge = Bridge::Instance();
-        services = ServicesManager::Instance();
+        ASSERT_NE(bridge, nullptr);
     }
-    ~BridgeTest() override { engine::PreferenceStore::SetCurrent(nullptr); }
+    ServicesManager* Start() { return ServicesManager::Instance(); }
+    bool AnalyticsReady() { return Start()->isFirebaseInitialized; }
 
-    // Runs the first frame (the services start up) and then holds the analytics service back.
-    void StartNotReady() {
-        h.Step();
-        services->isFirebaseInitialized = false;
-        h.log().Clear();
-    }
-
-    int Lines(const std::string& text) const {
-        int n = 0;
-        for (const engine::LogLine& line : h.log().Lines()) n += line.text == text;
-        return n;
-    }
-    // The log lines that are one of `texts`, in the order they were written.
-    std::vector<std::string> LinesAmong(const std::vector<std::string>& texts) const {
+    // Names of the analytics events sent so far, in order, that are one of `names` (all when empty).
+    std::vector<std::string> Sent(const std::vector<std::string>& names = {}) {
         std::vector<std::string> out;
-        for (const engine::LogLine& line : h.log().Lines())
-            for (const std::string& t : texts)
-                if (line.text == t) out.push_back(t);
+        for (const auto& line : services->Events()) {
+            if (line.value("sdk", "") != "analytics") continue;
+            const std::string name = line.value("name", "");
+            if (names.empty() || std::find(names.begin(), names.end(), name) != names.end())
+                out.push_back(name);
+        }
         return out;
     }
+    int Lines(const std::string& text) {
+        int n = 0;
+        for (const engine::LogLine& line : services->log().Lines()) n += line.text == text;
+        return n;
+    }
 
-    engine::PreferenceStore store;
-    mutable engine::Harness h;
+    engine::test::TempFolder folder;
+    std::unique_ptr<ServicesScene> services;
     Bridge* bridge = nullptr;
-    ServicesManager* services = nullptr;
 };
 
 }  // namespace game::test

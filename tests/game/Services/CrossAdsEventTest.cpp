@@ -1,31 +1,36 @@
 // Cross-promotion slots hand themselves to the bridge, which prepares them and moves the one view there.
-#include "game/CrossAds/CrossAdsEvent.h"
+#include "game/Services/CrossAdsEvent.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/testing/Harness.h"
 #include "engine/ui/UiImage.h"
-#include "game/CrossAdsManager/CrossAdsManager.h"
+#include "game/Services/BridgeFixture.h"
 
 namespace game::test {
 namespace {
 
-class CrossAdsEventTest : public testing::Test {
+class CrossAdsEventTest : public BridgeTest {
   protected:
+    void SetUp() override {
+        Boot();
+        crossAds = CrossAdsManager::Instance();
+        ASSERT_TRUE(crossAds->crossAdsPanel);
+        screen = services->harness->Create("Screen");
+    }
     CrossAdsEvent* Slot(const std::string& name, float scale, bool withImage) {
-        engine::SceneObject* object = h.Create(name, screen->transform());
+        engine::SceneObject* object = services->harness->Create(name, screen->transform());
         object->AddComponent<engine::RectTransform>();
         if (withImage) object->AddComponent<engine::UiImage>();
-        h.Create(name + " caption", screen->transform())->AddComponent<engine::RectTransform>();
+        services->harness->Create(name + " caption", screen->transform())
+            ->AddComponent<engine::RectTransform>();
         auto* slot = object->AddComponent<CrossAdsEvent>();
         slot->container = engine::RectTransform::Of(*object);
         slot->scale = scale;
         return slot;
     }
+    engine::Transform* ViewParent() { return crossAds->crossAdsPanel->transform()->parent(); }
+    bool ViewShown() { return crossAds->crossAdsPanel->gameObject()->activeSelf(); }
 
-    engine::Harness h;
-    engine::SceneObject* screen = h.Create("Screen");
-    CrossAdsManager* crossAds = CrossAdsManager::Instance();
+    CrossAdsManager* crossAds = nullptr;
+    engine::SceneObject* screen = nullptr;
 };
 
 TEST_F(CrossAdsEventTest, AShownSlotIsScaledOnAllAxesLosesItsImageAndHoldsTheView) {
@@ -39,9 +44,10 @@ TEST_F(CrossAdsEventTest, AShownSlotIsScaledOnAllAxesLosesItsImageAndHoldsTheVie
     EXPECT_FLOAT_EQ(scale.z, 1.5f);
     auto* image = object->GetComponent<engine::UiImage>();
     EXPECT_TRUE(image == nullptr || !image->enabled()) << "not drawn from the moment it is shown";
-    EXPECT_EQ(crossAds->shownIn(), slot->container.get());
+    EXPECT_EQ(ViewParent(), object->transform());
+    EXPECT_TRUE(ViewShown());
     EXPECT_EQ(object->transform()->GetSiblingIndex(), 1) << "drawn above its siblings";
-    h.Step();
+    services->Step();
     EXPECT_EQ(object->GetComponent<engine::UiImage>(), nullptr);
 }
 
@@ -50,10 +56,10 @@ TEST_F(CrossAdsEventTest, TheViewEndsInTheLastSlotShownAndEitherSlotHidesIt) {
     CrossAdsEvent* win = Slot("Win", 1, false);
     home->ShowCrossAds();
     win->ShowCrossAds();
-    EXPECT_EQ(crossAds->shownIn(), win->container.get());
+    EXPECT_EQ(ViewParent(), win->gameObject()->transform());
 
     home->HideCrossAds();
-    EXPECT_EQ(crossAds->shownIn(), nullptr);
+    EXPECT_FALSE(ViewShown());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A cross-promotion slot on a screen: screens show and hide the promotion through it, and it hands the
-// slot to the bridge.
-#include "engine/reflect/TypeRegistry.h"
+// slot to the facade.
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -9,9 +10,8 @@ namespace game {
 class CrossAdsEvent : public engine::Component {
   public:
     engine::Ref<engine::RectTransform> container;
-    float scale = 1;  // given to the slot on all three axes when it is shown
+    float scale = 1;
 
-    // The promotion appears 0.5 s after the slot is shown.
     void ShowCrossAds();
     void HideCrossAds();
 
