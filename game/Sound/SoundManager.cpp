@@ -74,6 +74,8 @@ void SoundManager::PauseMusicSound() {
     }).SetTarget(source);
 }
 
+void SoundManager::PlayAudioClip(const engine::AudioClipPtr&) {}
+
 ENGINE_REGISTER_COMPONENT(SoundManager)
 
 }  // namespace game

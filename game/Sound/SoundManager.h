@@ -25,6 +25,8 @@ class SoundManager : public engine::Component {
     void PlayBackgroundSound(const std::vector<engine::AudioClipPtr>& list);
     // The dip of a won level: down to silence over 2 s, back up over 1 s from 4 s after the call.
     void PauseMusicSound();
+    // Plays `clip` once on the effect player while sound is on.
+    void PlayAudioClip(const engine::AudioClipPtr& clip);
 
     void Awake() override;
     void Start() override;
