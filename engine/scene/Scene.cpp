@@ -13,6 +13,7 @@ constexpr double kStepEpsilon = 1e-7;
 Scene::Scene() : previousCurrent_(currentScene) { MakeCurrent(); }
 
 Scene::~Scene() {
+    for (auto& s : systems_) s.system->OnSceneTeardown();
     // Tear down without callbacks: the whole world goes at once.
     scheduler_.Clear();
     for (auto& o : objects_) o->destroyPending_ = true;
@@ -85,6 +86,8 @@ void Scene::Destroy(SceneObject* object, float delay) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->destroyPending_ = true;
+        // Its sequences end now too: a delay must not fire for an object already on its way out.
+        for (auto& c : o->components_) scheduler_.StopAllFor(c.get());
         for (Transform* child : o->transform_->children()) stack.push_back(child->gameObject());
     }
     pendingDestroy_.push_back(object);

@@ -1,5 +1,6 @@
 #pragma once
-// A cross-promotion slot on a screen: screens show and hide the promotion through it.
+// A cross-promotion slot on a screen: screens show and hide the promotion through it, and it hands the
+// slot to the facade.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"

@@ -139,3 +139,16 @@ TEST(Sequence, StopByHandleAndWaitUntil) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Sequence, DestroyingTheHostStopsItsSequencesAtOnce) {
+    Harness h;
+    auto* host = h.Create("h")->AddComponent<Host>();
+    int ran = 0;
+    host->Delay(0, [&] { ++ran; });
+    // Destroyed within the frame the delay falls due: the delay must not fire before the sweep.
+    h.scene().Destroy(host->gameObject());
+    h.Step();
+    EXPECT_EQ(ran, 0);
+}
+}  // namespace
