@@ -18,6 +18,7 @@
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SdkScene.h"
 #include "engine/sdk/SdkSystem.h"
+#include "engine/sdk/UrlOpener.h"
 #include "engine/testing/Harness.h"
 #include "game/AdsManager/AdsManager.h"
 #include "game/AdsManager/Mediations/AdmobMediation.h"
