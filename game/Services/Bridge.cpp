@@ -59,6 +59,14 @@ void Bridge::SendEventLoadLevel(int lv) {
 
 void Bridge::AdvancedTrackingLevelCompleted(int) {}
 
+void Bridge::HideAdmobBannerAd() {
+    engine::Log::Info("Hide Admob Banner Ad");
+}
+
+void Bridge::ShowMaxBannerAd() {
+    engine::Log::Info("Show Max Banner Ad");
+}
+
 ENGINE_REGISTER_COMPONENT(Bridge)
 
 }  // namespace game

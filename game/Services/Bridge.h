@@ -25,6 +25,9 @@ class Bridge : public engine::Component {
     // "LevelLoaded_" and the level number, at least two digits.
     void SendEventLoadLevel(int lv);
     void AdvancedTrackingLevelCompleted(int lv);
+    // The banner swap of a level's first touch.
+    void HideAdmobBannerAd();
+    void ShowMaxBannerAd();
 
     void Awake() override;
     void OnDestroy() override;

@@ -74,6 +74,24 @@ void SoundManager::PauseMusicSound() {
     }).SetTarget(source);
 }
 
+void SoundManager::PlayAudioClip(const engine::AudioClipPtr& clip) {
+    if (!soundEnable || !clip || !audioSource) return;
+    audioSource->PlayOneShot(clip, volSound);
+}
+
+void SoundManager::PlayRandomAudioClip(const std::vector<engine::AudioClipPtr>& list) {
+    if (!soundEnable || list.empty()) return;
+    PlayAudioClip(RandomClip(list));
+}
+
+void SoundManager::BodyHit() {
+    PlayRandomAudioClip(listMusicBodyHit);
+}
+
+void SoundManager::Dau() {
+    PlayRandomAudioClip(listMusicDau);
+}
+
 ENGINE_REGISTER_COMPONENT(SoundManager)
 
 }  // namespace game
