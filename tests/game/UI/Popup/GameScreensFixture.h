@@ -102,7 +102,7 @@ class GameScreensTest : public testing::Test {
     }
 
     static constexpr float LoadingTime = 5.2f;
-    static constexpr float FadeTime = 0.55f;        // until the cover is down and the change is made
+    static constexpr float FadeTime = 0.55f;       // until the cover is down and the change is made
     static constexpr float WinScreenDelay = 3.0f;  // from the break to the win screen
 
     engine::test::TempFolder folder;

@@ -22,7 +22,9 @@ class ScreensLook : public GameScreensTest {
         return shot;
     }
     // The colour at a canvas point (1080 x 1920 units on a 1080 x 1920 screen, origin bottom left).
-    static engine::Rgba8 At(const engine::Image& shot, int x, int y) { return shot.At(x, shot.height() - 1 - y); }
+    static engine::Rgba8 At(const engine::Image& shot, int x, int y) {
+        return shot.At(x, shot.height() - 1 - y);
+    }
     int Errors() {
         int n = 0;
         for (const auto& line : log().Lines()) n += line.level == engine::LogLevel::Error;
@@ -37,7 +39,8 @@ TEST_F(ScreensLook, HomeShowsTheTitleThePlayButtonAndTheCoinCounter) {
     ASSERT_EQ(shot.width(), 1080);
     EXPECT_EQ(At(shot, 540 - 280, 790), (engine::Rgba8{0x3e, 0xcf, 0x6e, 255})) << "the play button's face";
     EXPECT_EQ(At(shot, 540 + 380, 1560), (engine::Rgba8{0xff, 0x9f, 0x2e, 255})) << "the title banner";
-    EXPECT_EQ(At(shot, 1080 - 290, 1920 - 100), (engine::Rgba8{0xff, 0xc8, 0x3d, 255})) << "the counter's coin";
+    EXPECT_EQ(At(shot, 1080 - 290, 1920 - 100), (engine::Rgba8{0xff, 0xc8, 0x3d, 255}))
+        << "the counter's coin";
 }
 
 TEST_F(ScreensLook, LevelOneShowsTheLevelUnderItsControls) {

@@ -34,6 +34,26 @@ TEST_F(UIControllerTest, ALaterStartShowsTheLoadingScreenOverHomeForFiveSeconds)
     EXPECT_FALSE(Active("GamePlay"));
 }
 
+TEST_F(UIControllerTest, AWonFirstLevelIsWhereTheNextStartPlaysOn) {
+    Start();
+    WinLevel();
+    Advance(1.1f);
+    Press("WinPopup/BtnNext");
+    Advance(FadeTime);
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
+    EXPECT_EQ(store().GetInt("LastLevelKey"), 2);
+    EXPECT_EQ(store().GetInt("CurrentLevelKey"), 2);
+
+    Restart();
+    EXPECT_TRUE(Active("LoadingPopup"));
+    Advance(LoadingTime);
+    EXPECT_EQ(ui->coinText->text(), "50");
+    Press("Home/BtnPlay");
+    Advance(FadeTime);
+    EXPECT_EQ(controller->currentLevelID, 2);
+    EXPECT_EQ(ui->gamePlay->txtShowLv->text(), "LEVEL 2");
+}
+
 TEST_F(UIControllerTest, AStartWithEveryLevelReachedOpensTheLevelList) {
     Start([] {
         SectionSettings::SetFirstOpen(false);

@@ -34,7 +34,9 @@ TEST_P(WinCoins, PaysFiftyForAFirstWinAndTwoHundredFiftyAfterAWatchedAdvertiseme
     WinLevel();
     Advance(1.1f);  // the plain next button takes taps after a second
     switch (row.leave) {
-        case Leave::Next: Press("WinPopup/BtnNext"); break;
+        case Leave::Next:
+            Press("WinPopup/BtnNext");
+            break;
         case Leave::RewardWatched:
             Press("WinPopup/BtnRewardNext");
             WatchAd();
@@ -52,14 +54,15 @@ TEST_P(WinCoins, PaysFiftyForAFirstWinAndTwoHundredFiftyAfterAWatchedAdvertiseme
         EXPECT_EQ(Active(screen), std::string(screen) == row.screen) << screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WinCoins,
-                         // 250 coins earned from a start at 0 reach the first room visit.
-                         testing::Values(CoinRow{"FirstWin", false, Leave::Next, 50, 2, "GamePlay"},
-                                         CoinRow{"Replay", true, Leave::Next, 0, 2, "GamePlay"},
-                                         CoinRow{"RewardWatched", false, Leave::RewardWatched, 250, 2, "RoomPopup"},
-                                         CoinRow{"RewardOnAReplay", true, Leave::RewardWatched, 250, 2, "RoomPopup"},
-                                         CoinRow{"RewardClosedEarly", false, Leave::RewardClosed, 0, 2, "WinPopup"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WinCoins,
+    // 250 coins earned from a start at 0 reach the first room visit.
+    testing::Values(CoinRow{"FirstWin", false, Leave::Next, 50, 2, "GamePlay"},
+                    CoinRow{"Replay", true, Leave::Next, 0, 2, "GamePlay"},
+                    CoinRow{"RewardWatched", false, Leave::RewardWatched, 250, 2, "RoomPopup"},
+                    CoinRow{"RewardOnAReplay", true, Leave::RewardWatched, 250, 2, "RoomPopup"},
+                    CoinRow{"RewardClosedEarly", false, Leave::RewardClosed, 0, 2, "WinPopup"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WinPopupTest, AFirstWinRecordsTheProgressAndNextPlaysTheFollowingLevel) {
     Start();
@@ -174,7 +177,8 @@ TEST_P(WinLeave, ClosesTheLevelAndOpensItsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WinLeave,
-                         testing::Values(LeaveRow{"BtnHome", "ListLevel"}, LeaveRow{"BtnLvBonus", "GameModePopup"}),
+                         testing::Values(LeaveRow{"BtnHome", "ListLevel"},
+                                         LeaveRow{"BtnLvBonus", "GameModePopup"}),
                          [](const auto& info) { return std::string(info.param.button).substr(3); });
 
 TEST_F(WinPopupTest, ShareShowsTheCaptureFrameUntilTheScreenCloses) {
