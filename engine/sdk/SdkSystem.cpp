@@ -68,6 +68,9 @@ void SdkSystem::OnSceneTeardown() {
     if (tornDown_) return;
     tornDown_ = true;
     for (auto& [key, thread] : threads_) thread->Stop();
+    // Pending work holds ads whose last act is to leave the ad screen: it goes while the screen lives.
+    scheduled_.clear();
+    mainThread_->Clear();
     if (auto* render = scene().FindSystem<RenderSystem>()) render->RemoveOverlay(adScreen_.get());
     if (auto* input = scene().FindSystem<InputSystem>()) input->pointerFilter = nullptr;
 }
