@@ -5,6 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/PressButton.h"
 
 namespace engine {
 
@@ -43,6 +45,17 @@ void Harness::Drag(Vec2 from, Vec2 to, float seconds) {
         Step();
     }
     PointerUp();
+    Step();
+}
+
+bool Harness::PressButton(const std::string& path) {
+    if (!engine::PressButton(*scene_, path)) return false;
+    Step(2);
+    return true;
+}
+
+void Harness::Screenshot(const std::string& file) {
+    scene_->System<RenderSystem>().RequestCapture(file);
     Step();
 }
 

@@ -38,6 +38,10 @@ public:
     void PointerUp();
     void Tap(Vec2 screen);
     void Drag(Vec2 from, Vec2 to, float seconds);
+    // The script's other verbs: a button by object path through the UI ray cast (then the two frames of
+    // its tap), and a screenshot of the frame drawn at the end of the next step.
+    bool PressButton(const std::string& path);
+    void Screenshot(const std::string& file);
 
     SceneObject* Create(const std::string& name, Transform* parent = nullptr) {
         return scene_->CreateObject(name, parent);
