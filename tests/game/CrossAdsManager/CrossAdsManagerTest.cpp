@@ -3,6 +3,7 @@
 #include "engine/sdk/LocalHttpServer.h"
 #include "engine/sdk/UrlOpener.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "game/Services/ServicesScene.h"
 
 using namespace game;
@@ -110,6 +111,7 @@ TEST_F(CrossAdsTest, ASlotShowsARandomDownloadedPromotionAndATapOpensItsPage) {
     scene.Advance(0.9f);
     EXPECT_TRUE(crossAds->objCrossAds->activeSelf());
     EXPECT_TRUE(crossAds->videoPlayer->isPlaying());
+    EXPECT_TRUE(crossAds->viewFrame->GetComponent<engine::UiImage>()->sprite()) << "the frame shows the video";
     EXPECT_NEAR(crossAds->viewFrame->transform()->localScale().x, 1, 1e-3);
     EXPECT_NEAR(crossAds->viewFrameCanvasGroup->alpha(), 1, 1e-3);
     EXPECT_TRUE(crossAds->input.gameName == "Three" || crossAds->input.gameName == "Five");
