@@ -37,6 +37,7 @@ TEST_F(NewLevel, LoadedAfterSoundWasSwitchedOffIsMutedInactiveSourcesToo) {
     auto* manager = object->AddComponent<SoundManager>();
     manager->SetSoundEnable(false);
     controller->LoadLevel(1);
+    h.Step();
     for (const char* name : {"Levels/lv1/Saw", "Levels/lv1/Later"})
         EXPECT_TRUE(Find(name)->GetComponent<engine::AudioSource>()->mute()) << name;
 
