@@ -18,12 +18,12 @@ Color Mix(Color a, Color b, float t) {
 
 // Value of a key list at `time`: held before the first key and after the last.
 template <class V>
-V Sample(const std::vector<TimelineKey<V>>& keys, float time) {
+V Sample(const std::vector<KeyFrame<V>>& keys, float time) {
     auto next =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const TimelineKey<V>& k) { return t < k.time; });
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const KeyFrame<V>& k) { return t < k.time; });
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
-    const TimelineKey<V>& from = *(next - 1);
+    const KeyFrame<V>& from = *(next - 1);
     float span = next->time - from.time;
     float t = span > 0 ? (time - from.time) / span : 1.f;
     return Mix(from.value, next->value, from.curve.Apply(t));

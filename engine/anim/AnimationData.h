@@ -12,7 +12,7 @@
 namespace engine {
 
 template <class V>
-struct TimelineKey {
+struct KeyFrame {
     float time = 0;
     V value{};
     KeyCurve curve;  // towards the next key
@@ -20,9 +20,9 @@ struct TimelineKey {
 
 struct BoneTimeline {
     int bone = -1;
-    std::vector<TimelineKey<float>> rotate;
-    std::vector<TimelineKey<Vec2>> translate;
-    std::vector<TimelineKey<Vec2>> scale;
+    std::vector<KeyFrame<float>> rotate;
+    std::vector<KeyFrame<Vec2>> translate;
+    std::vector<KeyFrame<Vec2>> scale;
 };
 
 struct AttachmentKey {
@@ -32,7 +32,7 @@ struct AttachmentKey {
 
 struct SlotTimeline {
     int slot = -1;
-    std::vector<TimelineKey<Color>> color;
+    std::vector<KeyFrame<Color>> color;
     std::vector<AttachmentKey> attachment;
 };
 

@@ -40,7 +40,7 @@ float CheckTimes(const std::vector<K>& keys, JsonReader& r) {
 }
 
 template <class V>
-float ReadKeys(const Json& j, V defaultValue, std::vector<TimelineKey<V>>& keys, JsonReader& r) {
+float ReadKeys(const Json& j, V defaultValue, std::vector<KeyFrame<V>>& keys, JsonReader& r) {
     if (!r.Array(j)) return 0;
     keys.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {

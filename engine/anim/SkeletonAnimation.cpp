@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include "engine/anim/SkeletonDrawer.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/SkeletonJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,8 @@ void SkeletonAnimation::Update() {
 
 void SkeletonAnimation::Render(Canvas2D& canvas) {
     if (!skeleton_ || color.a <= 0) return;
+    // The interface draws it instead, in canvas units.
+    if (auto* graphic = gameObject()->GetComponent<SkeletonGraphic>(); graphic && graphic->enabled()) return;
     SkeletonDrawer::Draw(canvas, *this, SkeletonToWorld());
 }
 

@@ -9,11 +9,7 @@
 
 namespace engine {
 
-namespace {
-
-// The closed shape's path moved inwards by `inset`: half the outline width, so the outline's outer edge
-// is the shape's edge and no fill shows past it.
-std::vector<Vec2> ClosedPath(const AttachmentData& a, float inset, float pixelScale) {
+std::vector<Vec2> SkeletonDrawer::ClosedPath(const AttachmentData& a, float inset, float pixelScale) {
     Vec2 inner{std::max(a.size.x - 2 * inset, 0.f), std::max(a.size.y - 2 * inset, 0.f)};
     switch (a.shape) {
         case AttachmentShape::Box:
@@ -32,12 +28,13 @@ std::vector<Vec2> ClosedPath(const AttachmentData& a, float inset, float pixelSc
     return {};
 }
 
-// An outline is at most as wide as half the shape, like a sprite's.
-float OutlineWidth(const AttachmentData& a) {
+float SkeletonDrawer::OutlineWidth(const AttachmentData& a) {
     if (a.shape == AttachmentShape::Polygon) return a.outlineWidth;
     float smaller = a.shape == AttachmentShape::Circle ? 2 * a.radius : std::min(a.size.x, a.size.y);
     return std::min(a.outlineWidth, smaller * 0.5f);
 }
+
+namespace {
 
 void DrawImage(Canvas2D& canvas, const AttachmentData& a, Color tint) {
     SpritePtr sprite = Sprite::Load(a.image);
@@ -52,9 +49,9 @@ void DrawAttachment(Canvas2D& canvas, const AttachmentData& a, Color fill, Color
         if (a.outlineWidth > 0 && outline.a > 0) canvas.StrokePath(a.points, false, a.outlineWidth, outline);
         return;
     }
-    float width = OutlineWidth(a);
+    float width = SkeletonDrawer::OutlineWidth(a);
     bool outlined = width > 0 && outline.a > 0;
-    std::vector<Vec2> path = ClosedPath(a, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
+    std::vector<Vec2> path = SkeletonDrawer::ClosedPath(a, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
     if (fill.a > 0) canvas.FillPolygon(path, fill);
     if (outlined) canvas.StrokePath(path, true, width, outline);
 }

@@ -7,6 +7,7 @@
 //   canvas:  the canvas maps canvas units to the screen; pass the element's placement in canvas units
 //            (its pivot, rotation and scale), so the skeleton's units are canvas units.
 #include <span>
+#include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Canvas2D.h"
@@ -17,6 +18,13 @@ class SkeletonDrawer {
   public:
     static void Draw(Canvas2D& canvas, const SkeletonAnimation& skeleton, const Affine2& skeletonToCanvas);
     static void DrawItems(Canvas2D& canvas, std::span<const SkeletonDrawItem> items);
+
+    // The outline of a closed vector attachment in its own units, moved inwards by `inset` (half the
+    // outline's width, so the outline's outer edge is the shape's edge); pixelScale sets how finely curves
+    // are cut. Empty for images.
+    static std::vector<Vec2> ClosedPath(const AttachmentData& a, float inset, float pixelScale);
+    // The width an attachment's outline is drawn with: at most half the shape, like a sprite's.
+    static float OutlineWidth(const AttachmentData& a);
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/sdk/Sandbox.h"
+#include "engine/sdk/SdkSystem.h"
 #include "engine/ui/PressButton.h"
 
 namespace engine {
@@ -104,6 +106,8 @@ int App::Run(const AppHooks& hooks) {
         s.script.emplace(std::move(*script), std::move(actions));
     }
 
+    if (!o.sandbox.empty() && !sdk::Sandbox::Load(o.sandbox)) return Fail("cannot use the sandbox file " + o.sandbox);
+
     std::filesystem::path dataDir =
         o.dataDir.empty() ? PreferenceStore::DefaultDataDir("ragfling") : std::filesystem::path(o.dataDir);
     s.prefs = std::make_unique<PreferenceStore>(dataDir);
@@ -128,6 +132,7 @@ int App::Run(const AppHooks& hooks) {
     scene.System<PreferenceFlushSystem>();
     InputSystem& input = scene.System<InputSystem>();
     RenderSystem& render = scene.System<RenderSystem>();
+    sdk::SdkSystem& services = scene.System<sdk::SdkSystem>();
     if (s.window) {
         std::string error;
         s.screen = SdlBackend::Create(s.window->handle(), o.screenWidth, o.screenHeight, true, &error);
@@ -156,6 +161,8 @@ int App::Run(const AppHooks& hooks) {
                         if (e.button == 1) input.QueuePointerUp(e.position);
                         break;
                     case WindowEventType::MouseMove: input.QueuePointerMove(e.position); break;
+                    case WindowEventType::FocusGained: services.NotifyFocus(true); break;
+                    case WindowEventType::FocusLost: services.NotifyFocus(false); break;
                     case WindowEventType::KeyDown:
                         if (e.key == SDLK_F3 && !e.repeat) {
                             debugView = !debugView;

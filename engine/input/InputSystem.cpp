@@ -28,6 +28,15 @@ void InputSystem::OnFrameBegin() {
         bool isEdge = e.kind == Kind::Down || e.kind == Kind::Up;
         if (isEdge && edgeSeen) break;
         queue_.pop_front();
+        if (pointerFilter && e.kind != Kind::KeyDown && e.kind != Kind::KeyUp) {
+            PointerPhase phase = e.kind == Kind::Down ? PointerPhase::Down
+                                 : e.kind == Kind::Up ? PointerPhase::Up
+                                                      : PointerPhase::Move;
+            if (pointerFilter(phase, e.position) && !(e.kind == Kind::Up && pointerHeld_)) {
+                pointerPosition_ = e.position;
+                continue;
+            }
+        }
         switch (e.kind) {
             case Kind::Down:
                 pointerPosition_ = e.position;

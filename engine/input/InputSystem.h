@@ -2,11 +2,14 @@
 // Per-scene input state. Platform windows, scripts and the test harness queue raw events; the queue is
 // applied at the start of each frame, so every edge is seen by exactly one frame's steps.
 #include <deque>
+#include <functional>
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace engine {
+
+enum class PointerPhase { Down, Move, Up };
 
 class InputSystem final : public SceneSystem {
 public:
@@ -28,6 +31,10 @@ public:
     bool keyHeld(Key key) const { return keys_[static_cast<int>(key)]; }
     bool keyDown(Key key) const { return keysDown_[static_cast<int>(key)]; }
     bool multiTouch = false;
+    // Sees every pointer event before the game does; answering true keeps the event from the game (a
+    // full-screen advertisement takes the pointer while it is up). An up still releases a press that the
+    // game holds, so no press is left hanging.
+    std::function<bool(PointerPhase, Vec2)> pointerFilter;
 
 private:
     enum class Kind { Down, Move, Up, KeyDown, KeyUp };

@@ -13,6 +13,7 @@ constexpr double kStepEpsilon = 1e-7;
 Scene::Scene() : previousCurrent_(currentScene) { MakeCurrent(); }
 
 Scene::~Scene() {
+    for (auto& s : systems_) s.system->OnSceneTeardown();
     // Tear down without callbacks: the whole world goes at once.
     scheduler_.Clear();
     for (auto& o : objects_) o->destroyPending_ = true;

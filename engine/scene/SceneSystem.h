@@ -21,6 +21,9 @@ public:
     virtual void OnAnimate(float /*dt*/, float /*realDt*/) {}  // after the sequences (tweens)
     virtual void OnRender() {}                              // after destruction
     virtual void OnEndOfFrame() {}                          // after end-of-frame sequences (capture, saving)
+    // First thing when the scene is destroyed, while every object and system still lives (a system with
+    // threads of its own stops them here, before the objects its threads call into go away).
+    virtual void OnSceneTeardown() {}
 
     Scene& scene() const { return scene_; }
 

@@ -25,12 +25,14 @@ struct UiBox {
     float cornerRadius = 0;
 };
 
-// A filled simple polygon (concave allowed), with an optional outline along it.
+// A filled simple polygon (concave allowed), with an optional outline along it. An open one (closed =
+// false) is a line only: its outline from the first point to the last, with no fill.
 struct UiPolygon {
     std::vector<Vec2> points;
     Color color;
     float outlineWidth = 0;
     Color outlineColor;
+    bool closed = true;
 };
 
 // A picture stretched over rect, showing the part uv of it ((0, 0) is the picture's top left). When fan

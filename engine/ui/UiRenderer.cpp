@@ -63,9 +63,9 @@ void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list) {
                     else
                         canvas.FillBox(shape.rect.Center(), shape.rect.Size(), shape.color);
                 } else if constexpr (std::is_same_v<T, UiPolygon>) {
-                    canvas.FillPolygon(shape.points, shape.color);
+                    if (shape.closed) canvas.FillPolygon(shape.points, shape.color);
                     if (shape.outlineWidth > 0)
-                        canvas.StrokePath(shape.points, true, shape.outlineWidth, shape.outlineColor);
+                        canvas.StrokePath(shape.points, shape.closed, shape.outlineWidth, shape.outlineColor);
                 } else if constexpr (std::is_same_v<T, UiSprite>) {
                     DrawSprite(canvas, shape);
                 } else {

@@ -1,35 +1,56 @@
 #pragma once
-// The one door to outside services (advertisements, analytics, store pages). For now it carries the
-// single-instance rules, the level-start analytics event with its queue, the interstitial request and the
-// completion tracking entry point; the advertisement manager and the analytics service plug in behind it.
-#include <deque>
+// The one facade between the game and every outside service: ad requests go to the ad manager, banner
+// switches to the two banner networks, cross-promotion slots to the cross-promotion manager, level
+// completions to the services start-up; plain analytics events are sent from here, held in a queue until
+// the analytics service is ready so that events raised during start-up are not lost.
+//
+// Both queues accept work from any thread and are drained on the main thread once per frame.
 #include <functional>
 #include <mutex>
 #include <string>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/sdk/MainThreadQueue.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
 class Bridge : public engine::Component {
   public:
-    // The single bridge, created on first use; null once the process has begun to end.
+    engine::sdk::MainThreadQueue ExecuteOnMainThread;
+    engine::sdk::MainThreadQueue LogEventFirebaseOnMainThread;
+
     static Bridge* Instance();
 
-    // Analytics events wait here, in order, until the analytics service is ready.
-    std::deque<std::function<void()>> LogEventFirebaseOnMainThread;
-
-    // Always asked with the cool-down respected (false).
+    // OnCompleted runs once, on the main thread, only when the reward is earned.
+    void ShowRewardedAd(std::function<void()> OnCompleted);
     void ShowInterstitialAd(bool ignoreAdDuration);
-    void SendEventToFirebase(const std::string& eventName);
-    // "LevelLoaded_" and the level number, at least two digits.
-    void SendEventLoadLevel(int lv);
-    void AdvancedTrackingLevelCompleted(int lv);
-    // The banner swap of a level's first touch.
+    void ShowAppOpenAd(bool ignoreAdDuration);
+    void ShowAdmobBannerAd();
     void HideAdmobBannerAd();
     void ShowMaxBannerAd();
+    void HideMaxBannerAd();
+
+    void SendEventToFirebase(const std::string& eventName);
+    void SendEventLoadLevel(int lv);
+    void SendEventShowHint(int lv);
+    void AdvancedTrackingLevelCompleted(int lv);
+    void SendEventToAdjust(const std::string& eventToken);
+    bool IsFirebaseReady() const;
+
+    void ShowCrossAds(engine::RectTransform* container, float scale, float delayShow);
+    void HideCrossAds(engine::RectTransform* container);
+
+    void OpenRate();
+    void TermsOfService();
+    void PrivacyPolicy();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/Utils/SectionSettings.h"
 
@@ -26,23 +27,96 @@ void SoundManager::Start() {
     if (backgroundSound) backgroundSound->SetVolume(1);
 }
 
-engine::AudioClipPtr SoundManager::RandomClip(const std::vector<engine::AudioClipPtr>& list) {
+bool SoundManager::SoundIsOn() {
+    return instance ? instance->soundEnable : SectionSettings::SoundEnable();
+}
+
+void SoundManager::SetSoundEnable(bool value) {
+    soundEnable = value;
+    SectionSettings::SetSoundEnable(value);
+    if (value) return;
+    // Whatever effect still sounds stops with the switch.
+    if (audioSource) audioSource->Stop();
+    if (nextPageLevelAudioSource) nextPageLevelAudioSource->Stop();
+}
+
+void SoundManager::SetMusicEnable(bool value) {
+    musicEnable = value;
+    SectionSettings::SetMusicEnable(value);
+}
+
+void SoundManager::PlayAudioClip(const engine::AudioClipPtr& clip) {
+    if (!soundEnable || !clip || !audioSource) return;
+    audioSource->PlayOneShot(clip, volSound);
+}
+
+void SoundManager::PlayRandomAudioClip(const ClipList& list) {
+    if (!soundEnable || list.empty()) return;
+    PlayAudioClip(RandomClip(list));
+}
+
+void SoundManager::BodyHit() {
+    PlayRandomAudioClip(listMusicBodyHit);
+}
+
+void SoundManager::Dau() {
+    PlayRandomAudioClip(listMusicDau);
+}
+
+void SoundManager::PlayWin() {
+    PlayRandomAudioClip(listDialogWin);
+}
+
+void SoundManager::PlayLoseSpecial() {
+    PlayRandomAudioClip(listDialogLoseGameSpecial);
+}
+
+void SoundManager::PlayNextPageLevel() {
+    if (!soundEnable || !nextPageLevelAudioSource || nextPageLevelAudioSource->isPlaying()) return;
+    nextPageLevelAudioSource->Play();
+}
+
+void SoundManager::StopCurrentSound() {
+    if (soundEnable && audioSource) audioSource->Stop();
+}
+
+engine::AudioClipPtr SoundManager::RandomClip(const ClipList& list) {
     return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
-void SoundManager::PlayBackgroundSound(const std::vector<engine::AudioClipPtr>& list) {
+void SoundManager::PlayBackgroundSound(const ClipList& list) {
     if (!musicEnable || list.empty() || !backgroundSound) return;
     if (!backgroundSound->clip()) {
         backgroundSound->SetClip(RandomClip(list));
         backgroundSound->Play();
         return;
     }
-    if (coFadeBackgroundSound) StopSequence(coFadeBackgroundSound);
-    coFadeBackgroundSound = StartSequence(FadeBackgroundSound(2, [this, list] {
+    StartFade([this, list] {
         if (!backgroundSound) return;
         backgroundSound->SetClip(RandomClip(list));
         backgroundSound->Play();
-    }));
+    });
+}
+
+void SoundManager::StopMusicSound() {
+    if (!backgroundSound) return;
+    StartFade([this] {
+        if (!backgroundSound) return;
+        backgroundSound->Stop();
+        backgroundSound->SetClip(nullptr);
+    });
+}
+
+void SoundManager::UpdateMusicBG() {
+    if (musicEnable)
+        PlayBackgroundSound(listMusicMainMenu);
+    else
+        StopMusicSound();
+}
+
+void SoundManager::StartFade(std::function<void()> atSilence) {
+    if (coFadeBackgroundSound) StopSequence(coFadeBackgroundSound);
+    coFadeBackgroundSound = StartSequence(FadeBackgroundSound(2, std::move(atSilence)));
 }
 
 engine::Sequence SoundManager::FadeBackgroundSound(float duration, std::function<void()> atSilence) {
@@ -74,22 +148,13 @@ void SoundManager::PauseMusicSound() {
     }).SetTarget(source);
 }
 
-void SoundManager::PlayAudioClip(const engine::AudioClipPtr& clip) {
-    if (!soundEnable || !clip || !audioSource) return;
-    audioSource->PlayOneShot(clip, volSound);
+void SoundManager::SoundBackground() {
+    if (backgroundSound) backgroundSound->SetVolume(volSound);
 }
 
-void SoundManager::PlayRandomAudioClip(const std::vector<engine::AudioClipPtr>& list) {
-    if (!soundEnable || list.empty()) return;
-    PlayAudioClip(RandomClip(list));
-}
-
-void SoundManager::BodyHit() {
-    PlayRandomAudioClip(listMusicBodyHit);
-}
-
-void SoundManager::Dau() {
-    PlayRandomAudioClip(listMusicDau);
+void SoundManager::UpdateVolume() {
+    volSound = 1;
+    SoundBackground();
 }
 
 ENGINE_REGISTER_COMPONENT(SoundManager)

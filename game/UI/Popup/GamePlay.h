@@ -1,11 +1,13 @@
 #pragma once
-// The in-level controls: the level label and the back, replay and skip buttons. Their handlers and the
-// banner switches come with the screen.
+// The in-level controls: the level label, back to the level list, replay, skip for a rewarded
+// advertisement, and the shop. None of them acts while a won level plays its win sequence.
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace game {
+
+class UnlockRandomItem;
 
 class GamePlay : public engine::Component {
   public:
@@ -13,8 +15,17 @@ class GamePlay : public engine::Component {
     engine::Ref<engine::Button> btnSkip;
     engine::Ref<engine::Button> btnReply;
     engine::Ref<engine::Text> txtShowLv;  // "LEVEL " and the number
+    engine::Ref<UnlockRandomItem> _unlockRandomItem;
 
+    void OnOpen();
     void OnClose();
+    // True while the current level is won: the controls then do nothing.
+    bool CanOnClickButton() const;
+
+    void OnClickSelectLevel();
+    void OnClickReplayLevel();
+    void OnClickSkipLevel();
+    void ShopBtClick();
 
     template <class F>
     static void Describe(F& f) {
@@ -22,6 +33,11 @@ class GamePlay : public engine::Component {
         f.Field("btnSkip", &GamePlay::btnSkip);
         f.Field("btnReply", &GamePlay::btnReply);
         f.Field("txtShowLv", &GamePlay::txtShowLv);
+        f.Field("_unlockRandomItem", &GamePlay::_unlockRandomItem);
+        f.Method("OnClickSelectLevel", &GamePlay::OnClickSelectLevel);
+        f.Method("OnClickReplayLevel", &GamePlay::OnClickReplayLevel);
+        f.Method("OnClickSkipLevel", &GamePlay::OnClickSkipLevel);
+        f.Method("ShopBtClick", &GamePlay::ShopBtClick);
     }
 };
 

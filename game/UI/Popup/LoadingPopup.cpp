@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/UI/Popup/TitleLogo.h"
 
 namespace game {
 
@@ -9,7 +10,12 @@ void LoadingPopup::Start() {
     if (slider) slider->SetFillAmount(0);
 }
 
+void LoadingPopup::ChangeAnim() {
+    TitleLogo::ChangeAnim(this, _tittleSkeleton.get(), DiraDidLogo.get());
+}
+
 void LoadingPopup::Run() {
+    ChangeAnim();
     engine::Ref<engine::SceneObject> root = container;
     if (!slider) {
         if (root) root->SetActive(false);

@@ -1,11 +1,244 @@
 #include "game/UI/Popup/WinPopup.h"
 
+#include <algorithm>
+
+#include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "game/GameController/GameController.h"
+#include "game/GameController/TaskUtil.h"
+#include "game/Services/Bridge.h"
+#include "game/Services/CrossAdsEvent.h"
+#include "game/Shop/ShopPopup.h"
+#include "game/Shop/UnlockRandomItem.h"
+#include "game/Sound/SoundManager.h"
+#include "game/UI/ListLevel/ListLevelNew.h"
+#include "game/UI/Popup/GameModePopup.h"
+#include "game/UI/Popup/GamePlay.h"
+#include "game/UI/Popup/UIController.h"
+#include "game/UI/Room/RoomPopup.h"
+#include "game/Utils/SectionSettings.h"
 
 namespace game {
+namespace {
+
+using Settings = SectionSettings;
+
+UIController* Ui() {
+    return UIController::instance.get();
+}
+
+GameController* Game() {
+    return GameController::instance.get();
+}
+
+bool CoinsFlying() {
+    return Ui() && Ui()->isFlyingCoin;
+}
+
+void ShowInterstitialPastLevelThree() {
+    if (Game() && Game()->currentLevelID > 3)
+        if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
+}
+
+void PlayMenuMusic() {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayBackgroundSound(sound->listMusicMainMenu);
+}
+
+// Runs `action` on this screen the moment the fade covers the screen.
+void Fade(WinPopup* screen, std::function<void(WinPopup&)> action) {
+    UIController* ui = Ui();
+    if (!ui) return;
+    engine::Ref<WinPopup> self = screen;
+    ui->StartFadeScreen([self, action = std::move(action)] {
+        if (self) action(*self);
+    });
+}
+
+}  // namespace
 
 void WinPopup::OnOpen() {
     gameObject()->SetActive(true);
+    if (SoundManager* sound = SoundManager::instance.get()) {
+        sound->StopMusicSound();
+        sound->PlayWin();
+    }
+    for (auto& button : listButton)
+        if (button) engine::TweenAnimation::RestartById(button->gameObject(), "Display");
+    GameController* game = Game();
+    if (game) {
+        checkoutSelect = game->currentLevelID == Settings::TotalLevel();
+        game->NextLevelData();
+    }
+    iscoin = Settings::IsReplyLevel();
+    if (game) {
+        Settings::SetCurrentLevel(game->currentLevelID);
+        game->isPlayLevelByAds = false;
+    }
+    if (buttonNext) {
+        buttonNext->SetEnabled(false);
+        engine::Ref<engine::Button> next = buttonNext;
+        TaskUtil::Delay(
+            this,
+            [next] {
+                if (next) next->SetEnabled(true);
+            },
+            buttonNextDelay);
+    }
+    // A designer list shorter than five titles draws from what it has.
+    const int titles = std::min(5, static_cast<int>(tittleRandoms.size()));
+    if (tittleText && titles > 0)
+        tittleText->SetText(tittleRandoms[static_cast<size_t>(engine::Random::Range(0, titles))]);
+    if (container) {
+        engine::CanvasGroup* group = container.get();
+        engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.f,
+                           openDuration)
+            .SetTarget(group);
+    }
+    ShowLevelInFrame();
+    TaskUtil::Delay(
+        this,
+        [] {
+            if (UIController* ui = Ui(); ui && ui->crossAdsWinPopup) ui->crossAdsWinPopup->ShowCrossAds();
+        },
+        0.25f);
+    UIController* ui = Ui();
+    if (ui && ui->shopPopup && ui->shopPopup->gameObject()->activeInHierarchy()) ui->shopPopup->OnClose();
+    if (_unlockrandomItem) _unlockrandomItem->TryGetRandomItem();
+}
+
+void WinPopup::ShowLevelInFrame() {
+    if (!levelPlay || !rootShowLevel || levelPlay->transform()->childCount() == 0) return;
+    engine::Transform* level = levelPlay->transform()->GetChild(0);
+    engine::Tweens::Move(level, rootShowLevel->position(), openDuration);
+    engine::Ref<WinPopup> self = this;
+    engine::Tweens::Scale(level, levelViewScale, openDuration).OnComplete([self] {
+        if (self) self->SetFxActive(true);
+    });
+}
+
+void WinPopup::SetFxActive(bool active) {
+    for (auto& fx : fxWin)
+        if (fx) fx->gameObject()->SetActive(active);
+}
+
+void WinPopup::OnClose() {
+    SetFxActive(false);
+    UIController* ui = Ui();
+    if (ui && ui->crossAdsWinPopup) ui->crossAdsWinPopup->HideCrossAds();
+    if (ui && ui->captureCanvas) ui->captureCanvas->SetActive(false);
+    if (container) container->SetAlpha(0);
+    for (auto& button : listButton)
+        if (button) button->SetLocalScale({0, 0, 0});
+    gameObject()->SetActive(false);
+}
+
+bool WinPopup::CheckOpenRoom() {
+    UIController* ui = Ui();
+    GameController* game = Game();
+    RoomPopup* room = ui ? ui->roomPopup.get() : nullptr;
+    if (!room || !game) return false;
+    const int threshold = Settings::FirstOpenRoom() ? 500 : 250;
+    const bool roomAt30 = Settings::LastLevel() == 31 && !Settings::OpenRoomAtLV30();
+    const bool byCoins = game->TotalCoinEarned >= threshold && !room->IsUnlockAll();
+    if (!roomAt30 && !byCoins) return false;
+    if (roomAt30) {
+        Settings::SetOpenRoomAtLV30(true);
+        room->OpenRoom2 = true;
+    }
+    game->TotalCoinEarned = 0;
+    room->OnOpen();
+    // After OnOpen, which clears it: closing the room goes on to the next level.
+    room->OpenGameplayWhenClose = true;
+    Settings::SetFirstOpenRoom(true);
+    return true;
+}
+
+void WinPopup::OnClickNextLevel() {
+    if (CoinsFlying()) return;
+    if (!CheckOpenRoom()) NextLevel();
+    // Paid after the room check, which must not count these coins yet.
+    if (!Settings::IsReplyLevel() && !iscoin)
+        if (GameController* game = Game()) game->OnCoinChanged(coinNextLevel, false);
+}
+
+void WinPopup::OnClickRewardNextLevel() {
+    Bridge* bridge = Bridge::Instance();
+    if (!bridge) return;
+    engine::Ref<WinPopup> self = this;
+    bridge->ShowRewardedAd([self] {
+        if (!self) return;
+        if (GameController* game = Game()) game->OnCoinChanged(coinRewardNextLevel, false);
+        if (!self->CheckOpenRoom()) self->NextLevel();
+    });
+}
+
+void WinPopup::NextLevel() {
+    Fade(this, [](WinPopup& self) {
+        self.OnClose();
+        GameController* game = Game();
+        UIController* ui = Ui();
+        if (!game) return;
+        if (self.checkoutSelect) {
+            game->currentLevelID = 1;
+            game->DestroyLevel();
+            Settings::SetCurrentLevel(1);
+            if (ui && ui->listLevel) ui->listLevel->OnOpen(true, false);
+            return;
+        }
+        game->NextLevel();
+        ShowInterstitialPastLevelThree();
+        if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
+    });
+}
+
+void WinPopup::OnClickReplayLevel() {
+    if (CoinsFlying()) return;
+    Fade(this, [](WinPopup& self) {
+        self.OnClose();
+        if (GameController* game = Game()) game->RePlayOnWin();
+        ShowInterstitialPastLevelThree();
+        if (UIController* ui = Ui(); ui && ui->gamePlay) ui->gamePlay->OnOpen();
+    });
+}
+
+void WinPopup::OnClickHome() {
+    if (CoinsFlying()) return;
+    Fade(this, [](WinPopup& self) {
+        if (GameController* game = Game()) game->DestroyLevel();
+        ShowInterstitialPastLevelThree();
+        self.OnClose();
+        if (UIController* ui = Ui(); ui && ui->listLevel) ui->listLevel->OnOpen(false, false);
+        PlayMenuMusic();
+    });
+}
+
+void WinPopup::OnClickBtnLvBonus() {
+    if (CoinsFlying()) return;
+    Fade(this, [](WinPopup& self) {
+        self.OnClose();
+        if (UIController* ui = Ui(); ui && ui->gameModePopup) ui->gameModePopup->OnOpen();
+        PlayMenuMusic();
+        if (GameController* game = Game()) game->DestroyLevel();
+    });
+}
+
+void WinPopup::OnClickBtnRoom() {
+    Fade(this, [](WinPopup&) {
+        if (UIController* ui = Ui(); ui && ui->roomPopup) ui->roomPopup->OnOpen();
+        if (GameController* game = Game()) game->TotalCoinEarned = 0;
+    });
+}
+
+void WinPopup::OnClickShareButton() {
+    if (UIController* ui = Ui(); ui && ui->captureCanvas) ui->captureCanvas->SetActive(true);
+    TaskUtil::Delay(
+        this,
+        [] {
+            if (GameController* game = Game()) game->CapturePose2WhenWin();
+        },
+        0.05f);
 }
 
 ENGINE_REGISTER_COMPONENT(WinPopup)

@@ -56,6 +56,7 @@ TEST_F(LoadLevelTest, AMissingTemplateSaysWhereAndChangesNothing) {
     controller->DoWin();
     h.Advance(1);
     LevelContent* shown = Level();
+    const int current = controller->currentLevelID;  // advanced by the win screen
     h.log().Clear();
 
     controller->LoadLevel(171);
@@ -65,7 +66,7 @@ TEST_F(LoadLevelTest, AMissingTemplateSaysWhereAndChangesNothing) {
     EXPECT_EQ(h.log().Lines().size(), 1u);
     EXPECT_EQ(h.log().Lines()[0].level, engine::LogLevel::Error);
     EXPECT_EQ(Level(), shown);
-    EXPECT_EQ(controller->currentLevelID, 1);
+    EXPECT_EQ(controller->currentLevelID, current);
     EXPECT_EQ(ui->currentState, UIController::State::None);
     EXPECT_EQ(ui->gamePlay->txtShowLv->text(), "LEVEL 1");
 }

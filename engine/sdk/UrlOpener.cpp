@@ -1,0 +1,44 @@
+#include "engine/sdk/UrlOpener.h"
+
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/sdk/WebRequest.h"
+
+namespace engine::sdk {
+namespace {
+
+struct Record {
+    std::mutex mutex;
+    std::vector<std::string> opened;
+};
+
+Record& Shared() {
+    static Record record;
+    return record;
+}
+
+}  // namespace
+
+bool UrlOpener::Open(const std::string& url) {
+    if (!WebRequest::AllowedScheme(url)) {
+        Log::Warning("open URL refused: expected an http or https address, got \"" + url + "\"");
+        return false;
+    }
+    Log::Info("Open URL: " + url);
+    std::lock_guard lock(Shared().mutex);
+    Shared().opened.push_back(url);
+    return true;
+}
+
+std::vector<std::string> UrlOpener::Opened() {
+    std::lock_guard lock(Shared().mutex);
+    return Shared().opened;
+}
+
+void UrlOpener::ClearOpened() {
+    std::lock_guard lock(Shared().mutex);
+    Shared().opened.clear();
+}
+
+}  // namespace engine::sdk

@@ -1,0 +1,168 @@
+#include "game/AdsManager/AdsManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/Templates.h"
+#include "engine/ui/Button.h"
+#include "game/AdsManager/Mediations/AdmobMediation.h"
+#include "game/AdsManager/Mediations/BackupAdsMediation.h"
+#include "game/AdsManager/Mediations/IronSourceMediation.h"
+#include "game/AdsManager/Mediations/MAXMediation.h"
+#include "game/AdsManager/Mediations/RevenueReport.h"
+#include "game/TestMode/TestMode.h"
+
+namespace game {
+
+void AdCollection::Set(const std::string& key, double revenue, float loadTime) {
+    for (Entry& e : entries_)
+        if (e.key == key) {
+            e.value = {revenue, loadTime};
+            return;
+        }
+    entries_.push_back({key, {revenue, loadTime}});
+}
+
+const AdCollection::Entry* AdCollection::Find(const std::string& key) const {
+    for (const Entry& e : entries_)
+        if (e.key == key) return &e;
+    return nullptr;
+}
+
+const std::string& AdCollection::BestKey() const {
+    assert(!entries_.empty());
+    const Entry* best = &entries_.front();
+    for (size_t i = 1; i < entries_.size(); ++i)
+        if (!(best->value.first > entries_[i].value.first)) best = &entries_[i];
+    return best->key;
+}
+
+void AdsManager::Awake() {
+    SingletonServices<AdsManager>::Awake();
+    if (!isInstance()) return;
+    lastTimeShowAd = lastTimeShowFullScreenAd = engine::Time::time();
+    if (testMode && ironSource) ironSource->EnableTestSuite();
+    if (max) max->LoadAdsSettings();
+    if (ironSource) ironSource->LoadAdsSettings();
+    if (admob) admob->LoadAdsSettings();
+    if (backupAds) backupAds->LoadAdsSettings();
+}
+
+void AdsManager::Start() {
+    if (testMode) OpenTestMode();
+    if (max) max->Initialize();
+    if (ironSource) ironSource->Initialize();
+    if (admob) admob->Initialize();
+    if (backupAds) backupAds->Initialize();
+}
+
+void AdsManager::OpenTestMode() {
+    engine::SceneObject* panel = engine::Templates::Instantiate("TestMode", transform());
+    if (!panel) return;
+    panel->SetName("TestMode");
+    TestMode* testModePanel = panel->GetComponentInChildren<TestMode>(true);
+    if (!testModePanel) {
+        engine::Log::Error("TestMode: expected a TestMode component in the template \"TestMode\"");
+        return;
+    }
+    auto bind = [](engine::Button* button, std::function<void()> action) {
+        if (button) button->onClick.AddListener(std::move(action));
+    };
+    bind(testModePanel->btnShowMAXMediationDebugger, [this] { OnOpenMAXTestMode(); });
+    bind(testModePanel->btnShowIronSourceTestSuite, [this] { OnOpenISTestMode(); });
+    bind(testModePanel->btnShowAdmobAdInspector, [this] { OnOpenAdmobTestMode(); });
+    testModePanel->OnOpen();
+}
+
+void AdsManager::Update() {
+    ExecuteOnMainThread.RunAll();
+}
+
+void AdsManager::ShowInterstitialAd(bool ignoreAdDuration) {
+    ExecuteOnMainThread.Enqueue([this, ignoreAdDuration] { ShowInterstitialNow(ignoreAdDuration); });
+}
+
+void AdsManager::ShowRewardedAd(std::function<void()> OnCompleted) {
+    ExecuteOnMainThread.Enqueue(
+        [this, OnCompleted = std::move(OnCompleted)] { ShowRewardedNow(OnCompleted); });
+}
+
+void AdsManager::ShowInterstitialNow(bool ignoreAdDuration) {
+    float now = engine::Time::time();
+    if (now - lastTimeShowAd < adDuration && !ignoreAdDuration) return;
+    lastTimeShowFullScreenAd = now;
+    if (InterstitialAdCollection.Empty()) {
+        if (backupAds) backupAds->ShowInterstitialAd();
+        return;
+    }
+    const std::string best = InterstitialAdCollection.BestKey();
+    bool maxFirst = best == MAXMediation::kKey;
+    MediationWrapper* first = maxFirst ? static_cast<MediationWrapper*>(max.get()) : ironSource.get();
+    MediationWrapper* second = maxFirst ? static_cast<MediationWrapper*>(ironSource.get()) : max.get();
+    const char* secondKey = maxFirst ? IronSourceMediation::kKey : MAXMediation::kKey;
+    if (first && first->IsInterstitialAdReady()) {
+        first->ShowInterstitialAd();
+        const AdCollection::Entry* other = InterstitialAdCollection.Find(secondKey);
+        if (other && second && now - other->value.second > adTimeOut) second->LoadInterstitialAd();
+    } else if (second && second->IsInterstitialAdReady()) {
+        second->ShowInterstitialAd();
+    } else if (backupAds) {
+        backupAds->ShowInterstitialAd();
+    }
+}
+
+void AdsManager::ShowRewardedNow(std::function<void()> OnCompleted) {
+    float now = engine::Time::time();
+    lastTimeShowFullScreenAd = now;
+    if (RewardedAdCollection.Empty()) {
+        if (backupAds) backupAds->ShowRewardedAd(std::move(OnCompleted));
+        return;
+    }
+    const std::string best = RewardedAdCollection.BestKey();
+    bool maxFirst = best == MAXMediation::kKey;
+    MediationWrapper* first = maxFirst ? static_cast<MediationWrapper*>(max.get()) : ironSource.get();
+    MediationWrapper* second = maxFirst ? static_cast<MediationWrapper*>(ironSource.get()) : max.get();
+    const char* secondKey = maxFirst ? IronSourceMediation::kKey : MAXMediation::kKey;
+    if (first && first->IsRewardedAdReady()) {
+        first->ShowRewardedAd(std::move(OnCompleted));
+        const AdCollection::Entry* other = RewardedAdCollection.Find(secondKey);
+        if (other && second && now - other->value.second > adTimeOut) second->LoadRewardedAd();
+    } else if (second && second->IsRewardedAdReady()) {
+        second->ShowRewardedAd(std::move(OnCompleted));
+    } else if (backupAds) {
+        backupAds->ShowRewardedAd(std::move(OnCompleted));
+    }
+}
+
+void AdsManager::ShowAppOpenAd(bool ignoreAdDuration) {
+    if (admob) admob->ShowAppOpenAd(ignoreAdDuration);
+}
+
+void AdsManager::SetBannerRefreshTime(float seconds) {
+    if (admob) admob->SetBannerRefreshTime(seconds);
+}
+
+void AdsManager::ImmersiveAdsHandleAdPaidEvent(const engine::sdk::AdValue& adValue) {
+    double revenue = RevenueReport::MicrosToRevenue(adValue.valueMicros);
+    engine::sdk::AdRevenueReport report{"admob_sdk", revenue, adValue.currencyCode, "", "", ""};
+    RevenueReport::SendAdRevenue(report);
+    engine::Log::Info("Track Immersive Ad Revenue: " + RevenueReport::Format(revenue) + " - " +
+                      report.network);
+    RevenueReport::SendRevenueEvent(revenue, adValue.currencyCode);
+}
+
+void AdsManager::OnOpenMAXTestMode() {
+    if (max) max->ShowMediationDebugger();
+}
+
+void AdsManager::OnOpenISTestMode() {
+    if (ironSource) ironSource->ShowTestSuite();
+}
+
+void AdsManager::OnOpenAdmobTestMode() {
+    if (admob) admob->ShowAdInspector();
+}
+
+ENGINE_REGISTER_COMPONENT(AdsManager)
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// Which completion action belongs to which rewarded ad. A network raises its reward on a thread of its
+// own, so the reward of one ad can reach the main thread after the next rewarded show has replaced the
+// wrapper's OnRewardEarned; each opened ad therefore keeps the action it was shown with, and its reward
+// runs exactly that action, once. Main thread only.
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace game {
+
+class RewardLedger {
+  public:
+    static constexpr size_t kRemembered = 8;  // ads closed without a reward are forgotten after this many
+
+    // Ad `adId` opened: it takes the pending action (which is cleared).
+    void Opened(const std::string& adId, std::function<void()>& pending);
+    // The reward of ad `adId`: runs its action once; an ad never seen opening uses (and clears) `pending`.
+    void Rewarded(const std::string& adId, std::function<void()>& pending);
+
+  private:
+    struct Entry {
+        std::string adId;
+        std::function<void()> action;
+    };
+    std::deque<Entry> opened_;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/Trap/TrapGlass.h"
+
+#include "engine/physics/Collision2D.h"
+#include "game/Trap/TrapTags.h"
+
+namespace game {
+
+void TrapGlass::Start() {
+    if (amin) amin->SetAnimation(0, animOld, true);
+}
+
+void TrapGlass::OnCollisionEnter(const engine::Collision2D& collision) {
+    engine::SceneObject* other = collision.gameObject();
+    if (!other) return;
+    if (!other->CompareTag(TrapTags::Trap) && !other->CompareTag(TrapTags::Die) &&
+        !other->CompareTag(TrapTags::Heo))
+        return;
+    for (auto& hidden : Hide)
+        if (hidden) hidden->SetActive(false);
+    for (auto& shown : Show)
+        if (shown) shown->SetActive(true);
+    if (!boom) return;
+    if (audioSource) audioSource->Play();
+    if (amin) amin->SetAnimation(0, animNew, false);
+    boom = false;
+}
+
+ENGINE_REGISTER_COMPONENT(TrapGlass)
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/Trap/TrapSwichPos.h"
+
+#include "engine/physics/Collider2D.h"
+#include "game/Trap/TrapTags.h"
+
+namespace game {
+
+void TrapSwichPos::OnTriggerEnter(engine::Collider2D* other) {
+    if (!isSwich || !other->CompareTag(TrapTags::Player)) return;
+    isSwich = false;
+    if (SwichPos && target) SwichPos->transform()->SetPosition(target->position());
+}
+
+ENGINE_REGISTER_COMPONENT(TrapSwichPos)
+
+}  // namespace game
