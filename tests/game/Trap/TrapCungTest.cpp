@@ -47,7 +47,7 @@ TEST_F(TrapCungTest, TheArrowComesBackWhenTheShotEndsAndGoesAtTheNextCycle) {
 TEST_F(TrapCungTest, WithDurationZeroTheCycleRestartsEveryFrame) {
     SpawnBow(0);
     h.Step();
-    std::vector<engine::TrackEntryPtr> shots;  // kept, so no two can share an address
+    std::vector<engine::TrackEntryPtr> shots;   // kept, so no two can share an address
     for (int frame = 0; frame < 50; ++frame) {  // a second: twice the shot's length
         if (shots.empty() || shots.back() != Shot()) shots.push_back(Shot());
         EXPECT_FALSE(ArrowShown()) << "frame " << frame;

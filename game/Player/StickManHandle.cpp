@@ -1,0 +1,7 @@
+#include "game/Player/StickManHandle.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(StickManHandle)
+
+}  // namespace game

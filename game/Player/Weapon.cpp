@@ -1,0 +1,7 @@
+#include "game/Player/Weapon.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(Weapon)
+
+}  // namespace game
