@@ -34,6 +34,9 @@ void drag::Update() {
     OnFirstTouch();
     UpdatePinnedSpring(true);
     if (!engine::Input::PointerDown()) return;
+    // A touch that cannot grab (on a button, out of play) must not loosen a pinned body or the balance
+    // either.
+    if (!GrabAllowed()) return;
     engine::RaycastHit2D hit = Probe();
     if (!hit) return;
     Grab(hit);
@@ -119,10 +122,15 @@ LevelContent* drag::CurrentLevel() const {
     return gameObject()->GetComponentInParent<LevelContent>();
 }
 
+bool drag::GrabAllowed() const {
+    LevelContent* level = CurrentLevel();
+    return IsPlaying() && engine::Input::PointerDown() && !InputUtil::CheckTouchUI() && level != nullptr &&
+           level->blockPlay;
+}
+
 engine::Sequence drag::DragObject(float distance) {
     LevelContent* level = CurrentLevel();
-    if (!IsPlaying() || !engine::Input::PointerDown() || InputUtil::CheckTouchUI() || level == nullptr ||
-        !level->blockPlay) {
+    if (!GrabAllowed()) {
         Release();
         co_return;
     }

@@ -52,6 +52,8 @@ class drag : public engine::Component {
 
   private:
     void OnFirstTouch();
+    // In play, dragging not blocked by the level, and the touch is not on the interface.
+    bool GrabAllowed() const;
     // The body under the pointer, through the probe; none for empty space or a collider without a body.
     engine::RaycastHit2D Probe() const;
     void Grab(const engine::RaycastHit2D& hit);

@@ -230,13 +230,18 @@ struct RefusedRow {
 
 class RefusedGrab : public DragTest, public testing::WithParamInterface<RefusedRow> {};
 
-TEST_P(RefusedGrab, LetsGoAtOnceWithoutASound) {
+TEST_P(RefusedGrab, ChangesNothing) {
     UIController::instance->currentState =
         GetParam().playing ? UIController::State::Play : UIController::State::None;
     level->blockPlay = GetParam().blockPlay;
     const engine::Vec2 before(torso->transform()->position());
+    engine::RigidBody2D* pinned = Box("Untagged", engine::BodyType::Kinematic);
+    Press({1.5f, 1.5f});
+    EXPECT_EQ(pinned->bodyType(), engine::BodyType::Kinematic);
+    Release();
     Press(WorldOf("Ragdoll/Torso"));
     EXPECT_EQ(Held(), nullptr);
+    EXPECT_TRUE(ragdollBalance->enabled());
     EXPECT_EQ(audio.PlayCount("Sounds/drag"), 0);
     h.PointerMove(ToScreen({1.5f, 2}));
     h.Advance(0.5f);
@@ -262,6 +267,7 @@ TEST_F(DragTest, ATouchOnAButtonNeverGrabsNorCountsAsTheFirstTouch) {
 
     Press(WorldOf("Ragdoll/Torso"));
     EXPECT_EQ(Held(), nullptr);
+    EXPECT_TRUE(ragdollBalance->enabled());
     EXPECT_FALSE(dragger->isInteracted);
     EXPECT_FALSE(h.log().Contains("Hide Admob Banner Ad"));
 }
