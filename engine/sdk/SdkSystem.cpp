@@ -58,9 +58,8 @@ SdkSystem::SdkSystem(Scene& scene)
 
 SdkSystem::~SdkSystem() {
     OnSceneTeardown();
-    // Pending work may hold the last reference to an SDK object whose destructor still talks to the ad
-    // screen or a network: let it go while everything it touches is alive.
-    scheduled_.clear();
+    // Work still queued on a network's thread may hold the last reference to an ad that talks to the ad
+    // screen as it goes: the threads go first, while the screen lives.
     threads_.clear();
 }
 
