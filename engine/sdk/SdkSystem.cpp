@@ -58,6 +58,10 @@ SdkSystem::SdkSystem(Scene& scene)
 
 SdkSystem::~SdkSystem() {
     OnSceneTeardown();
+    // Pending work may hold the last reference to an SDK object whose destructor still talks to the ad
+    // screen or a network: let it go while everything it touches is alive.
+    scheduled_.clear();
+    threads_.clear();
 }
 
 SdkSystem& SdkSystem::Current() {

@@ -1,0 +1,142 @@
+#include "tools/levelcheck/CheckRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
+
+namespace levelcheck {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Screenshots of a replay: just before the press, halfway along the drag, at the release, at the break
+// and a second after it.
+constexpr int ShotWidth = 540, ShotHeight = 960;
+
+std::string Point(engine::Vec2 p) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", p.x, p.y);
+    return text;
+}
+
+std::string Describe(const game::WinningFling& f) {
+    std::string path;
+    for (engine::Vec2 p : f.path) path += " -> " + Point(p);
+    char timing[64];
+    std::snprintf(timing, sizeof timing, " in %.2f s, hold %.2f s, after %.1f s", f.seconds, f.hold,
+                  f.settle);
+    return f.grab + " at " + Point(f.press) + path + timing;
+}
+
+}  // namespace
+
+std::vector<int> PresentLevels() {
+    std::vector<int> levels;
+    std::error_code ec;
+    const std::regex name("lv([1-9][0-9]*)\\.json");
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(engine::Resources::AssetsRoot()) / "Level", ec)) {
+        std::smatch m;
+        std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) levels.push_back(std::stoi(m[1].str()));
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+bool CheckRun::Run() {
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    auto stored =
+        engine::Resources::TryLoad<const game::WinningFlings>(game::WinningFlings::ResourcePath, error);
+    game::WinningFlings known = stored ? *stored : game::WinningFlings{};
+    LevelChecker checker(options_.settings);
+
+    std::printf("%-6s %-4s %-8s %-8s %-8s %s\n", "level", "won", "try", "break", "wall", "fling");
+    std::vector<LevelReport> reports;
+    for (int level : options_.levels) {
+        reports.push_back(checker.Check(level, known.Find(level)));
+        Print(reports.back());
+        std::fflush(stdout);
+        if (!options_.shots.empty() && reports.back().won) Shoot(reports.back());
+    }
+    const int won =
+        static_cast<int>(std::count_if(reports.begin(), reports.end(), [](auto& r) { return r.won; }));
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%d of %zu levels won in %.1f s\n", won, reports.size(), wall);
+    for (const LevelReport& r : reports)
+        if (!r.won) std::printf("not won: level %d%s\n", r.level, r.loaded ? "" : " (does not load)");
+    if (options_.save && !Save(reports, known)) return false;
+    return won == static_cast<int>(reports.size());
+}
+
+void CheckRun::Print(const LevelReport& r) const {
+    char tries[24], brk[16], wall[16];
+    std::snprintf(tries, sizeof tries, "%d/%d", r.tries, r.plannedTries + (r.triedKnown ? 1 : 0));
+    if (r.won)
+        std::snprintf(brk, sizeof brk, "%.2f s", r.fling.breakAt);
+    else
+        std::snprintf(brk, sizeof brk, "-");
+    std::snprintf(wall, sizeof wall, "%.0f ms", r.wallSeconds * 1000);
+    std::string fling =
+        r.won ? Describe(r.fling) + " (" + r.idea + ")" : (r.loaded ? "no fling won" : "does not load");
+    std::printf("%-6d %-4s %-8s %-8s %-8s %s\n", r.level, r.won ? "yes" : "NO", tries, brk, wall,
+                fling.c_str());
+    for (const std::string& problem : r.problems) std::printf("       log: %s\n", problem.c_str());
+}
+
+bool CheckRun::Save(const std::vector<LevelReport>& reports, const game::WinningFlings& known) const {
+    game::WinningFlings book = known;
+    for (const LevelReport& r : reports) {
+        if (!r.won) continue;
+        auto& flings = book.flings;
+        flings.erase(
+            std::remove_if(flings.begin(), flings.end(), [&](auto& f) { return f.level == r.level; }),
+            flings.end());
+        flings.push_back(r.fling);
+    }
+    const fs::path file = fs::path(engine::Resources::AssetsRoot()) /
+                          (std::string(game::WinningFlings::ResourcePath) + ".json");
+    std::ofstream out(file, std::ios::trunc);
+    out << book.ToJson();
+    if (!out) {
+        std::fprintf(stderr, "levelcheck: could not write %s\n", file.string().c_str());
+        return false;
+    }
+    std::printf("winning flings stored in %s\n", file.string().c_str());
+    return true;
+}
+
+void CheckRun::Shoot(const LevelReport& report) const {
+    std::error_code ec;
+    fs::create_directories(options_.shots, ec);
+    const game::WinningFling& f = report.fling;
+    const float release = f.seconds + f.hold;
+    const std::vector<std::pair<float, std::string>> moments = {{-LevelWorld::FrameTime, "before"},
+                                                                {f.seconds / 2, "drag"},
+                                                                {release, "release"},
+                                                                {f.breakAt, "break"},
+                                                                {f.breakAt + 1, "after"}};
+    size_t next = 0;
+    const std::string prefix =
+        (fs::path(options_.shots) / ("lv" + std::to_string(report.level) + "-")).string();
+    auto hook = [&](LevelWorld& world, float since) {
+        // Several moments may fall in one frame (a win during the drag): one picture each.
+        while (next < moments.size() && since >= moments[next].first - LevelWorld::FrameTime / 2) {
+            world.harness().scene().System<engine::RenderSystem>().RequestCapture(
+                prefix + std::to_string(next) + "-" + moments[next].second + ".png", ShotWidth, ShotHeight);
+            ++next;
+        }
+    };
+    LevelWorld world;
+    if (world.Load(report.level) == nullptr) return;
+    FlingPlayer(options_.settings.patience).Play(world, FlingPlayer::FromWinning(f), hook);
+}
+
+}  // namespace levelcheck

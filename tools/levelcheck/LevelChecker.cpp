@@ -1,0 +1,76 @@
+#include "tools/levelcheck/LevelChecker.h"
+
+#include <chrono>
+
+#include "tools/levelcheck/FlingPlanner.h"
+#include "tools/levelcheck/LevelScan.h"
+
+namespace levelcheck {
+namespace {
+
+void KeepProblems(const engine::LogCapture& log, LevelReport& report) {
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level != engine::LogLevel::Info) report.problems.push_back(line.text);
+}
+
+}  // namespace
+
+FlingOutcome LevelChecker::Try(int level, const Fling& fling, LevelReport& report) const {
+    LevelWorld world;
+    ++report.tries;
+    if (world.Load(level) == nullptr) {
+        KeepProblems(world.harness().log(), report);
+        return {};
+    }
+    report.loaded = true;
+    FlingOutcome outcome = player_.Play(world, fling);
+    if (report.tries == 1) KeepProblems(world.harness().log(), report);
+    return outcome;
+}
+
+LevelReport LevelChecker::Check(int level, const game::WinningFling* known) const {
+    const auto start = std::chrono::steady_clock::now();
+    LevelReport report;
+    report.level = level;
+    auto finish = [&](const Fling& fling, const FlingOutcome& outcome) {
+        report.won = true;
+        report.idea = fling.idea;
+        report.fling = FlingPlayer::ToWinning(level, fling, outcome);
+    };
+
+    if (known && settings_.useKnown) {
+        Fling fling = FlingPlayer::FromWinning(*known);
+        report.triedKnown = true;
+        FlingOutcome outcome = Try(level, fling, report);
+        if (outcome.won) {
+            report.knownFlingWon = true;
+            finish(fling, outcome);
+        }
+    }
+    if (!report.won && (report.loaded || report.tries == 0)) {
+        std::vector<Fling> plan;
+        {
+            LevelWorld world;
+            if (game::LevelContent* content = world.Load(level)) {
+                report.loaded = true;
+                world.harness().Advance(1);
+                plan = FlingPlanner::Plan(LevelScan::Of(*content), settings_.maxTries);
+                if (report.problems.empty()) KeepProblems(world.harness().log(), report);
+            } else {
+                KeepProblems(world.harness().log(), report);
+            }
+        }
+        report.plannedTries = static_cast<int>(plan.size());
+        for (const Fling& fling : plan) {
+            FlingOutcome outcome = Try(level, fling, report);
+            if (outcome.won) {
+                finish(fling, outcome);
+                break;
+            }
+        }
+    }
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+}  // namespace levelcheck

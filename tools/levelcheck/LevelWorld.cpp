@@ -1,0 +1,65 @@
+#include "tools/levelcheck/LevelWorld.h"
+
+#include <cassert>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Screen.h"
+#include "game/Sound/SoundManager.h"
+#include "game/UI/Popup/UIController.h"
+
+namespace levelcheck {
+
+LevelWorld::LevelWorld() {
+    engine::Screen::SetSize(ScreenWidth, ScreenHeight);
+    engine::PreferenceStore::SetCurrent(&store_);
+    engine::RecordingAudioDevice::Install();
+
+    engine::SceneObject* cameraObject = h_.Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetLocalPosition({0, 0, -10});
+    camera_ = cameraObject->AddComponent<engine::Camera>();
+    camera_->orthographicSize = 5;
+
+    h_.Create("UIController")->AddComponent<game::UIController>();
+    engine::SceneObject* sound = h_.Create("SoundManager");
+    auto* effects = sound->AddComponent<engine::AudioSource>();
+    sound->AddComponent<game::SoundManager>()->audioSource = effects;
+
+    engine::SceneObject* levels = h_.Create("Levels");
+    engine::SceneObject* controller = h_.scene().CreateObject("GameController", nullptr, true);
+    controller->AddComponent<game::GameController>()->levelParent = levels->transform();
+    h_.scene().Awaken(controller);
+    controller_ = game::GameController::instance.get();
+    assert(controller_ != nullptr);
+    h_.Step();
+}
+
+LevelWorld::~LevelWorld() {
+    engine::PreferenceStore::SetCurrent(nullptr);
+    engine::AudioDevice::SetCurrent(nullptr);
+}
+
+game::LevelContent* LevelWorld::Load(int n) {
+    controller_->LoadLevel(n);
+    h_.Step();
+    return level();
+}
+
+game::LevelContent* LevelWorld::level() const {
+    return controller_->currentLevel.get();
+}
+
+engine::Vec2 LevelWorld::ToScreen(engine::Vec2 world) const {
+    engine::Vec3 s = camera_->WorldToScreenPoint({world.x, world.y, 0});
+    return {s.x, s.y};
+}
+
+engine::SceneObject* LevelWorld::InLevel(const std::string& path) const {
+    game::LevelContent* content = level();
+    if (content == nullptr) return nullptr;
+    engine::Transform* t = content->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace levelcheck

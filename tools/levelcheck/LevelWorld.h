@@ -1,0 +1,46 @@
+#pragma once
+// One puzzle level in a small headless game scene, as the game would run it: the main camera at
+// (0, 0, -10) framed for the screen, the screen controller, the sound manager on a silent recording
+// device, the level parent and the game controller that loads the level. Settings start empty in a
+// memory store. Every try of the checker gets a fresh world, so a fling replays exactly.
+#include <memory>
+#include <string>
+
+#include "engine/core/Vector.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Harness.h"
+#include "game/GameController/GameController.h"
+#include "game/Level/LevelContent.h"
+
+namespace levelcheck {
+
+class LevelWorld {
+  public:
+    static constexpr int ScreenWidth = 1080;
+    static constexpr int ScreenHeight = 1920;
+    static constexpr float FrameTime = 1.f / 60.f;  // the game's frame rate
+
+    LevelWorld();
+    ~LevelWorld();
+    LevelWorld(const LevelWorld&) = delete;
+    LevelWorld& operator=(const LevelWorld&) = delete;
+
+    // Loads level n through the game controller and runs its first frame; null when it did not load.
+    game::LevelContent* Load(int n);
+    game::LevelContent* level() const;
+
+    engine::Harness& harness() { return h_; }
+    engine::Camera& camera() const { return *camera_; }
+    engine::Vec2 ToScreen(engine::Vec2 world) const;
+    // The object at a path below the loaded level's root, or null.
+    engine::SceneObject* InLevel(const std::string& path) const;
+
+  private:
+    engine::PreferenceStore store_;
+    engine::Harness h_{FrameTime};
+    engine::Camera* camera_ = nullptr;
+    game::GameController* controller_ = nullptr;
+};
+
+}  // namespace levelcheck

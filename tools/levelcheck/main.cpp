@@ -1,0 +1,105 @@
+// levelcheck: proves that every puzzle level can be won by a scripted fling, and draws contact sheets.
+//
+//   levelcheck [N...]                  check the levels (default: every Level/lv<N> in the assets)
+//   levelcheck --save [N...]           also store the winning flings in Level/WinningFlings
+//   levelcheck --fresh [N...]          search anew instead of trying the stored fling first
+//   levelcheck --tries K [N...]        search at most K flings per level
+//   levelcheck --shots DIR [N...]      replay each winning fling, with screenshots in DIR
+//   levelcheck --sheet FILE [N...]     the first frame of each level in one PNG grid
+//
+// Exit status: 0 when every level checked was won, 1 when one was not, 2 for a bad command line.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "tools/levelcheck/CheckRun.h"
+#include "tools/levelcheck/ContactSheet.h"
+
+namespace {
+
+int Usage(const char* problem) {
+    if (problem) std::fprintf(stderr, "levelcheck: %s\n", problem);
+    std::fprintf(problem ? stderr : stdout,
+                 "usage: levelcheck [--save] [--fresh] [--tries K] [--shots DIR] [N...]\n"
+                 "       levelcheck --sheet FILE [N...]\n");
+    return problem ? 2 : 0;
+}
+
+bool ParseLevel(const std::string& text, int& out) {
+    char* end = nullptr;
+    long n = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || n < 1 || n > 100000) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+// The levels send analytics events and may save settings: into a throw-away data folder, never the
+// user's or the working directory.
+class ScratchDataFolder {
+  public:
+    ScratchDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "levelcheck-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        engine::Application::SetPersistentDataPath(path_.string());
+    }
+    ~ScratchDataFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    levelcheck::RunOptions options;
+    std::string sheet;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string text;
+        int n = 0;
+        if (arg == "--help" || arg == "-h") return Usage(nullptr);
+        if (arg == "--save") {
+            options.save = true;
+        } else if (arg == "--fresh") {
+            options.settings.useKnown = false;
+        } else if (arg == "--tries") {
+            if (!value(text) || !ParseLevel(text, options.settings.maxTries))
+                return Usage("--tries needs a count");
+        } else if (arg == "--shots") {
+            if (!value(options.shots)) return Usage("--shots needs a folder");
+        } else if (arg == "--sheet") {
+            if (!value(sheet)) return Usage("--sheet needs a PNG file");
+        } else if (ParseLevel(arg, n)) {
+            options.levels.push_back(n);
+        } else {
+            return Usage(("not a level number or option: " + arg).c_str());
+        }
+    }
+    engine::Log::SetQuiet(true);
+    ScratchDataFolder data;
+    if (options.levels.empty()) options.levels = levelcheck::PresentLevels();
+    if (options.levels.empty()) {
+        std::fprintf(stderr, "levelcheck: no level templates (Level/lv<N>.json) in the assets\n");
+        return 1;
+    }
+    if (!sheet.empty()) {
+        if (!levelcheck::ContactSheet(levelcheck::SheetLayout::For(static_cast<int>(options.levels.size())))
+                 .Write(options.levels, sheet))
+            return 1;
+        std::printf("levelcheck: contact sheet of %zu levels in %s\n", options.levels.size(), sheet.c_str());
+        return 0;
+    }
+    return levelcheck::CheckRun(options).Run() ? 0 : 1;
+}
