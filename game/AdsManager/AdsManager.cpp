@@ -1,5 +1,7 @@
 #include "game/AdsManager/AdsManager.h"
 
+#include <cassert>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
