@@ -7,17 +7,13 @@
 #include <fstream>
 #include <regex>
 
-#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
+#include "tools/levelcheck/FlingShots.h"
 
 namespace levelcheck {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Screenshots of a replay: just before the press, halfway along the drag, at the release, at the break
-// and a second after it.
-constexpr int ShotWidth = 540, ShotHeight = 960;
 
 std::string Point(engine::Vec2 p) {
     char text[48];
@@ -64,7 +60,8 @@ bool CheckRun::Run() {
         reports.push_back(checker.Check(level, known.Find(level)));
         Print(reports.back());
         std::fflush(stdout);
-        if (!options_.shots.empty() && reports.back().won) Shoot(reports.back());
+        if (!options_.shots.empty() && reports.back().won)
+            FlingShots(options_.settings.patience).Write(reports.back().fling, options_.shots);
     }
     const int won =
         static_cast<int>(std::count_if(reports.begin(), reports.end(), [](auto& r) { return r.won; }));
@@ -111,32 +108,6 @@ bool CheckRun::Save(const std::vector<LevelReport>& reports, const game::Winning
     }
     std::printf("winning flings stored in %s\n", file.string().c_str());
     return true;
-}
-
-void CheckRun::Shoot(const LevelReport& report) const {
-    std::error_code ec;
-    fs::create_directories(options_.shots, ec);
-    const game::WinningFling& f = report.fling;
-    const float release = f.seconds + f.hold;
-    const std::vector<std::pair<float, std::string>> moments = {{-LevelWorld::FrameTime, "before"},
-                                                                {f.seconds / 2, "drag"},
-                                                                {release, "release"},
-                                                                {f.breakAt, "break"},
-                                                                {f.breakAt + 1, "after"}};
-    size_t next = 0;
-    const std::string prefix =
-        (fs::path(options_.shots) / ("lv" + std::to_string(report.level) + "-")).string();
-    auto hook = [&](LevelWorld& world, float since) {
-        // Several moments may fall in one frame (a win during the drag): one picture each.
-        while (next < moments.size() && since >= moments[next].first - LevelWorld::FrameTime / 2) {
-            world.harness().scene().System<engine::RenderSystem>().RequestCapture(
-                prefix + std::to_string(next) + "-" + moments[next].second + ".png", ShotWidth, ShotHeight);
-            ++next;
-        }
-    };
-    LevelWorld world;
-    if (world.Load(report.level) == nullptr) return;
-    FlingPlayer(options_.settings.patience).Play(world, FlingPlayer::FromWinning(f), hook);
 }
 
 }  // namespace levelcheck
