@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Scene.h"
 #include "game/Camera/CameraScale.h"
@@ -25,14 +23,6 @@ constexpr double kLevel1Start = 1.0 / DemoScript::FrameRate;
 engine::AppHooks AppHooks() {
     engine::AppHooks hooks;
     hooks.loadScene = [](engine::Scene& scene, const engine::Options& options) {
-        engine::ResourceFile file;
-        std::string error;
-        if (!engine::Resources::Find(options.scene, {".json"}, file, error) &&
-            options.scene == engine::Options{}.scene) {
-            // Until the game scene ships, the program still runs (on an empty scene).
-            engine::Log::Warning("no game scene at " + options.scene + "; running an empty scene");
-            return true;
-        }
         return engine::SceneLoader::LoadScene(scene, options.scene);
     };
     hooks.demoScript = [](const engine::Options& options) {

@@ -19,8 +19,8 @@ bool AttachmentShapeOf(const SkeletonDrawItem& item, float pixelScale, UiDrawCom
         SpritePtr sprite = Sprite::Load(a.image);
         if (!sprite || !sprite->pixels) return false;
         Vec2 size = a.size.x != 0 || a.size.y != 0 ? a.size : sprite->size;
-        command.shape = UiSprite{sprite->pixels, {-size.x / 2, -size.y / 2, size.x, size.y}, {0, 0, 1, 1},
-                                 item.fill, {}};
+        command.shape =
+            UiSprite{sprite->pixels, {-size.x / 2, -size.y / 2, size.x, size.y}, {0, 0, 1, 1}, item.fill, {}};
         return true;
     }
     if (a.shape == AttachmentShape::Polygon && !a.closed) {

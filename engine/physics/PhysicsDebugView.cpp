@@ -11,6 +11,12 @@ PhysicsDebugView::PhysicsDebugView(Scene& scene) : SceneSystem(scene) {
 }
 
 PhysicsDebugView::~PhysicsDebugView() {
+    if (!tornDown_)
+        if (auto* render = scene().FindSystem<RenderSystem>()) render->RemoveDebugSource(this);
+}
+
+void PhysicsDebugView::OnSceneTeardown() {
+    tornDown_ = true;
     if (auto* render = scene().FindSystem<RenderSystem>()) render->RemoveDebugSource(this);
 }
 

@@ -31,6 +31,15 @@ class MainThreadQueue {
         }
     }
 
+    // Drops every waiting action without running it.
+    void Clear() {
+        std::deque<Action> dropped;
+        {
+            std::lock_guard lock(mutex_);
+            dropped.swap(actions_);
+        }
+    }
+
     bool Empty() const {
         std::lock_guard lock(mutex_);
         return actions_.empty();

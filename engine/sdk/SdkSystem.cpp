@@ -58,6 +58,10 @@ SdkSystem::SdkSystem(Scene& scene)
 
 SdkSystem::~SdkSystem() {
     OnSceneTeardown();
+    // Pending work may hold the last reference to an SDK object whose destructor still talks to the ad
+    // screen or a network: let it go while everything it touches is alive.
+    scheduled_.clear();
+    threads_.clear();
 }
 
 SdkSystem& SdkSystem::Current() {
@@ -68,6 +72,9 @@ void SdkSystem::OnSceneTeardown() {
     if (tornDown_) return;
     tornDown_ = true;
     for (auto& [key, thread] : threads_) thread->Stop();
+    // Pending work holds ads whose last act is to leave the ad screen: it goes while the screen lives.
+    scheduled_.clear();
+    mainThread_->Clear();
     if (auto* render = scene().FindSystem<RenderSystem>()) render->RemoveOverlay(adScreen_.get());
     if (auto* input = scene().FindSystem<InputSystem>()) input->pointerFilter = nullptr;
 }

@@ -17,10 +17,10 @@ class FlyViewManager : public engine::Component {
     static constexpr float launchDelay = 0.03f;
     static constexpr float flightDuration = 0.5f;
 
-    engine::Ref<engine::Text> storeSth;              // the counter that pulses as icons land
-    engine::Ref<engine::Transform> targetTrans;      // where the icons fly to
-    engine::Ref<engine::Transform> flyObjParent;     // parent of the flying icons
-    engine::Ref<engine::Transform> storeObjParent;   // the counter group
+    engine::Ref<engine::Text> storeSth;             // the counter that pulses as icons land
+    engine::Ref<engine::Transform> targetTrans;     // where the icons fly to
+    engine::Ref<engine::Transform> flyObjParent;    // parent of the flying icons
+    engine::Ref<engine::Transform> storeObjParent;  // the counter group
 
     // n worth of coins from `start` (a world point); `done` runs once every icon in flight has landed.
     void Collect(double n, engine::Vec3 start, std::function<void()> done);

@@ -11,7 +11,8 @@ namespace game {
 
 class RewardLedger {
   public:
-    static constexpr size_t kRemembered = 8;  // ads closed without a reward are forgotten after this many
+    // An ad closed without a reward is forgotten once this many newer ones have opened.
+    static constexpr size_t kRemembered = 32;
 
     // Ad `adId` opened: it takes the pending action (which is cleared).
     void Opened(const std::string& adId, std::function<void()>& pending);

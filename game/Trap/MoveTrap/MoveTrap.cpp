@@ -21,10 +21,8 @@ void MoveTrap::BeginMoving() {
 void MoveTrap::Update() {
     if (contacRota) {
         engine::Transform* spinning = trapRotate ? trapRotate.get() : trapMove.get();
-        if (spinning)
-            spinning->SetLocalRotation(spinning->localRotation() + engine::Time::deltaTime() * speed *
-                                                                       static_cast<float>(dir) *
-                                                                       DegreesPerSpeed);
+        const float degrees = engine::Time::deltaTime() * speed * static_cast<float>(dir) * DegreesPerSpeed;
+        if (spinning) spinning->SetLocalRotation(spinning->localRotation() + degrees);
     }
     if (!contacMove || !target || !trapMove) return;
     // The physics step, not the frame time: the speed per second follows the frame rate.

@@ -11,7 +11,8 @@ namespace game {
 void GameModePopup::OnOpen() {
     gameObject()->SetActive(true);
     if (BestKill) BestKill->SetText("BESTKILL: " + std::to_string(SectionSettings::BestKills()));
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    if (SoundManager* sound = SoundManager::instance.get())
+        sound->PlayBackgroundSound(sound->listMusicMainMenu);
     if (UIController* ui = UIController::instance.get()) ui->game_Mode = UIController::GAME_MODE::NORMAL;
 }
 

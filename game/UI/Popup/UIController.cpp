@@ -38,8 +38,8 @@ namespace {
 constexpr int kFlyViewMaxCoins = 25;
 
 engine::Tween FadeAlpha(engine::UiImage* image, float to, engine::Ease ease) {
-    return engine::Tweens::To([image] { return image->alpha(); }, [image](float a) { image->SetAlpha(a); }, to,
-                              UIController::kFadeDuration)
+    return engine::Tweens::To([image] { return image->alpha(); }, [image](float a) { image->SetAlpha(a); },
+                              to, UIController::kFadeDuration)
         .SetEase(ease)
         .SetTarget(image);
 }

@@ -43,7 +43,8 @@ void ShowInterstitialPastLevelThree() {
 }
 
 void PlayMenuMusic() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    if (SoundManager* sound = SoundManager::instance.get())
+        sound->PlayBackgroundSound(sound->listMusicMainMenu);
 }
 
 // Runs `action` on this screen the moment the fade covers the screen.

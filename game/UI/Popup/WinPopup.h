@@ -25,11 +25,11 @@ class WinPopup : public engine::Component {
     static constexpr float openDuration = 0.5f;
     static constexpr float buttonNextDelay = 1.f;
 
-    engine::Ref<engine::CanvasGroup> container;     // faded in on open, alpha 0 when closed
-    engine::Ref<engine::SceneObject> levelPlay;      // its first child is the level shown in the frame
-    engine::Ref<engine::Transform> rootShowLevel;    // where the level view comes to rest
+    engine::Ref<engine::CanvasGroup> container;    // faded in on open, alpha 0 when closed
+    engine::Ref<engine::SceneObject> levelPlay;    // its first child is the level shown in the frame
+    engine::Ref<engine::Transform> rootShowLevel;  // where the level view comes to rest
     engine::Ref<engine::Text> tittleText;
-    engine::Ref<engine::Button> buttonNext;          // not clickable during the first second
+    engine::Ref<engine::Button> buttonNext;                  // not clickable during the first second
     std::vector<engine::Ref<engine::Transform>> listButton;  // each pops in by its tween "Display"
     std::vector<engine::Ref<engine::ParticleEffect>> fxWin;
     engine::Ref<UnlockRandomItem> _unlockrandomItem;

@@ -31,18 +31,17 @@ TEST_P(WinnableLevel, IsWonByAScriptedFling) {
 
 // clang-format off
 const WinningFling kFlings[] = {
-    {"Spikes",          1,  {"Ragdoll/Torso", {2.0f, -1.4f}, 0.5f, 0.0f}},
-    {"SpikesAbove",     2,  {"Ragdoll/Head", {0.0f, 3.0f}, 0.5f, 0.4f}},
-    {"Saw",             3,  {"Ragdoll/Head", {1.0f, 0.8f}, 0.5f, 0.4f}},
-    {"Fire",            4,  {"Ragdoll/Head", {1.0f, -0.3f}, 0.5f, 0.4f}},
-    {"OverTheWall",     5,  {"Ragdoll/Torso", {2.0f, 0.8f}, 0.5f, 0.4f}},
-    {"IntoTheBall",     6,  {"Ragdoll/Torso", {0.0f, 3.0f}, 0.5f, 0.0f}},
-    {"SwingTheBall",    6,  {"SpikeBall", {2.0f, 0.8f}, 0.5f, 0.0f}},
-    {"UpToThePinned",   7,  {"Ragdoll/Torso", {0.0f, 1.9f}, 0.25f, 0.4f}},
-    {"PinnedBallDrops", 7,  {"SpikeBall", {0.0f, -2.5f}, 0.5f, 0.0f}},
-    {"Grinder",         8,  {"Ragdoll/Torso", {1.0f, -1.4f}, 0.5f, 0.4f}},
-    {"DownTheShaft",    9,  {"Ragdoll/Torso", {1.0f, -2.5f}, 0.5f, 0.4f}},
-    {"Everything",      10, {"Ragdoll/Head", {1.0f, -0.3f}, 0.5f, 0.4f}},
+    {"IntoTheSpikes",      1,  {"Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f}},
+    {"UpIntoTheSpikes",    2,  {"Ragdoll/Torso", {1.5f, 3.0f}, 0.3f, 0.4f}},
+    {"ThroughTheSaw",      3,  {"Ragdoll/Head", {2.0f, 2.0f}, 0.3f, 0.4f}},
+    {"IntoTheFire",        4,  {"Ragdoll/Head", {1.0f, -0.3f}, 0.5f, 0.4f}},
+    {"OverTheWall",        5,  {"Ragdoll/Torso", {1.5f, 3.0f}, 0.5f, 0.0f}},
+    {"SwingTheBall",       6,  {"SpikeBall", {0.0f, -2.0f}, 0.3f, 0.0f}},
+    {"UpToThePinnedBall",  7,  {"Ragdoll/Torso", {0.0f, 3.0f}, 0.3f, 0.0f}},
+    {"PullThePinnedBall",  7,  {"SpikeBall", {0.0f, -1.0f}, 0.7f, 0.0f}},
+    {"IntoTheGrinder",     8,  {"Ragdoll/Torso", {1.0f, -1.4f}, 0.5f, 0.4f}},
+    {"DownTheShaft",       9,  {"Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f}},
+    {"AtTheFire",          10, {"Ragdoll/Torso", {2.0f, -0.5f}, 0.3f, 0.4f}},
 };
 // clang-format on
 

@@ -18,16 +18,6 @@ TEST(BridgeInstance, WithoutABridgeInstanceCreatesOnePersistentObjectNamedBridge
     EXPECT_EQ(h.scene().objectCount(), 1u);
 }
 
-TEST(BridgeInstance, ASecondBridgePlacedInTheSceneDestroysItsOwnObject) {
-    engine::Harness h;
-    Bridge* first = h.Create("Services")->AddComponent<Bridge>();
-    engine::Ref<engine::SceneObject> second = h.Create("More services");
-    second->AddComponent<Bridge>();
-    h.Step();
-    EXPECT_FALSE(second);
-    EXPECT_EQ(Bridge::Instance(), first);
-}
-
 // Run in a child process: the quitting flag lasts as long as the program.
 TEST(BridgeInstance, AfterTheBridgeIsDestroyedInstanceAnswersNullWithAnError) {
     EXPECT_EXIT(

@@ -5,10 +5,12 @@
 // notifications on the main thread); a test changes it before Boot.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -81,6 +83,17 @@ class ServicesScene {
         ASSERT_NE(ads, nullptr);
     }
     void Advance(float seconds) { harness->Advance(seconds); }
+    // Steps frames, sleeping a little between them, until pred holds or a few seconds of wall-clock time
+    // have gone (web requests run on real threads and need real time).
+    template <class Pred>
+    bool StepUntil(Pred pred, double wallSeconds = 10) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (!pred() && std::chrono::steady_clock::now() < end) {
+            harness->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return pred();
+    }
     void Step(int frames = 1) { harness->Step(frames); }
     engine::sdk::Sandbox& sandbox() { return sdk->sandbox(); }
     engine::sdk::AdScreen& screen() { return sdk->adScreen(); }

@@ -11,7 +11,7 @@ struct JingleRow {
     const char* name;
     bool withSecondWin;
     bool CheckSound3;
-    void (LevelSound::*play)();
+    void (*play)(LevelSound&);
     const char* clip;
     float delay;
 };
@@ -48,7 +48,7 @@ TEST_P(Jingles, PlayTheirOneClipOnTime) {
     LevelSound* sound = Make(row);
     h.Step();
     const double at = engine::Time::timeAsDouble();
-    (sound->*row.play)();
+    row.play(*sound);
     h.Advance(1);
     ASSERT_EQ(Plays(), std::vector<std::string>{row.clip});
     EXPECT_NEAR(device.PlaysOf(row.clip)[0].time - at, row.delay, 0.06);
@@ -62,18 +62,19 @@ TEST_P(Jingles, AreSilentWithSoundOff) {
     store.SetInt("SoundKey", 0);
     LevelSound* sound = Make(GetParam());
     h.Step();
-    (sound->*GetParam().play)();
+    GetParam().play(*sound);
     h.Advance(1);
     EXPECT_TRUE(Plays().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sound, Jingles,
-    testing::Values(JingleRow{"Win", false, false, &LevelSound::PlayWinSound, "win", 0},
-                    JingleRow{"SecondWinOnlyAndLate", true, false, &LevelSound::PlayWinSound, "win2", 0.3f},
-                    JingleRow{"Fail", false, false, &LevelSound::PlayFailSound, "fail", 0},
-                    JingleRow{"Fail2", false, false, &LevelSound::PlayFailSound2, "fail2", 0},
-                    JingleRow{"Fail2AsThird", false, true, &LevelSound::PlayFailSound2, "fail3", 0}),
+    testing::Values(
+        JingleRow{"Win", false, false, [](LevelSound& s) { s.PlayWinSound(); }, "win", 0},
+        JingleRow{"SecondWinOnlyAndLate", true, false, [](LevelSound& s) { s.PlayWinSound(); }, "win2", 0.3f},
+        JingleRow{"Fail", false, false, [](LevelSound& s) { s.PlayFailSound(); }, "fail", 0},
+        JingleRow{"Fail2", false, false, [](LevelSound& s) { s.PlayFailSound2(); }, "fail2", 0},
+        JingleRow{"Fail2AsThird", false, true, [](LevelSound& s) { s.PlayFailSound2(); }, "fail3", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundTest, AJingleWithoutItsSourceIsSkipped) {

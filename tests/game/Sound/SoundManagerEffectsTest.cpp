@@ -9,8 +9,8 @@ using Kind = engine::AudioEvent::Kind;
 
 struct SwitchRow {
     const char* key;
-    bool (SoundManager::*get)() const;
-    void (SoundManager::*set)(bool);
+    bool (*get)(const SoundManager&);
+    void (*set)(SoundManager&, bool);
 };
 
 void PrintTo(const SwitchRow& row, std::ostream* os) {
@@ -22,13 +22,13 @@ class Switches : public SoundTest, public testing::WithParamInterface<SwitchRow>
 TEST_P(Switches, AreOnWhenNeverStoredAndSavedUnderTheirKeyWhenSet) {
     const SwitchRow& row = GetParam();
     Boot();
-    EXPECT_TRUE((manager->*row.get)());
+    EXPECT_TRUE(row.get(*manager));
     EXPECT_FALSE(store.HasKey(row.key));
 
-    (manager->*row.set)(false);
-    EXPECT_FALSE((manager->*row.get)());
+    row.set(*manager, false);
+    EXPECT_FALSE(row.get(*manager));
     EXPECT_EQ(store.GetInt(row.key, -1), 0);
-    (manager->*row.set)(true);
+    row.set(*manager, true);
     EXPECT_EQ(store.GetInt(row.key, -1), 1);
 }
 
@@ -36,13 +36,15 @@ TEST_P(Switches, AreReadFromTheSettingsWhenTheManagerIsCreated) {
     const SwitchRow& row = GetParam();
     store.SetInt(row.key, 0);
     Boot();
-    EXPECT_FALSE((manager->*row.get)());
+    EXPECT_FALSE(row.get(*manager));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sound, Switches,
-    testing::Values(SwitchRow{"SoundKey", &SoundManager::SoundEnable, &SoundManager::SetSoundEnable},
-                    SwitchRow{"MusicKey", &SoundManager::MusicEnable, &SoundManager::SetMusicEnable}),
+    testing::Values(SwitchRow{"SoundKey", [](const SoundManager& m) { return m.SoundEnable(); },
+                              [](SoundManager& m, bool on) { m.SetSoundEnable(on); }},
+                    SwitchRow{"MusicKey", [](const SoundManager& m) { return m.MusicEnable(); },
+                              [](SoundManager& m, bool on) { m.SetMusicEnable(on); }}),
     [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(SoundTest, OneShotsPlayAtTheEffectVolumeAndOverlap) {

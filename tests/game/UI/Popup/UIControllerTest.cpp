@@ -1,0 +1,129 @@
+// Which screen a start lands on, the fade that covers screen changes, and coin flights.
+#include "game/GameController/GameController.h"
+#include "game/UI/Popup/GamePlay.h"
+#include "game/UI/Popup/GameScreensFixture.h"
+
+namespace game::test {
+namespace {
+
+using UIControllerTest = GameScreensTest;
+
+TEST_F(UIControllerTest, TheFirstStartGoesStraightIntoLevelOneWithTheControls) {
+    Start();
+    EXPECT_FALSE(Active("LoadingPopup"));
+    EXPECT_FALSE(Active("Home"));
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(controller->currentLevelID, 1);
+    EXPECT_TRUE(Active("GamePlay"));
+    EXPECT_EQ(ui->gamePlay->txtShowLv->text(), "LEVEL 1");
+    EXPECT_EQ(ui->currentState, UIController::State::Play);
+    EXPECT_EQ(store().GetInt("FirstOpenKey", -1), 0);
+}
+
+TEST_F(UIControllerTest, ALaterStartShowsTheLoadingScreenOverHomeForFiveSeconds) {
+    Start();
+    Restart();
+    EXPECT_EQ(Level(), nullptr);
+    EXPECT_TRUE(Active("Home"));
+    EXPECT_TRUE(Active("LoadingPopup"));
+    Advance(4.8f);
+    EXPECT_TRUE(Active("LoadingPopup"));
+    Advance(0.4f);
+    EXPECT_FALSE(Active("LoadingPopup"));
+    EXPECT_TRUE(Active("Home"));
+    EXPECT_FALSE(Active("GamePlay"));
+}
+
+TEST_F(UIControllerTest, AWonFirstLevelIsWhereTheNextStartPlaysOn) {
+    Start();
+    WinLevel();
+    Advance(1.1f);
+    Press("WinPopup/BtnNext");
+    Advance(FadeTime);
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
+    EXPECT_EQ(store().GetInt("LastLevelKey"), 2);
+    EXPECT_EQ(store().GetInt("CurrentLevelKey"), 2);
+
+    Restart();
+    EXPECT_TRUE(Active("LoadingPopup"));
+    Advance(LoadingTime);
+    EXPECT_EQ(ui->coinText->text(), "50");
+    Press("Home/BtnPlay");
+    Advance(FadeTime);
+    EXPECT_EQ(controller->currentLevelID, 2);
+    EXPECT_EQ(ui->gamePlay->txtShowLv->text(), "LEVEL 2");
+}
+
+TEST_F(UIControllerTest, AStartWithEveryLevelReachedOpensTheLevelList) {
+    Start([] {
+        SectionSettings::SetFirstOpen(false);
+        SectionSettings::SetCurrentLevel(SectionSettings::TotalLevel());
+    });
+    EXPECT_FALSE(Active("Home"));
+    EXPECT_TRUE(Active("ListLevel"));
+    EXPECT_EQ(Level(), nullptr);
+}
+
+TEST_F(UIControllerTest, TheCoinCounterShowsTheStoredBalanceFromTheFirstFrame) {
+    StartOnHome([] { SectionSettings::SetNumberOfCoin(730); });
+    EXPECT_EQ(ui->coinText->text(), "730");
+}
+
+TEST_F(UIControllerTest, TheFadeCoversTheScreenBeforeTheChangeAndLiftsAfterIt) {
+    StartOnHome();
+    bool changed = false;
+    float cover = 0;
+    ui->StartFadeScreen([&] {
+        changed = true;
+        cover = ui->fadeScreen->alpha();
+    });
+    EXPECT_TRUE(ui->fadeScreen->gameObject()->activeSelf());
+    Advance(0.45f);
+    EXPECT_FALSE(changed);
+    Advance(0.1f);
+    EXPECT_TRUE(changed);
+    EXPECT_FLOAT_EQ(cover, 1) << "the change happens under a full cover";
+    Advance(0.6f);
+    EXPECT_FALSE(ui->fadeScreen->gameObject()->activeSelf());
+}
+
+TEST_F(UIControllerTest, ACoinFlightCreditsAtOnceAndShowsTheCoinsWhenTheyArrive) {
+    StartOnHome([] { SectionSettings::SetNumberOfCoin(10); });
+    bool done = false;
+    ui->StartFlyViewCoin({0, 0, 0}, 50, [&] { done = true; });
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), 60);
+    EXPECT_EQ(ui->coinText->text(), "10");
+    EXPECT_TRUE(ui->isFlyingCoin);
+    // Eight icons 0.03 s apart, one frame, then half a second of flight.
+    Advance(0.8f);
+    EXPECT_EQ(ui->coinText->text(), "60");
+    EXPECT_TRUE(ui->isFlyingCoin) << "coin buttons wait half a second more";
+    EXPECT_FALSE(done);
+    Advance(0.55f);
+    EXPECT_FALSE(ui->isFlyingCoin);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(UIControllerTest, TheCoinCounterOpensTheCoinScreenUnlessCoinsAreFlying) {
+    StartOnHome();
+    ui->isFlyingCoin = true;
+    Press("CoinsGroup");
+    EXPECT_FALSE(Active("ShopCoinPopup"));
+    ui->isFlyingCoin = false;
+    Press("CoinsGroup");
+    EXPECT_TRUE(Active("ShopCoinPopup"));
+}
+
+TEST_F(UIControllerTest, TheDimmingPanelFadesToItsAlphaAndAway) {
+    StartOnHome();
+    ui->FadeInPanel();
+    Advance(0.3f);
+    EXPECT_TRUE(ui->panelPopup->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(ui->panelPopup->alpha(), UIController::kPanelAlpha);
+    ui->FadeOutPanel();
+    Advance(0.3f);
+    EXPECT_FALSE(ui->panelPopup->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
