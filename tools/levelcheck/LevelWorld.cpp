@@ -10,12 +10,16 @@
 #include "game/Camera/ShakeSceneObject.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Popup/UIController.h"
+#include "game/Utils/SectionSettings.h"
 
 namespace levelcheck {
 
 LevelWorld::LevelWorld() {
     engine::Screen::SetSize(ScreenWidth, ScreenHeight);
     engine::PreferenceStore::SetCurrent(&store_);
+    // Not a first start: that would open level 1 by itself, and its bodies would share the first physics
+    // step of the level loaded here (a destroyed level leaves at the end of the frame).
+    game::SectionSettings::SetFirstOpen(false);
     engine::RecordingAudioDevice::Install();
 
     // As in the game scene: the camera under the shaker, framed for the screen by CameraScale.
