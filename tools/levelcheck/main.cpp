@@ -3,7 +3,7 @@
 //   levelcheck [N...]                  check the levels (default: every Level/lv<N> in the assets)
 //   levelcheck --save [N...]           also store the winning flings in Level/WinningFlings
 //   levelcheck --fresh [N...]          search anew instead of trying the stored fling first
-//   levelcheck --tries K [N...]        search at most K flings per level
+//   levelcheck --tries K [N...]        search at most K flings per level (0: only the stored fling)
 //   levelcheck --shots DIR [N...]      replay each winning fling, with screenshots in DIR
 //   levelcheck --sheet FILE [N...]     the first frame of each level in one PNG grid
 //   levelcheck --sheet FILE --at S ... the frame S seconds later instead
@@ -30,10 +30,10 @@ int Usage(const char* problem) {
     return problem ? 2 : 0;
 }
 
-bool ParseLevel(const std::string& text, int& out) {
+bool ParseCount(const std::string& text, int least, int& out) {
     char* end = nullptr;
     long n = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || n < 1 || n > 100000) return false;
+    if (end == text.c_str() || *end != '\0' || n < least || n > 100000) return false;
     out = static_cast<int>(n);
     return true;
 }
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--fresh") {
             options.settings.useKnown = false;
         } else if (arg == "--tries") {
-            if (!value(text) || !ParseLevel(text, options.settings.maxTries))
-                return Usage("--tries needs a count");
+            if (!value(text) || !ParseCount(text, 0, options.settings.maxTries))
+                return Usage("--tries needs a count (0: only the stored fling)");
         } else if (arg == "--shots") {
             if (!value(options.shots)) return Usage("--shots needs a folder");
         } else if (arg == "--at") {
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
                 return Usage("--at needs seconds between 0 and 60");
         } else if (arg == "--sheet") {
             if (!value(sheet)) return Usage("--sheet needs a PNG file");
-        } else if (ParseLevel(arg, n)) {
+        } else if (ParseCount(arg, 1, n)) {
             options.levels.push_back(n);
         } else {
             return Usage(("not a level number or option: " + arg).c_str());
