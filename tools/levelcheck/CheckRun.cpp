@@ -1,11 +1,11 @@
 #include "tools/levelcheck/CheckRun.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "engine/resources/Resources.h"
 #include "tools/levelcheck/FlingShots.h"
@@ -35,12 +35,14 @@ std::string Describe(const game::WinningFling& f) {
 std::vector<int> PresentLevels() {
     std::vector<int> levels;
     std::error_code ec;
-    const std::regex name("lv([1-9][0-9]*)\\.json");
     for (const fs::directory_entry& entry :
          fs::directory_iterator(fs::path(engine::Resources::AssetsRoot()) / "Level", ec)) {
-        std::smatch m;
+        // "lv<N>.json" with N a number without leading zeros.
         std::string file = entry.path().filename().string();
-        if (std::regex_match(file, m, name)) levels.push_back(std::stoi(m[1].str()));
+        if (file.size() < 8 || file.rfind("lv", 0) != 0 || !file.ends_with(".json")) continue;
+        std::string digits = file.substr(2, file.size() - 7);
+        if (digits[0] == '0' || !std::all_of(digits.begin(), digits.end(), ::isdigit)) continue;
+        levels.push_back(std::stoi(digits));
     }
     std::sort(levels.begin(), levels.end());
     return levels;
