@@ -58,23 +58,16 @@ std::vector<Fling> Styles(const std::string& grab, engine::Vec2 p, const Target&
     const float apex = std::max(p.y, h.y) + 2.2f;
     // Over a wall: as high as the screen allows, the body hanging below the finger.
     const float high = std::min(TopOfReach, std::max(p.y, h.y) + 4.5f);
+    auto fling = [&](std::vector<engine::Vec2> path, float seconds, float hold, const std::string& how) {
+        return Fling{grab, std::move(path), settle, seconds, hold, how + " " + t.name};
+    };
     return {
-        {grab, {h + up * 1.1f}, settle, 0.5f, 0.5f, "carry onto " + t.name},
-        {grab, {h + dir * 1.6f + up * 1.4f}, settle, 0.35f, 0, "throw past " + t.name},
-        {grab, {h - up * 0.2f}, settle, 0.2f, 0.1f, "slam into " + t.name},
-        {grab, {{mid.x, apex}, h + up * 1.1f}, settle, 0.8f, 0.3f, "lob over onto " + t.name},
-        {grab,
-         {{p.x, high}, {h.x, high}, h + up * 1.1f},
-         settle,
-         1.2f,
-         0.4f,
-         "lift over the top onto " + t.name},
-        {grab,
-         {p - dir * 1.2f + up * 0.6f, h + dir * 0.6f + up * 0.8f},
-         settle,
-         0.9f,
-         0,
-         "swing into " + t.name},
+        fling({h + up * 1.1f}, 0.5f, 0.5f, "carry onto"),
+        fling({h + dir * 1.6f + up * 1.4f}, 0.35f, 0, "throw past"),
+        fling({h - up * 0.2f}, 0.2f, 0.1f, "slam into"),
+        fling({{mid.x, apex}, h + up * 1.1f}, 0.8f, 0.3f, "lob over onto"),
+        fling({{p.x, high}, {h.x, high}, h + up * 1.1f}, 1.2f, 0.4f, "lift over the top onto"),
+        fling({p - dir * 1.2f + up * 0.6f, h + dir * 0.6f + up * 0.8f}, 0.9f, 0, "swing into"),
     };
 }
 
