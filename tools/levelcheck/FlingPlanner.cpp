@@ -11,8 +11,12 @@ constexpr float TopOfReach = 4.3f;
 constexpr float SideOfReach = 2.55f;
 constexpr float BottomOfReach = -4.7f;
 
+// On the screen, and to the thousandth the stored flings keep, so a stored fling replays exactly what was
+// tried (a long fling is chaotic enough for the last digits to matter).
 engine::Vec2 OnScreen(engine::Vec2 p) {
-    return {std::clamp(p.x, -SideOfReach, SideOfReach), std::clamp(p.y, BottomOfReach, TopOfReach)};
+    auto keep = [](float v) { return static_cast<float>(std::round(static_cast<double>(v) * 1000) / 1000); };
+    return {keep(std::clamp(p.x, -SideOfReach, SideOfReach)),
+            keep(std::clamp(p.y, BottomOfReach, TopOfReach))};
 }
 
 struct Target {
