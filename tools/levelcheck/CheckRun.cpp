@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "tools/levelcheck/FlingShots.h"
 
@@ -30,6 +31,11 @@ std::string Describe(const game::WinningFling& f) {
     return f.grab + " at " + Point(f.press) + path + timing;
 }
 
+fs::path FlingsFile() {
+    return fs::path(engine::Resources::AssetsRoot()) /
+           (std::string(game::WinningFlings::ResourcePath) + ".json");
+}
+
 }  // namespace
 
 std::vector<int> PresentLevels() {
@@ -51,9 +57,15 @@ std::vector<int> PresentLevels() {
 bool CheckRun::Run() {
     const auto start = std::chrono::steady_clock::now();
     std::string error;
+    engine::LogCapture loading;  // the log is quiet here; what the file gets wrong is said below
     auto stored =
         engine::Resources::TryLoad<const game::WinningFlings>(game::WinningFlings::ResourcePath, error);
     game::WinningFlings known = stored ? *stored : game::WinningFlings{};
+    // No file yet is fine (every level is searched); a file that does not read is worth saying.
+    if (!stored && fs::exists(FlingsFile()))
+        std::printf("levelcheck: the stored flings are not used: %s\n", error.c_str());
+    for (const engine::LogLine& line : loading.Lines())
+        if (line.level != engine::LogLevel::Info) std::printf("levelcheck: %s\n", line.text.c_str());
     LevelChecker checker(options_.settings);
 
     std::printf("%-6s %-4s %-8s %-8s %-8s %s\n", "level", "won", "try", "break", "wall", "fling");
@@ -100,8 +112,7 @@ bool CheckRun::Save(const std::vector<LevelReport>& reports, const game::Winning
             flings.end());
         flings.push_back(r.fling);
     }
-    const fs::path file = fs::path(engine::Resources::AssetsRoot()) /
-                          (std::string(game::WinningFlings::ResourcePath) + ".json");
+    const fs::path file = FlingsFile();
     std::ofstream out(file, std::ios::trunc);
     out << book.ToJson();
     if (!out) {
