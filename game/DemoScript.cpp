@@ -1,14 +1,23 @@
 #include "game/DemoScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace game {
 namespace {
 
+// A command just before the frame it is meant for, so rounding never pushes it a frame late.
+constexpr double Early = 0.002;
+
+// Whole frames in `seconds`, as the level checker counts them.
+int Frames(float seconds) {
+    return std::max(0, static_cast<int>(std::ceil(seconds * DemoScript::FrameRate - 1e-4f)));
+}
+
 std::string Line(double at, const std::string& command) {
     char time[32];
-    std::snprintf(time, sizeof time, "at %.3f ", at);
+    std::snprintf(time, sizeof time, "at %.4f ", std::max(0.0, at - Early));
     return time + command + "\n";
 }
 
@@ -28,22 +37,24 @@ engine::Vec2 DemoScript::ToScreen(engine::Vec2 world, Screen screen) {
 std::string DemoScript::Build(const WinningFling* fling, Screen screen, double levelStart,
                               const std::string& folder) {
     const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    std::string script = "# level 1 and its winning fling\n";
+    std::string script = "# level 1 played with its winning fling\n";
     if (fling == nullptr) {
         script += Line(levelStart + 0.5, "screenshot " + dir + "start.png");
         return script + Line(levelStart + 0.6, "quit");
     }
-    const double press = levelStart + fling->settle;
-    const double release = press + fling->seconds + fling->hold;
+    // Frame by frame as the checker played it: the press one frame after the settling, a move every
+    // frame, the hold, and the release.
+    const double frame = 1.0 / FrameRate;
+    const double press = levelStart + (Frames(fling->settle) + 1) * frame;
+    const int moves = std::max(1, Frames(fling->seconds));
+    const double release = press + (moves + Frames(fling->hold) + 1) * frame;
     script += Line(press - 0.1, "screenshot " + dir + "start.png");
     script += Line(press, "down " + Point(ToScreen(fling->press, screen)));
-    const int moves = std::max(1, static_cast<int>(std::ceil(fling->seconds / MoveStep)));
     for (int i = 1; i <= moves; ++i) {
-        const double t = static_cast<double>(i) / moves;
-        script += Line(press + t * fling->seconds,
-                       "move " + Point(ToScreen(fling->FingerAt(static_cast<float>(t)), screen)));
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        script += Line(press + i * frame, "move " + Point(ToScreen(fling->FingerAt(t), screen)));
     }
-    script += Line(press + fling->seconds * 0.8, "screenshot " + dir + "fling.png");
+    script += Line(press + std::ceil(moves * 0.8) * frame, "screenshot " + dir + "fling.png");
     script += Line(release, "up");
     const double broken = press + fling->breakAt;
     script += Line(broken + 0.05, "screenshot " + dir + "break.png");

@@ -11,8 +11,8 @@ namespace game {
 
 class DemoScript {
   public:
-    // Seconds between two finger moves of the script.
-    static constexpr double MoveStep = 1.0 / 30.0;
+    // The program's frame rate headless; the finger moves once a frame, as in the level checker.
+    static constexpr int FrameRate = 60;
     // The win screen opens 3 s after the break; a little later it has finished fading in.
     static constexpr double WinScreenAt = 3.6;
 
@@ -21,7 +21,7 @@ class DemoScript {
         float cameraSize;   // the level camera's orthographic size on this screen
     };
 
-    // `levelStart`: seconds of run time at which the level's first frame runs. Screenshots go to
+    // `levelStart`: seconds of run time at which the level's first frame starts. Screenshots go to
     // `folder`/start.png, fling.png, break.png, after.png and win.png. Without a fling: only the start.
     static std::string Build(const WinningFling* fling, Screen screen, double levelStart,
                              const std::string& folder);

@@ -1,20 +1,40 @@
 #include "game/GameBoot.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Scene.h"
+#include "game/Camera/CameraScale.h"
+#include "game/DemoScript.h"
+#include "game/Level/WinningFling.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kDemoFolder = "out/demo";
+// The game scene's camera before CameraScale adapts it to the screen.
+constexpr float kLevelCameraSize = 5;
+// A first start opens level 1 in the first frame; the level's own first frame is the next one.
+constexpr double kLevel1Start = 1.0 / DemoScript::FrameRate;
+
+}  // namespace
 
 engine::AppHooks AppHooks() {
     engine::AppHooks hooks;
     hooks.loadScene = [](engine::Scene& scene, const engine::Options& options) {
         return engine::SceneLoader::LoadScene(scene, options.scene);
     };
-    hooks.demoScript = [](const engine::Options&) {
-        std::filesystem::create_directories("out/demo");
-        return std::string("at 0.5 screenshot out/demo/start.png\nat 2 screenshot out/demo/end.png\nat 2.1 quit\n");
+    hooks.demoScript = [](const engine::Options& options) {
+        std::error_code ec;
+        std::filesystem::create_directories(kDemoFolder, ec);
+        auto flings = WinningFlings::Load();
+        const float width = static_cast<float>(options.screenWidth),
+                    height = static_cast<float>(options.screenHeight);
+        // As CameraScale frames it: screens narrower than the design show more height.
+        const float narrow = std::min(1.f, (width / height) / CameraScale::DesignAspect);
+        return DemoScript::Build(flings ? flings->Find(1) : nullptr,
+                                 {{width, height}, kLevelCameraSize / narrow}, kLevel1Start, kDemoFolder);
     };
     return hooks;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -35,6 +36,7 @@ struct App::State {
     std::unique_ptr<Window> window;
     std::unique_ptr<SdlBackend> screen;
     std::optional<ScriptPlayer> script;
+    std::filesystem::path scratchDataDir;  // the demo's own data folder, removed at the end
 };
 
 namespace {
@@ -73,6 +75,10 @@ App::~App() {
     PreferenceStore::SetCurrent(nullptr);
     s.prefs.reset();
     AudioDevice::SetCurrent(nullptr);
+    if (!s.scratchDataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(s.scratchDataDir, ec);
+    }
 }
 
 int App::Run(const AppHooks& hooks) {
@@ -93,6 +99,13 @@ int App::Run(const AppHooks& hooks) {
     }
     Application::SetHeadless(o.headless);
 
+    // The demo is a first start that leaves no trace: the player's own progress is never touched.
+    if (demo && o.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ragfling-demo-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) return Fail("cannot make a data folder for the demo");
+        s.scratchDataDir = pattern;
+        o.dataDir = pattern;
+    }
     std::string scriptText;
     if (demo && hooks.demoScript) scriptText = hooks.demoScript(o);
     if (!o.script.empty() || !scriptText.empty()) {

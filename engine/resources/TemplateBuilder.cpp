@@ -164,9 +164,21 @@ SceneObject* TemplateBuilder::Lookup(const std::string& text, size_t scope) {
             return nullptr;
         }
     }
+    // "#id/Child/Grandchild": an object below the one with the id, by path (a part of a nested template).
+    std::string path;
+    if (size_t slash = id.find('/'); slash != std::string::npos) {
+        path = id.substr(slash + 1);
+        id.resize(slash);
+    }
     auto& ids = scopes_[scope];
-    if (auto it = ids.find(id); it != ids.end()) return it->second;
-    Error("an object with id \"#" + id + "\" in this template (no such id)");
+    auto it = ids.find(id);
+    if (it == ids.end()) {
+        Error("an object with id \"#" + id + "\" in this template (no such id)");
+        return nullptr;
+    }
+    if (path.empty()) return it->second;
+    if (Transform* below = it->second->transform()->Find(path)) return below->gameObject();
+    Error("an object at \"" + path + "\" below \"#" + id + "\" (no such path)");
     return nullptr;
 }
 

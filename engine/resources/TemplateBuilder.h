@@ -27,7 +27,7 @@ class TemplateBuilder final : public InstanceReadContext {
 
   private:
     struct Deferred {
-        std::string text;  // "#id" or "#id:Type"; empty for an instance step
+        std::string text;  // "#id", "#id/Path/Below" or "#id:Type"; empty for an instance step
         std::function<void(SceneObject*)> assign;
         std::function<void(const std::vector<SceneObject*>&)> resolve;
         size_t scope = 0;

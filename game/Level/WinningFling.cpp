@@ -60,7 +60,12 @@ std::string WinningFlings::ToJson() const {
     for (size_t i = 0; i < sorted.size(); ++i) {
         engine::Json entry = engine::RecordTypeOf<WinningFling>().WriteObject(sorted[i], context);
         Tidy(entry);
-        out += (i == 0 ? "\n    " : ",\n    ") + entry.dump();
+        // The level number first, so the file reads as a list of levels.
+        nlohmann::ordered_json line;
+        line["level"] = entry["level"];
+        for (auto& [key, value] : entry.items())
+            if (key != "level") line[key] = value;
+        out += (i == 0 ? "\n    " : ",\n    ") + line.dump();
     }
     out += sorted.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return out;

@@ -24,6 +24,8 @@ TEST(DemoScript, WorldPointsLandWhereTheLevelCameraShowsThem) {
     EXPECT_LT(tall.y, 2340);
 }
 
+// The checker's timeline, frame for frame: one second of settling (60 frames) and the press in the next
+// frame, 30 frames of moves for half a second, 12 frames of hold, the release in the frame after.
 TEST(DemoScript, PressesDragsAndLetsGoOnTheFlingsTimeline) {
     WinningFling f;
     f.press = {-1, -2};
@@ -32,8 +34,9 @@ TEST(DemoScript, PressesDragsAndLetsGoOnTheFlingsTimeline) {
     f.seconds = 0.5f;
     f.hold = 0.2f;
     f.breakAt = 1.5f;
+    const double frame = 1.0 / 60, start = 0.25, press = start + 61 * frame;
     std::string error;
-    auto script = engine::Script::Parse(DemoScript::Build(&f, kPortrait, 0.25, "out/demo"), error);
+    auto script = engine::Script::Parse(DemoScript::Build(&f, kPortrait, start, "out/demo"), error);
     ASSERT_TRUE(script) << error;
 
     const engine::ScriptCommand* down = nullptr;
@@ -47,12 +50,13 @@ TEST(DemoScript, PressesDragsAndLetsGoOnTheFlingsTimeline) {
         if (c.kind == Kind::Screenshot) shots.push_back(c.text);
     }
     ASSERT_TRUE(down && lastMove && up);
-    EXPECT_NEAR(down->at, 1.25, 1e-3);
+    EXPECT_NEAR(down->at, press, 3e-3);
+    EXPECT_LE(down->at, press) << "never a frame late";
     EXPECT_NEAR(down->from.x, DemoScript::ToScreen(f.press, kPortrait).x, 0.1);
     EXPECT_NEAR(down->from.y, DemoScript::ToScreen(f.press, kPortrait).y, 0.1);
-    EXPECT_NEAR(lastMove->at, 1.75, 1e-3);
+    EXPECT_NEAR(lastMove->at, press + 30 * frame, 3e-3);
     EXPECT_NEAR(lastMove->from.x, DemoScript::ToScreen(f.path.back(), kPortrait).x, 0.1);
-    EXPECT_NEAR(up->at, 1.95, 1e-3);
+    EXPECT_NEAR(up->at, press + 43 * frame, 3e-3);
     EXPECT_EQ(shots,
               (std::vector<std::string>{"out/demo/start.png", "out/demo/fling.png", "out/demo/break.png",
                                         "out/demo/after.png", "out/demo/win.png"}));

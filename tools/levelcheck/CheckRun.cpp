@@ -7,17 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/RenderSystem.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "tools/levelcheck/FlingShots.h"
 
 namespace levelcheck {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Screenshots of a replay: just before the press, halfway along the drag, at the release, at the break
-// and a second after it.
-constexpr int ShotWidth = 540, ShotHeight = 960;
 
 std::string Point(engine::Vec2 p) {
     char text[48];
@@ -32,6 +29,11 @@ std::string Describe(const game::WinningFling& f) {
     std::snprintf(timing, sizeof timing, " in %.2f s, hold %.2f s, after %.1f s", f.seconds, f.hold,
                   f.settle);
     return f.grab + " at " + Point(f.press) + path + timing;
+}
+
+fs::path FlingsFile() {
+    return fs::path(engine::Resources::AssetsRoot()) /
+           (std::string(game::WinningFlings::ResourcePath) + ".json");
 }
 
 }  // namespace
@@ -55,9 +57,15 @@ std::vector<int> PresentLevels() {
 bool CheckRun::Run() {
     const auto start = std::chrono::steady_clock::now();
     std::string error;
+    engine::LogCapture loading;  // the log is quiet here; what the file gets wrong is said below
     auto stored =
         engine::Resources::TryLoad<const game::WinningFlings>(game::WinningFlings::ResourcePath, error);
     game::WinningFlings known = stored ? *stored : game::WinningFlings{};
+    // No file yet is fine (every level is searched); a file that does not read is worth saying.
+    if (!stored && fs::exists(FlingsFile()))
+        std::printf("levelcheck: the stored flings are not used: %s\n", error.c_str());
+    for (const engine::LogLine& line : loading.Lines())
+        if (line.level != engine::LogLevel::Info) std::printf("levelcheck: %s\n", line.text.c_str());
     LevelChecker checker(options_.settings);
 
     std::printf("%-6s %-4s %-8s %-8s %-8s %s\n", "level", "won", "try", "break", "wall", "fling");
@@ -66,7 +74,8 @@ bool CheckRun::Run() {
         reports.push_back(checker.Check(level, known.Find(level)));
         Print(reports.back());
         std::fflush(stdout);
-        if (!options_.shots.empty() && reports.back().won) Shoot(reports.back());
+        if (!options_.shots.empty() && reports.back().won)
+            FlingShots(options_.settings.patience).Write(reports.back().fling, options_.shots);
     }
     const int won =
         static_cast<int>(std::count_if(reports.begin(), reports.end(), [](auto& r) { return r.won; }));
@@ -103,8 +112,7 @@ bool CheckRun::Save(const std::vector<LevelReport>& reports, const game::Winning
             flings.end());
         flings.push_back(r.fling);
     }
-    const fs::path file = fs::path(engine::Resources::AssetsRoot()) /
-                          (std::string(game::WinningFlings::ResourcePath) + ".json");
+    const fs::path file = FlingsFile();
     std::ofstream out(file, std::ios::trunc);
     out << book.ToJson();
     if (!out) {
@@ -113,32 +121,6 @@ bool CheckRun::Save(const std::vector<LevelReport>& reports, const game::Winning
     }
     std::printf("winning flings stored in %s\n", file.string().c_str());
     return true;
-}
-
-void CheckRun::Shoot(const LevelReport& report) const {
-    std::error_code ec;
-    fs::create_directories(options_.shots, ec);
-    const game::WinningFling& f = report.fling;
-    const float release = f.seconds + f.hold;
-    const std::vector<std::pair<float, std::string>> moments = {{-LevelWorld::FrameTime, "before"},
-                                                                {f.seconds / 2, "drag"},
-                                                                {release, "release"},
-                                                                {f.breakAt, "break"},
-                                                                {f.breakAt + 1, "after"}};
-    size_t next = 0;
-    const std::string prefix =
-        (fs::path(options_.shots) / ("lv" + std::to_string(report.level) + "-")).string();
-    auto hook = [&](LevelWorld& world, float since) {
-        // Several moments may fall in one frame (a win during the drag): one picture each.
-        while (next < moments.size() && since >= moments[next].first - LevelWorld::FrameTime / 2) {
-            world.harness().scene().System<engine::RenderSystem>().RequestCapture(
-                prefix + std::to_string(next) + "-" + moments[next].second + ".png", ShotWidth, ShotHeight);
-            ++next;
-        }
-    };
-    LevelWorld world;
-    if (world.Load(report.level) == nullptr) return;
-    FlingPlayer(options_.settings.patience).Play(world, FlingPlayer::FromWinning(f), hook);
 }
 
 }  // namespace levelcheck

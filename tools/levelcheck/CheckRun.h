@@ -29,7 +29,6 @@ class CheckRun {
   private:
     void Print(const LevelReport& report) const;
     bool Save(const std::vector<LevelReport>& reports, const game::WinningFlings& known) const;
-    void Shoot(const LevelReport& report) const;
 
     RunOptions options_;
 };

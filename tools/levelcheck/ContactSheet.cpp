@@ -2,31 +2,24 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "engine/render/Canvas2D.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
+#include "tools/levelcheck/ImageBlit.h"
 #include "tools/levelcheck/LevelWorld.h"
 
 namespace levelcheck {
 namespace {
 
-// The level's first frame, or an empty image when it does not load.
-engine::Image FirstFrame(int level, int width, int height) {
+// The level `at` seconds after its first frame, or an empty image when it does not load.
+engine::Image FrameOf(int level, float at, int width, int height) {
     LevelWorld world;
     if (world.Load(level) == nullptr) return {};
+    if (at > 0) world.harness().Advance(at);
     return world.harness().scene().System<engine::RenderSystem>().RenderImage(width, height);
-}
-
-// Copies `cell` into `sheet` with its top-left corner at (x, y), rows counted from the top.
-void Blit(const engine::Image& cell, engine::Image& sheet, int x, int y) {
-    const int rowBytes = cell.width() * 4;
-    for (int row = 0; row < cell.height(); ++row)
-        std::memcpy(sheet.data() + (static_cast<size_t>(y + row) * sheet.width() + x) * 4,
-                    cell.data() + static_cast<size_t>(row) * rowBytes, rowBytes);
 }
 
 }  // namespace
@@ -45,7 +38,7 @@ bool ContactSheet::Write(const std::vector<int>& levels, const std::string& file
     auto cellX = [&](int i) { return l.gap + (i % columns) * (l.cellWidth + l.gap); };
     auto cellY = [&](int i) { return l.gap + (i / columns) * (l.cellHeight + l.label + l.gap); };
     for (int i = 0; i < count; ++i) {
-        engine::Image image = FirstFrame(levels[i], l.cellWidth, l.cellHeight);
+        engine::Image image = FrameOf(levels[i], l.at, l.cellWidth, l.cellHeight);
         if (image.width() == l.cellWidth && image.height() == l.cellHeight)
             Blit(image, *frames, cellX(i), cellY(i) + l.label);
         else

@@ -1,6 +1,7 @@
 #pragma once
-// Many levels at a glance: the first frame of each level, drawn as the player would see it, laid out in
-// one PNG grid under its level number. Levels that do not load get an empty cell saying so.
+// Many levels at a glance: the first frame of each level (or the frame some seconds later, to see the
+// moving traps on their way), drawn as the player would see it, laid out in one PNG grid under its level
+// number. Levels that do not load get an empty cell saying so.
 #include <string>
 #include <vector>
 
@@ -12,11 +13,12 @@ struct SheetLayout {
     int columns = 6;
     int gap = 12;
     int label = 44;  // height of the band with the level number above each cell
+    float at = 0;    // seconds after the first frame
 
     // Smaller cells for long lists, so the sheet stays a picture one can open.
     static SheetLayout For(int levels) {
         if (levels <= 36) return {};
-        return {135, 240, 12, 8, 30};
+        return {135, 240, 12, 8, 30, 0};
     }
 };
 

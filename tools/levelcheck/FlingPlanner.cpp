@@ -6,6 +6,19 @@
 namespace levelcheck {
 namespace {
 
+// Where a finger can be: inside the level's view (9:16, half-height 5) with a margin, below the top bar.
+constexpr float TopOfReach = 4.3f;
+constexpr float SideOfReach = 2.55f;
+constexpr float BottomOfReach = -4.7f;
+
+// On the screen, and to the thousandth the stored flings keep, so a stored fling replays exactly what was
+// tried (a long fling is chaotic enough for the last digits to matter).
+engine::Vec2 OnScreen(engine::Vec2 p) {
+    auto keep = [](float v) { return static_cast<float>(std::round(static_cast<double>(v) * 1000) / 1000); };
+    return {keep(std::clamp(p.x, -SideOfReach, SideOfReach)),
+            keep(std::clamp(p.y, BottomOfReach, TopOfReach))};
+}
+
 struct Target {
     engine::Vec2 aim;
     std::string name;
@@ -47,21 +60,24 @@ std::vector<Fling> Styles(const std::string& grab, engine::Vec2 p, const Target&
     const engine::Vec2 up{0, 1};
     const engine::Vec2 mid = engine::Vec2::Lerp(p, h, 0.5f);
     const float apex = std::max(p.y, h.y) + 2.2f;
+    // Over a wall: as high as the screen allows, the body hanging below the finger.
+    const float high = std::min(TopOfReach, std::max(p.y, h.y) + 4.5f);
+    auto fling = [&](std::vector<engine::Vec2> path, float seconds, float hold, const std::string& how) {
+        return Fling{grab, std::move(path), settle, seconds, hold, how + " " + t.name};
+    };
     return {
-        {grab, {h + up * 1.1f}, settle, 0.5f, 0.5f, "carry onto " + t.name},
-        {grab, {h + dir * 1.6f + up * 1.4f}, settle, 0.35f, 0, "throw past " + t.name},
-        {grab, {h - up * 0.2f}, settle, 0.2f, 0.1f, "slam into " + t.name},
-        {grab, {{mid.x, apex}, h + up * 1.1f}, settle, 0.8f, 0.3f, "lob over onto " + t.name},
-        {grab,
-         {p - dir * 1.2f + up * 0.6f, h + dir * 0.6f + up * 0.8f},
-         settle,
-         0.9f,
-         0,
-         "swing into " + t.name},
+        fling({h + up * 1.1f}, 0.5f, 0.5f, "carry onto"),
+        fling({h + dir * 1.6f + up * 1.4f}, 0.35f, 0, "throw past"),
+        fling({h - up * 0.2f}, 0.2f, 0.1f, "slam into"),
+        fling({{mid.x, apex}, h + up * 1.1f}, 0.8f, 0.3f, "lob over onto"),
+        fling({{p.x, high}, {h.x, high}, h + up * 1.1f}, 1.2f, 0.4f, "lift over the top onto"),
+        fling({p - dir * 1.2f + up * 0.6f, h + dir * 0.6f + up * 0.8f}, 0.9f, 0, "swing into"),
     };
 }
 
 void Append(std::vector<Fling>& into, std::vector<Fling> more) {
+    for (Fling& f : more)
+        for (engine::Vec2& p : f.path) p = OnScreen(p);
     into.insert(into.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
@@ -88,10 +104,12 @@ std::vector<Fling> FlingPlanner::Plan(const LevelScan& scan, int maxTries) {
     // A loose body (a ball, a bomb, a crate) brought down on the ragdoll.
     for (const ScannedBody& body : scan.loose) {
         const engine::Vec2 above = centre + engine::Vec2{0, 1.6f};
-        plan.push_back({body.path, {above}, 1, 0.6f, 0.6f, "drop " + body.path + " on the ragdoll"});
-        plan.push_back({body.path, {above, centre}, 1, 0.6f, 0, "slam " + body.path + " on the ragdoll"});
+        std::vector<Fling> moves = {
+            {body.path, {above}, 1, 0.6f, 0.6f, "drop " + body.path + " on the ragdoll"},
+            {body.path, {above, centre}, 1, 0.6f, 0, "slam " + body.path + " on the ragdoll"}};
         for (const Target& t : targets)
-            plan.push_back({body.path, {t.aim}, 1, 0.5f, 0.3f, "push " + body.path + " into " + t.name});
+            moves.push_back({body.path, {t.aim}, 1, 0.5f, 0.3f, "push " + body.path + " into " + t.name});
+        Append(plan, std::move(moves));
     }
     if (static_cast<int>(plan.size()) > maxTries) plan.resize(static_cast<size_t>(maxTries));
     return plan;

@@ -23,9 +23,9 @@ FlingOutcome LevelChecker::Try(int level, const Fling& fling, LevelReport& repor
         return {};
     }
     report.loaded = true;
-    FlingOutcome outcome = player_.Play(world, fling);
+    // What the level itself says on loading; a fling may well squash things that then complain.
     if (report.tries == 1) KeepProblems(world.harness().log(), report);
-    return outcome;
+    return player_.Play(world, fling);
 }
 
 LevelReport LevelChecker::Check(int level, const game::WinningFling* known) const {

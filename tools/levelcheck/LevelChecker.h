@@ -38,7 +38,7 @@ class LevelChecker {
     LevelReport Check(int level, const game::WinningFling* known) const;
 
   private:
-    // One try on a fresh world; the log lines of the first try become the report's problems.
+    // One try on a fresh world; the warnings and errors of the first load become the report's problems.
     FlingOutcome Try(int level, const Fling& fling, LevelReport& report) const;
 
     CheckSettings settings_;

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/scene/Scene.h"
 
 namespace levelcheck {
 namespace {
@@ -42,17 +43,25 @@ LevelScan LevelScan::Of(const game::LevelContent& level) {
     LevelScan scan;
     const engine::Transform& root = *level.transform();
     std::vector<const engine::RigidBody2D*> seen;
-    for (engine::Collider2D* collider : level.gameObject()->GetComponentsInChildren<engine::Collider2D>()) {
+    // Hazards anywhere: a level's pooled cars stand at the top of the scene, outside the level.
+    for (engine::Collider2D* collider : level.scene().FindObjectsOfType<engine::Collider2D>()) {
         if (!collider->inWorld()) continue;
         engine::SceneObject* object = collider->gameObject();
-        std::string path = PathBelow(root, *object->transform());
-        if (IsHazardTag(object->tag())) scan.hazards.push_back({object->tag(), path, collider->bounds()});
+        const bool inLevel = object->transform()->IsChildOf(&root);
+        std::string path = inLevel ? PathBelow(root, *object->transform()) : object->name();
+        // A trigger area of the level (a bomb's fuse, a pressure plate, a pool's surface) is where something
+        // happens, tagged or not.
+        const bool ragdoll = object->CompareTag("Player");
+        if (IsHazardTag(object->tag()) || (inLevel && collider->isTrigger() && !ragdoll))
+            scan.hazards.push_back({object->tag(), path, collider->bounds()});
+        // Bodies to press on: the level's own (a press path is taken below the level's root).
         engine::RigidBody2D* body = collider->attachedRigidbody();
-        if (body == nullptr || collider->isTrigger() || object->layer() == kUntouchableLayer) continue;
+        if (!inLevel || body == nullptr || collider->isTrigger() || object->layer() == kUntouchableLayer)
+            continue;
         if (body->gameObject() != object || std::find(seen.begin(), seen.end(), body) != seen.end()) continue;
         seen.push_back(body);
         ScannedBody scanned{path, engine::Vec2(object->transform()->position())};
-        (object->CompareTag("Player") ? scan.parts : scan.loose).push_back(scanned);
+        (ragdoll ? scan.parts : scan.loose).push_back(scanned);
     }
     std::stable_sort(scan.parts.begin(), scan.parts.end(), [](const ScannedBody& a, const ScannedBody& b) {
         return PartRank(a.path) < PartRank(b.path);

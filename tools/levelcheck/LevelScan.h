@@ -1,6 +1,7 @@
 #pragma once
 // What a fling can be made of in a loaded level: the ragdoll's parts (bodies tagged "Player"), the loose
-// bodies a finger could also pick up, and the hazards (colliders tagged "Trap", "Die", "Heo" or "Fire").
+// bodies a finger could also pick up, and the targets: colliders tagged "Trap", "Die", "Heo" or "Fire",
+// and every other trigger area (the fuse of a bomb, a pressure plate, the surface of a pool).
 #include <string>
 #include <vector>
 

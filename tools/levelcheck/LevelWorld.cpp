@@ -5,21 +5,35 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Screen.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/Camera/CameraScale.h"
+#include "game/Camera/ShakeSceneObject.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Popup/UIController.h"
+#include "game/Utils/SectionSettings.h"
 
 namespace levelcheck {
 
 LevelWorld::LevelWorld() {
     engine::Screen::SetSize(ScreenWidth, ScreenHeight);
     engine::PreferenceStore::SetCurrent(&store_);
+    // Not a first start: that would open level 1 by itself, and its bodies would share the first physics
+    // step of the level loaded here (a destroyed level leaves at the end of the frame).
+    game::SectionSettings::SetFirstOpen(false);
     engine::RecordingAudioDevice::Install();
 
-    engine::SceneObject* cameraObject = h_.Create("Main Camera");
+    // As in the game scene: the camera under the shaker, framed for the screen by CameraScale.
+    engine::SceneObject* shaker = h_.Create("CameraShaker");
+    shaker->AddComponent<game::ShakeSceneObject>();
+    engine::SceneObject* cameraObject = h_.Create("Main Camera", shaker->transform());
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetLocalPosition({0, 0, -10});
+    cameraObject->transform()->SetLocalPosition({0, 0, game::CameraScale::PuzzleZ});
     camera_ = cameraObject->AddComponent<engine::Camera>();
-    camera_->orthographicSize = 5;
+    camera_->orthographicSize = CameraSize;
+    auto* scale = static_cast<game::CameraScale*>(engine::TypeRegistry::AddTo(
+        *cameraObject, *engine::TypeRegistry::Find(typeid(game::CameraScale)), false));
+    scale->_camera = camera_;
+    h_.scene().Awaken(cameraObject);
 
     h_.Create("UIController")->AddComponent<game::UIController>();
     engine::SceneObject* sound = h_.Create("SoundManager");

@@ -20,6 +20,7 @@ class LevelWorld {
     static constexpr int ScreenWidth = 1080;
     static constexpr int ScreenHeight = 1920;
     static constexpr float FrameTime = 1.f / 60.f;  // the game's frame rate
+    static constexpr float CameraSize = 5;          // the game scene's camera, before CameraScale
 
     LevelWorld();
     ~LevelWorld();

@@ -3,9 +3,10 @@
 //   levelcheck [N...]                  check the levels (default: every Level/lv<N> in the assets)
 //   levelcheck --save [N...]           also store the winning flings in Level/WinningFlings
 //   levelcheck --fresh [N...]          search anew instead of trying the stored fling first
-//   levelcheck --tries K [N...]        search at most K flings per level
+//   levelcheck --tries K [N...]        search at most K flings per level (0: only the stored fling)
 //   levelcheck --shots DIR [N...]      replay each winning fling, with screenshots in DIR
 //   levelcheck --sheet FILE [N...]     the first frame of each level in one PNG grid
+//   levelcheck --sheet FILE --at S ... the frame S seconds later instead
 //
 // Exit status: 0 when every level checked was won, 1 when one was not, 2 for a bad command line.
 #include <cstdio>
@@ -25,14 +26,14 @@ int Usage(const char* problem) {
     if (problem) std::fprintf(stderr, "levelcheck: %s\n", problem);
     std::fprintf(problem ? stderr : stdout,
                  "usage: levelcheck [--save] [--fresh] [--tries K] [--shots DIR] [N...]\n"
-                 "       levelcheck --sheet FILE [N...]\n");
+                 "       levelcheck --sheet FILE [--at SECONDS] [N...]\n");
     return problem ? 2 : 0;
 }
 
-bool ParseLevel(const std::string& text, int& out) {
+bool ParseCount(const std::string& text, int least, int& out) {
     char* end = nullptr;
     long n = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || n < 1 || n > 100000) return false;
+    if (end == text.c_str() || *end != '\0' || n < least || n > 100000) return false;
     out = static_cast<int>(n);
     return true;
 }
@@ -60,6 +61,7 @@ class ScratchDataFolder {
 int main(int argc, char** argv) {
     levelcheck::RunOptions options;
     std::string sheet;
+    float at = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -75,13 +77,17 @@ int main(int argc, char** argv) {
         } else if (arg == "--fresh") {
             options.settings.useKnown = false;
         } else if (arg == "--tries") {
-            if (!value(text) || !ParseLevel(text, options.settings.maxTries))
-                return Usage("--tries needs a count");
+            if (!value(text) || !ParseCount(text, 0, options.settings.maxTries))
+                return Usage("--tries needs a count (0: only the stored fling)");
         } else if (arg == "--shots") {
             if (!value(options.shots)) return Usage("--shots needs a folder");
+        } else if (arg == "--at") {
+            char* end = nullptr;
+            if (!value(text) || (at = std::strtof(text.c_str(), &end), *end != '\0') || at < 0 || at > 60)
+                return Usage("--at needs seconds between 0 and 60");
         } else if (arg == "--sheet") {
             if (!value(sheet)) return Usage("--sheet needs a PNG file");
-        } else if (ParseLevel(arg, n)) {
+        } else if (ParseCount(arg, 1, n)) {
             options.levels.push_back(n);
         } else {
             return Usage(("not a level number or option: " + arg).c_str());
@@ -95,9 +101,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!sheet.empty()) {
-        if (!levelcheck::ContactSheet(levelcheck::SheetLayout::For(static_cast<int>(options.levels.size())))
-                 .Write(options.levels, sheet))
-            return 1;
+        levelcheck::SheetLayout layout =
+            levelcheck::SheetLayout::For(static_cast<int>(options.levels.size()));
+        layout.at = at;
+        if (!levelcheck::ContactSheet(layout).Write(options.levels, sheet)) return 1;
         std::printf("levelcheck: contact sheet of %zu levels in %s\n", options.levels.size(), sheet.c_str());
         return 0;
     }

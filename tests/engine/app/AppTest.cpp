@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "../prefs/TempFolder.h"
 #include "engine/app/App.h"
@@ -76,6 +78,43 @@ TEST(App, QuitFromTheScriptEndsTheRunCleanlyAndSaves) {
     };
     EXPECT_EQ(App(options).Run(hooks), 0);
     EXPECT_EQ(PreferenceStore(folder.path()).GetInt("LastLevelKey"), 7);
+    Screen::SetSize(1080, 1920);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(App, WithoutADisplayTheDemoRunsOnAThrowAwayDataFolder) {
+    test::TempFolder home;
+    ScopedEnv data("XDG_DATA_HOME", home.path().c_str());
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
+    Options options;
+    options.screenWidth = 270;
+    options.screenHeight = 480;
+    std::string demoData;
+    AppHooks hooks;
+    hooks.demoScript = [](const Options&) { return std::string("at 0.1 quit\n"); };
+    hooks.loadScene = [&](Scene&, const Options& o) {
+        demoData = o.dataDir;
+        PreferenceStore::Current().SetInt("FirstOpenKey", 0);
+        return true;
+    };
+    EXPECT_EQ(App(options).Run(hooks), 0);
+    ASSERT_FALSE(demoData.empty());
+    EXPECT_FALSE(std::filesystem::exists(demoData)) << "the demo's folder goes with it";
+    EXPECT_FALSE(std::filesystem::exists(home / "ragfling")) << "the player's folder is not touched";
     Screen::SetSize(1080, 1920);
 }
 

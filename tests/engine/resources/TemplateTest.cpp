@@ -114,6 +114,21 @@ TEST_F(TemplateTest, IdsAreLocalToEachInstanceOfANestedTemplate) {
     EXPECT_EQ(back->GetComponents<Hiker>().size(), 1u);
 }
 
+TEST_F(TemplateTest, APathAfterTheIdReachesIntoANestedTemplate) {
+    assets.Write("Parts/Wheel.json", R"({"name": "Wheel", "children": [{"name": "Hub", "id": "hub",
+        "children": [{"name": "Bolt", "components": [{"type": "Hiker", "label": "bolt"}]}]}]})");
+    assets.Write("Cart.json", R"({
+        "components": [{"type": "Hiker", "target": "#front/Hub/Bolt", "buddy": "#front/Hub/Bolt:Hiker"}],
+        "children": [{"template": "Parts/Wheel", "id": "front", "name": "Front"}]
+    })");
+    SceneObject* cart = Templates::Instantiate("Cart");
+    ASSERT_NE(cart, nullptr);
+    EXPECT_FALSE(h.log().Contains("expected"));
+    SceneObject* bolt = cart->transform()->Find("Front/Hub/Bolt")->gameObject();
+    EXPECT_EQ(cart->GetComponent<Hiker>()->target.get(), bolt);
+    EXPECT_EQ(cart->GetComponent<Hiker>()->buddy.get(), bolt->GetComponent<Hiker>());
+}
+
 TEST_F(TemplateTest, CachedTemplateBuildsWithoutReadingTheFileAgain) {
     assets.Write("Box.json", R"({"components": [{"type": "Hiker", "speed": 2}]})");
     SceneObject* first = Templates::Instantiate("Box");
