@@ -13,8 +13,9 @@ class DemoScript {
   public:
     // The program's frame rate headless; the finger moves once a frame, as in the level checker.
     static constexpr int FrameRate = 60;
-    // The win screen opens 3 s after the break; a little later it has finished fading in.
-    static constexpr double WinScreenAt = 3.6;
+    // The win screen opens 3 s after the break; a few seconds later it has faded in and the collapsible
+    // banner under it has folded down.
+    static constexpr double WinScreenAt = 7.0;
 
     struct Screen {
         engine::Vec2 size;  // pixels

@@ -42,6 +42,7 @@ FlingResult PlayFling(engine::Harness& h, const engine::Camera& camera, LevelCon
     h.PointerUp();
     for (int i = static_cast<int>(std::ceil(patience / h.frameTime())); i > 0 && !result.won && alive; --i)
         step();
+    result.secondsPlayed = static_cast<float>(frame) * h.frameTime();
     return result;
 }
 

@@ -20,6 +20,7 @@ struct FlingResult {
     bool grabbed = false;  // the press found the object
     bool won = false;
     float secondsToWin = 0;  // from the press
+    float secondsPlayed = 0;  // from the press to the return
 };
 
 // Plays the fling on the loaded level, then runs until it is won or `patience` seconds have passed.

@@ -2,6 +2,8 @@
 #include "game/GameController/GameController.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/GameScreensFixture.h"
+#include "engine/render/Camera.h"
+#include "game/Level/ScriptedFling.h"
 
 namespace game::test {
 namespace {
@@ -52,6 +54,34 @@ TEST_F(UIControllerTest, AWonFirstLevelIsWhereTheNextStartPlaysOn) {
     Advance(FadeTime);
     EXPECT_EQ(controller->currentLevelID, 2);
     EXPECT_EQ(ui->gamePlay->txtShowLv->text(), "LEVEL 2");
+}
+
+// The whole first session as a player plays it: the finger flings the stickman into level 1's spikes
+// through the real input path, a joint breaks, and the win screen follows 3 s later.
+TEST_F(UIControllerTest, AFlingIntoLevelOnesSpikesWinsAndNextPlaysLevelTwo) {
+    Start();
+    ASSERT_NE(Level(), nullptr);
+    Advance(1);  // the ragdoll settles on its feet
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    FlingResult fling = PlayFling(h(), *camera, *Level(), {"Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f});
+    ASSERT_TRUE(fling.grabbed);
+    ASSERT_TRUE(fling.won);
+    EXPECT_EQ(Lines("Win!"), 1);
+
+    const float sinceBreak = fling.secondsPlayed - fling.secondsToWin;
+    ASSERT_LT(sinceBreak, WinScreenDelay - 0.2f);
+    Advance(WinScreenDelay - 0.2f - sinceBreak);
+    EXPECT_FALSE(Active("WinPopup"));
+    Advance(0.4f);
+    EXPECT_TRUE(Active("WinPopup"));
+    Advance(1.1f);
+    Press("WinPopup/BtnNext");
+    Advance(FadeTime);
+    EXPECT_EQ(controller->currentLevelID, 2);
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
+    EXPECT_EQ(store().GetInt("LastLevelKey"), 2);
+    EXPECT_EQ(store().GetInt("CurrentLevelKey"), 2);
 }
 
 TEST_F(UIControllerTest, AStartWithEveryLevelReachedOpensTheLevelList) {
