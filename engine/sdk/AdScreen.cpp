@@ -184,11 +184,12 @@ void AdScreen::DrawOverlay(Canvas2D& canvas) {
         canvas.FillRoundedBox(c.rect.Center(), c.rect.Size(), r, Color{0.98f, 0.97f, 0.92f, 1});
         canvas.StrokeRoundedBox(c.rect.Center(), c.rect.Size(), r, 3 * unit, Color{0.75f, 0.6f, 0.2f, 1});
         float h = c.rect.height;
-        canvas.DrawText("Ad", {c.rect.x + 40 * unit, c.rect.yMax() - 30 * unit},
-                        Style(24 * unit, {0.75f, 0.5f, 0, 1}));
+        // The "Ad" mark tucked into the top-left corner, clear of the centred lines.
+        canvas.DrawText("Ad", {c.rect.x + 24 * unit, c.rect.yMax() - 18 * unit},
+                        Style(20 * unit, {0.75f, 0.5f, 0, 1}));
         canvas.DrawText(c.headline.empty() ? "Test native ad" : c.headline,
                         c.rect.Center() + Vec2{0, h * 0.1f},
-                        Style(std::min(40.f * unit, h * 0.22f), Color{0.15f, 0.15f, 0.15f, 1}));
+                        Style(std::min({40.f * unit, h * 0.22f, c.rect.width * 0.1f}), Color{0.15f, 0.15f, 0.15f, 1}));
         canvas.DrawText(c.network, c.rect.Center() - Vec2{0, h * 0.22f},
                         Style(std::min(28.f * unit, h * 0.16f), Color{0.4f, 0.4f, 0.4f, 1}));
     }

@@ -6,37 +6,46 @@
 
 namespace engine::sdk {
 
-void NativeAds::ShowInSlot(const std::string& slot, Rect screenRect) {
-    Slot& s = slots_[slot];
-    s.rect = screenRect;
-    s.wanted = true;
-    if (s.loaded) return Present(slot);
+void NativeAds::Fetch(const std::string& slot) {
+    auto [it, added] = slots_.try_emplace(slot);
+    Slot& s = it->second;
+    if (added) s.generation = ++generations_;
     if (s.loading) return;
     s.loading = true;
     LoadDecision d = sdk_.DecideLoad(kKey);
-    sdk_.After(d.seconds, [this, slot, d] {
-        Slot& s = slots_[slot];
+    sdk_.After(d.seconds, [this, slot, d, generation = s.generation] {
+        auto it = slots_.find(slot);
+        if (it == slots_.end() || it->second.generation != generation) return;
+        Slot& s = it->second;
         s.loading = false;
         if (!d.fill) return;
         s.loaded = true;
+        s.reported = false;
         s.revenue = d.revenue;
-        if (s.wanted) Present(slot);
+        Refresh(slot, s);
     });
 }
 
-void NativeAds::Present(const std::string& slot) {
-    Slot& s = slots_[slot];
-    bool wasShowing = sdk_.adScreen().nativeCardShowing(slot);
-    sdk_.adScreen().ShowNativeCard(slot, s.rect, sdk_.network(kKey).name, "Test native ad");
-    if (wasShowing) return;
-    AdValue value{static_cast<int64_t>(std::llround(s.revenue * 1e6)), "USD"};
-    sdk_.Deliver(kKey, sdk_.network(kKey).threadedNotifications, [this, value] { paid.Emit(value); });
-}
-
-void NativeAds::HideSlot(const std::string& slot) {
+void NativeAds::Place(const std::string& slot, Rect screenRect, bool visible) {
     auto it = slots_.find(slot);
     if (it == slots_.end()) return;
-    it->second.wanted = false;
+    it->second.rect = screenRect;
+    it->second.visible = visible;
+    Refresh(slot, it->second);
+}
+
+void NativeAds::Refresh(const std::string& slot, Slot& s) {
+    if (!s.loaded || !s.visible) return sdk_.adScreen().HideNativeCard(slot);
+    sdk_.adScreen().ShowNativeCard(slot, s.rect, sdk_.network(kKey).name, "Test native ad");
+    if (s.reported) return;
+    s.reported = true;
+    AdValue value{static_cast<int64_t>(std::llround(s.revenue * 1e6)), "USD"};
+    sdk_.Deliver(kKey, sdk_.network(kKey).threadedNotifications,
+                 [this, slot, value] { paid.Emit(slot, value); });
+}
+
+void NativeAds::Release(const std::string& slot) {
+    slots_.erase(slot);
     sdk_.adScreen().HideNativeCard(slot);
 }
 

@@ -1,5 +1,7 @@
 #include "game/AdsManager/AdsManager.h"
 
+#include "engine/sdk/NativeAdSlot.h"
+
 #include <cassert>
 
 #include "engine/core/Log.h"
@@ -151,6 +153,13 @@ void AdsManager::ImmersiveAdsHandleAdPaidEvent(const engine::sdk::AdValue& adVal
     engine::Log::Info("Track Immersive Ad Revenue: " + RevenueReport::Format(revenue) + " - " +
                       report.network);
     RevenueReport::SendRevenueEvent(revenue, adValue.currencyCode);
+}
+
+void AdsManager::RouteNativeAdRevenue(engine::sdk::NativeAdSlot& slot) {
+    // The handler holds nothing: it lives in the slot and goes with it.
+    slot.paid.Connect([](const engine::sdk::AdValue& value) {
+        if (AdsManager* ads = Instance()) ads->ImmersiveAdsHandleAdPaidEvent(value);
+    });
 }
 
 void AdsManager::OnOpenMAXTestMode() {

@@ -17,6 +17,10 @@
 #include "engine/sdk/MainThreadQueue.h"
 #include "game/Singleton/SingletonServices.h"
 
+namespace engine::sdk {
+class NativeAdSlot;
+}
+
 namespace game {
 
 class MAXMediation;
@@ -73,6 +77,8 @@ class AdsManager : public SingletonServices<AdsManager> {
     void SetAdTimeOut(float seconds) { adTimeOut = seconds; }
     void SetUseMaxMediation(bool use) { isUseMaxMediation = use; }
     void ImmersiveAdsHandleAdPaidEvent(const engine::sdk::AdValue& adValue);
+    // Connects a screen's native-ad slot: what its cards earn goes to ImmersiveAdsHandleAdPaidEvent.
+    static void RouteNativeAdRevenue(engine::sdk::NativeAdSlot& slot);
     void OnOpenMAXTestMode();
     void OnOpenISTestMode();
     void OnOpenAdmobTestMode();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/GameController.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/Services/Bridge.h"
@@ -48,6 +49,10 @@ void Home::Start() {
     CheckBadges();
     ShowCrossAdsAfter(0.1f);
     if (DiraDidLogo) originalPosition = DiraDidLogo->anchoredPosition();
+    if (nativeAd) {
+        nativeAd->Fetch();
+        AdsManager::RouteNativeAdRevenue(*nativeAd);
+    }
 }
 
 void Home::Update() {
@@ -66,6 +71,7 @@ void Home::OnOpen() {
         ui->game_Mode = UIController::GAME_MODE::NORMAL;
     }
     if (SoundManager* sound = Sound()) sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    if (nativeAd) nativeAd->Fetch();
 }
 
 void Home::OnClose() {

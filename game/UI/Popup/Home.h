@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteField.h"
+#include "engine/sdk/NativeAdSlot.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
@@ -24,6 +25,7 @@ class Home : public engine::Component {
     engine::Ref<engine::SkeletonAnimation> animlogo;
     engine::Ref<engine::RectTransform> DiraDidLogo;  // the logo's rectangle
     engine::Ref<engine::Transform> coinAdsObj;       // where free coins start flying
+    engine::Ref<engine::sdk::NativeAdSlot> nativeAd;
     engine::Vec2 originalPosition{};
     bool settingGroupShowing = false;
     bool isPlaySettingAnim = false;
@@ -58,6 +60,7 @@ class Home : public engine::Component {
         f.Field("animlogo", &Home::animlogo);
         f.Field("DiraDidLogo", &Home::DiraDidLogo);
         f.Field("coinAdsObj", &Home::coinAdsObj);
+        f.Field("nativeAd", &Home::nativeAd);
         f.Method("OnClickBtnPlay", &Home::OnClickBtnPlay);
         f.Method("OnClickSelectLevel", &Home::OnClickSelectLevel);
         f.Method("OnClickBtnLvBonus", &Home::OnClickBtnLvBonus);

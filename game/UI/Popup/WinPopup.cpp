@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/GameController.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/Services/Bridge.h"
@@ -59,6 +60,10 @@ void Fade(WinPopup* screen, std::function<void(WinPopup&)> action) {
 
 }  // namespace
 
+void WinPopup::Awake() {
+    if (nativeAd) AdsManager::RouteNativeAdRevenue(*nativeAd);
+}
+
 void WinPopup::OnOpen() {
     gameObject()->SetActive(true);
     if (SoundManager* sound = SoundManager::instance.get()) {
@@ -107,6 +112,7 @@ void WinPopup::OnOpen() {
     UIController* ui = Ui();
     if (ui && ui->shopPopup && ui->shopPopup->gameObject()->activeInHierarchy()) ui->shopPopup->OnClose();
     if (_unlockrandomItem) _unlockrandomItem->TryGetRandomItem();
+    if (nativeAd) nativeAd->Fetch();
 }
 
 void WinPopup::ShowLevelInFrame() {

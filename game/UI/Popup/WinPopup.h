@@ -9,6 +9,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/sdk/NativeAdSlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@ class WinPopup : public engine::Component {
     std::vector<engine::Ref<engine::Transform>> listButton;  // each pops in by its tween "Display"
     std::vector<engine::Ref<engine::ParticleEffect>> fxWin;
     engine::Ref<UnlockRandomItem> _unlockrandomItem;
+    engine::Ref<engine::sdk::NativeAdSlot> nativeAd;
     std::vector<std::string> tittleRandoms{"PERFECT!", "WHOO HOO!", "CHEER UP!", "CONGRATULATION!",
                                            "EXCELLENT!"};
 
@@ -41,6 +43,7 @@ class WinPopup : public engine::Component {
     // The won level was a replay, as stored when the screen opened.
     bool iscoin = false;
 
+    void Awake() override;
     void OnOpen();
     void OnClose();
     void NextLevel();
@@ -63,6 +66,7 @@ class WinPopup : public engine::Component {
         f.Field("listButton", &WinPopup::listButton);
         f.Field("fxWin", &WinPopup::fxWin);
         f.Field("_unlockrandomItem", &WinPopup::_unlockrandomItem);
+        f.Field("nativeAd", &WinPopup::nativeAd);
         f.Field("tittleRandoms", &WinPopup::tittleRandoms);
         f.Method("OnClickNextLevel", &WinPopup::OnClickNextLevel);
         f.Method("OnClickRewardNextLevel", &WinPopup::OnClickRewardNextLevel);

@@ -54,6 +54,11 @@ class GameScreensTest : public testing::Test {
     engine::Harness& h() { return *game_->harness; }
     void Step(int frames = 1) { game_->Step(frames); }
     void Advance(float seconds) { game_->Advance(seconds); }
+    // Lets the SDK threads deliver what they were given, and the next frames take it in.
+    void SettleServices() {
+        game_->sdk->WaitForThreads();
+        Step(2);
+    }
     engine::LogCapture& log() { return game_->log(); }
     engine::PreferenceStore& store() { return game_->store(); }
 

@@ -27,6 +27,19 @@ TEST_F(HomeTest, PlayLoadsTheCurrentLevelWithTheControlsOnceTheScreenIsCovered) 
     EXPECT_EQ(ui->gamePlay->txtShowLv->text(), "LEVEL 2");
 }
 
+TEST_F(HomeTest, TheNativeAdShowsOnceTheLoadingScreenIsGoneAndReportsItsRevenueOnce) {
+    Start([] { SectionSettings::SetFirstOpen(false); });
+    Advance(4.5f);
+    SettleServices();
+    EXPECT_EQ(log().Count("Track Immersive Ad Revenue: "), 0) << "under the loading screen";
+    Advance(1.5f);
+    SettleServices();
+    EXPECT_EQ(log().Count("Track Immersive Ad Revenue: "), 1);
+    Advance(2);
+    SettleServices();
+    EXPECT_EQ(log().Count("Track Immersive Ad Revenue: "), 1);
+}
+
 struct Destination {
     const char* button;
     const char* screen;
