@@ -3,12 +3,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/Trap/TrapTags.h"
+#include "game/Player/Tags.h"
 
 namespace game {
 
 void AddForceBomb::OnTriggerEnter(engine::Collider2D* other) {
-    if (!bomb || !other->CompareTag(TrapTags::Player)) return;
+    if (!bomb || !other->CompareTag(Tags::Player)) return;
     Implode();
     bomb = false;
 }

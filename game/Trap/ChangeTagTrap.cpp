@@ -1,12 +1,12 @@
 #include "game/Trap/ChangeTagTrap.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/Trap/TrapTags.h"
+#include "game/Player/Tags.h"
 
 namespace game {
 
 void ChangeTagTrap::OnTriggerEnter(engine::Collider2D* other) {
-    if (!other->CompareTag(TrapTags::Fire)) return;
+    if (!other->CompareTag(Tags::Fire)) return;
     if (trapShow) trapShow->SetActive(true);
     if (trapHide) trapHide->SetActive(false);
 }

@@ -1,16 +1,16 @@
 #include "game/Trap/ChaseControlTrap.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/Trap/TrapTags.h"
+#include "game/Player/Tags.h"
 
 namespace game {
 
 void ChaseControlTrap::OnTriggerEnter(engine::Collider2D* other) {
-    if (other->CompareTag(TrapTags::Player)) SetChase(true);
+    if (other->CompareTag(Tags::Player)) SetChase(true);
 }
 
 void ChaseControlTrap::OnTriggerExit(engine::Collider2D* other) {
-    if (other->CompareTag(TrapTags::Player)) SetChase(false);
+    if (other->CompareTag(Tags::Player)) SetChase(false);
 }
 
 void ChaseControlTrap::SetChase(bool chase) {

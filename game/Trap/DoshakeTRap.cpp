@@ -3,19 +3,19 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/tween/Tweens.h"
-#include "game/Trap/TrapTags.h"
+#include "game/Player/Tags.h"
 
 namespace game {
 
 void DoshakeTRap::OnTriggerEnter(engine::Collider2D* other) {
-    if (!other->CompareTag(TrapTags::Player)) return;
+    if (!other->CompareTag(Tags::Player)) return;
     if (Fx_lacay) Fx_lacay->SetActive(true);
     DoShake();
 }
 
 void DoshakeTRap::OnCollisionEnter(const engine::Collision2D& collision) {
     engine::SceneObject* other = collision.gameObject();
-    if (other && other->CompareTag(TrapTags::Player)) DoShake();
+    if (other && other->CompareTag(Tags::Player)) DoShake();
 }
 
 void DoshakeTRap::DoShake() {

@@ -1,7 +1,7 @@
 #include "game/Trap/TrapBoom.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/Trap/TrapTags.h"
+#include "game/Player/Tags.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void TrapBoom::Start() {
 }
 
 void TrapBoom::OnTriggerEnter(engine::Collider2D* other) {
-    if (!other->CompareTag(TrapTags::Player)) return;
+    if (!other->CompareTag(Tags::Player)) return;
     if (boom && boomclip) {
         boomclip->Play();
         if (amin) amin->SetAnimation(0, animNew, false);

@@ -1,7 +1,7 @@
 #include "game/Trap/TrapGlass.h"
 
 #include "engine/physics/Collision2D.h"
-#include "game/Trap/TrapTags.h"
+#include "game/Player/Tags.h"
 
 namespace game {
 
@@ -12,8 +12,7 @@ void TrapGlass::Start() {
 void TrapGlass::OnCollisionEnter(const engine::Collision2D& collision) {
     engine::SceneObject* other = collision.gameObject();
     if (!other) return;
-    if (!other->CompareTag(TrapTags::Trap) && !other->CompareTag(TrapTags::Die) &&
-        !other->CompareTag(TrapTags::Heo))
+    if (!other->CompareTag(Tags::Trap) && !other->CompareTag(Tags::Die) && !other->CompareTag(Tags::Heo))
         return;
     for (auto& hidden : Hide)
         if (hidden) hidden->SetActive(false);

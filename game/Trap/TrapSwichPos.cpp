@@ -1,12 +1,12 @@
 #include "game/Trap/TrapSwichPos.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/Trap/TrapTags.h"
+#include "game/Player/Tags.h"
 
 namespace game {
 
 void TrapSwichPos::OnTriggerEnter(engine::Collider2D* other) {
-    if (!isSwich || !other->CompareTag(TrapTags::Player)) return;
+    if (!isSwich || !other->CompareTag(Tags::Player)) return;
     isSwich = false;
     if (SwichPos && target) SwichPos->transform()->SetPosition(target->position());
 }

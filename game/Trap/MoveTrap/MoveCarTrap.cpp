@@ -1,7 +1,7 @@
 #include "game/Trap/MoveTrap/MoveCarTrap.h"
 
 #include "engine/physics/Collision2D.h"
-#include "game/Trap/TrapTags.h"
+#include "game/Player/Tags.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void MoveCarTrap::StopMoveCar() {
 
 void MoveCarTrap::OnCollisionEnter(const engine::Collision2D& collision) {
     engine::SceneObject* other = collision.gameObject();
-    if (!other || !other->CompareTag(TrapTags::Player)) return;
+    if (!other || !other->CompareTag(Tags::Player)) return;
     if (impactFx) impactFx->SetActive(true);
     StopMoveCar();
 }
