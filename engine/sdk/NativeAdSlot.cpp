@@ -60,6 +60,7 @@ void NativeAdSlot::Update() {
 }
 
 void NativeAdSlot::OnDisable() {
+    earned_.RunAll();  // a report that came in this frame still counts when the screen closes
     wanted_ = false;
     if (SdkSystem* sdk = Sdk(); sdk && !slot_.empty()) sdk->nativeAds().Release(slot_);
 }
