@@ -196,7 +196,7 @@ void AdScreen::DrawOverlay(Canvas2D& canvas) {
     float bannerBase = 0;
     for (const Banner& b : banners_) {
         float height = BannerHeight(screen);
-        if (b.ad.collapsible && b.shownFor < kCollapseSeconds) height *= 3;
+        if (b.ad.collapsible && b.shownFor < kCollapseSeconds) height *= kExpandedScale;
         Rect r{0, bannerBase, screen.x, height};
         canvas.FillBox(r.Center(), r.Size(), b.ad.background);
         canvas.StrokeBox(r.Center(), r.Size(), 2 * unit, Color{0.6f, 0.6f, 0.65f, 1});

@@ -32,13 +32,15 @@ struct FullScreenAd {
 struct BannerAd {
     std::string network;
     Color background{0.93f, 0.93f, 0.95f, 1};
-    bool collapsible = false;  // opens three times as tall, folds down after a few seconds
+    bool collapsible = false;  // opens kExpandedScale times as tall, folds down after kCollapseSeconds
 };
 
 class AdScreen final : public ScreenOverlay {
   public:
     static constexpr int kOverlayOrder = 1000;  // above the game's interface
     static constexpr double kCollapseSeconds = 3;
+    // Twice as tall: open, it still leaves the screens' main buttons above it.
+    static constexpr float kExpandedScale = 2;
 
     int overlayOrder() const override { return kOverlayOrder; }
 
