@@ -16,6 +16,7 @@
 #include "game/Shop/ShopUnlockItem.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Popup/GamePlay.h"
+#include "game/UI/Popup/Home.h"
 #include "game/UI/Popup/LoadingPopup.h"
 #include "game/UI/Popup/UIController.h"
 #include "game/UI/Popup/WinPopup.h"
@@ -110,9 +111,15 @@ void GameController::PlayGameplayMusic() {
 }
 
 void GameController::LoadLevel(int id) {
-    // A missing template changes nothing: the level on screen and the play state stay as they were.
+    // A missing template (a number beyond the shipped levels) changes nothing here: the level on screen,
+    // the progress and the play state stay as they were. The callers open the controls around this call,
+    // some after it, so whether the player was left on them is looked at in the next frame.
     auto level = LevelTemplate(LevelPath + std::to_string(id));
-    if (!level) return;
+    if (!level) {
+        TaskUtil::Delay(
+            this, [this] { LeaveUnbuiltLevel(); }, 0);  // stops with this component
+        return;
+    }
     PlayGameplayMusic();
     UIController* ui = Ui();
     if (GamePlay* hud = Hud()) {
@@ -146,6 +153,14 @@ void GameController::LoadLevel(int id) {
                 if (offer) offer->OnOpen();
             },
             0.5f);
+}
+
+void GameController::LeaveUnbuiltLevel() {
+    UIController* ui = Ui();
+    if (!ui || !ui->gamePlay || !ui->gamePlay->gameObject()->activeSelf() || !ui->home) return;
+    DestroyLevel();
+    ui->gamePlay->OnClose();
+    ui->home->OnOpen();
 }
 
 void GameController::DestroyLevel() {

@@ -115,6 +115,8 @@ class GameController : public engine::Component {
     // The parsed template, or null after one error line naming the path.
     static std::shared_ptr<const engine::Template> LevelTemplate(const std::string& path);
     engine::SceneObject* InstantiateLevel(const engine::Template& level);
+    // After a level that could not be built: off the controls of an empty world and home.
+    void LeaveUnbuiltLevel();
     void PlayGameplayMusic();
     void SetFightLabels(const std::string& level, const std::string& bestKill, const std::string& boss);
     void SetFollowCamera(bool follow);

@@ -1,9 +1,13 @@
 // Which screen a start lands on, the fade that covers screen changes, and coin flights.
+#include "engine/render/Camera.h"
 #include "game/GameController/GameController.h"
+#include "game/Level/ScriptedFling.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/GameScreensFixture.h"
-#include "engine/render/Camera.h"
-#include "game/Level/ScriptedFling.h"
+
+#include <filesystem>
+
+#include "engine/resources/Resources.h"
 
 namespace game::test {
 namespace {
@@ -82,6 +86,44 @@ TEST_F(UIControllerTest, AFlingIntoLevelOnesSpikesWinsAndNextPlaysLevelTwo) {
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
     EXPECT_EQ(store().GetInt("LastLevelKey"), 2);
     EXPECT_EQ(store().GetInt("CurrentLevelKey"), 2);
+}
+
+// The furthest puzzle level this build ships.
+int LastShippedLevel() {
+    int last = 1;
+    while (std::filesystem::exists(std::filesystem::path(engine::Resources::AssetsRoot()) / "Level" /
+                                   ("lv" + std::to_string(last + 1) + ".json")))
+        ++last;
+    return last;
+}
+
+// Past the last level this build ships, there is nothing to play: the player is taken home, and what the
+// win earned stays.
+TEST_F(UIControllerTest, NextAfterTheLastShippedLevelLeadsHomeKeepingTheWin) {
+    const int last = LastShippedLevel();
+    if (last >= SectionSettings::TotalLevel()) GTEST_SKIP() << "every level ships: the level list follows";
+    StartOnHome([last] {
+        SectionSettings::SetLastLevel(last);
+        SectionSettings::SetCurrentLevel(last);
+        SectionSettings::SetOpenRoomAtLV30(true);  // the room's one visit after level 30 is behind
+    });
+    Press("Home/BtnPlay");
+    Advance(FadeTime);
+    ASSERT_EQ(controller->currentLevelID, last);
+    WinLevel();
+    Advance(1.1f);
+    Press("WinPopup/BtnNext");
+    Advance(FadeTime + 0.1f);
+    EXPECT_TRUE(Active("Home"));
+    EXPECT_FALSE(Active("GamePlay"));
+    EXPECT_EQ(Level(), nullptr);
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
+    EXPECT_EQ(store().GetInt("LastLevelKey"), last + 1);
+
+    Press("Home/BtnPlay");
+    Advance(FadeTime + 0.1f);
+    EXPECT_TRUE(Active("Home")) << "play comes back home too";
+    EXPECT_FALSE(Active("GamePlay"));
 }
 
 TEST_F(UIControllerTest, AStartWithEveryLevelReachedOpensTheLevelList) {
