@@ -187,9 +187,9 @@ void AdScreen::DrawOverlay(Canvas2D& canvas) {
         // The "Ad" mark tucked into the top-left corner, clear of the centred lines.
         canvas.DrawText("Ad", {c.rect.x + 24 * unit, c.rect.yMax() - 18 * unit},
                         Style(20 * unit, {0.75f, 0.5f, 0, 1}));
-        canvas.DrawText(c.headline.empty() ? "Test native ad" : c.headline,
-                        c.rect.Center() + Vec2{0, h * 0.1f},
-                        Style(std::min({40.f * unit, h * 0.22f, c.rect.width * 0.1f}), Color{0.15f, 0.15f, 0.15f, 1}));
+        canvas.DrawText(
+            c.headline.empty() ? "Test native ad" : c.headline, c.rect.Center() + Vec2{0, h * 0.1f},
+            Style(std::min({40.f * unit, h * 0.22f, c.rect.width * 0.1f}), Color{0.15f, 0.15f, 0.15f, 1}));
         canvas.DrawText(c.network, c.rect.Center() - Vec2{0, h * 0.22f},
                         Style(std::min(28.f * unit, h * 0.16f), Color{0.4f, 0.4f, 0.4f, 1}));
     }

@@ -19,7 +19,7 @@ struct ScriptedFling {
 struct FlingResult {
     bool grabbed = false;  // the press found the object
     bool won = false;
-    float secondsToWin = 0;  // from the press
+    float secondsToWin = 0;   // from the press
     float secondsPlayed = 0;  // from the press to the return
 };
 
