@@ -28,7 +28,7 @@ class GameScreensTest : public testing::Test {
     // Starts the game on the data folder (kept across restarts) and runs its first frame; `preset`
     // writes saved settings first, as an earlier session would have.
     void Start(const std::function<void()>& preset = {}) {
-        game_ = std::make_unique<ServicesScene>(folder.path());
+        game_ = std::make_unique<ServicesScene>(folder.path(), sandbox);
         if (preset) preset();
         ASSERT_TRUE(engine::SceneLoader::LoadScene(game_->harness->scene(), "Scenes/Game"));
         Step();
@@ -111,6 +111,7 @@ class GameScreensTest : public testing::Test {
     static constexpr float WinScreenDelay = 3.0f;  // from the break to the win screen
 
     engine::test::TempFolder folder;
+    engine::sdk::Sandbox sandbox = QuickSandbox();  // how the stand-ins behave from the next Start
     GameController* controller = nullptr;
     UIController* ui = nullptr;
 

@@ -12,7 +12,25 @@
 namespace game::test {
 namespace {
 
-class RandomPlay : public GameScreensTest, public testing::WithParamInterface<unsigned> {
+// Networks that fill only sometimes, fail to show, get closed early and report on threads of their own.
+engine::sdk::Sandbox RoughSandbox() {
+    engine::sdk::Sandbox s = QuickSandbox();
+    for (auto& [key, n] : s.networks) {
+        n.fillRate = 0.6;
+        n.loadSecondsMax = 3;
+        n.showFailureRate = 0.2;
+        n.skipRate = 0.3;
+        n.threadedNotifications = true;
+    }
+    return s;
+}
+
+struct Player {
+    unsigned seed;
+    bool roughNetworks;
+};
+
+class RandomPlay : public GameScreensTest, public testing::WithParamInterface<Player> {
   protected:
     // The centre of a button a player could press now, if there is one.
     bool SomeButton(engine::Vec2& at) {
@@ -35,11 +53,12 @@ class RandomPlay : public GameScreensTest, public testing::WithParamInterface<un
         return true;
     }
 
-    std::mt19937 random{GetParam()};
+    std::mt19937 random{GetParam().seed};
 };
 
 TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
     std::uniform_real_distribution<float> x(0, 1080), y(0, 1920), pause(0.2f, 2.5f), stroke(0.1f, 0.8f);
+    if (GetParam().roughNetworks) sandbox = RoughSandbox();
     Start();
     int lowestCoins = 0;
     for (float played = 0; played < 300;) {
@@ -71,7 +90,14 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
     EXPECT_LE(store().GetInt("CurrentLevelKey", 1), last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1u, 9u));
+INSTANTIATE_TEST_SUITE_P(Players, RandomPlay,
+                         testing::Values(Player{1, false}, Player{2, false}, Player{3, false},
+                                         Player{4, false}, Player{5, true}, Player{6, true}, Player{7, true},
+                                         Player{8, true}),
+                         [](const auto& info) {
+                             return "Seed" + std::to_string(info.param.seed) +
+                                    (info.param.roughNetworks ? "RoughNetworks" : "");
+                         });
 
 }  // namespace
 }  // namespace game::test
