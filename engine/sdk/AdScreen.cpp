@@ -119,8 +119,12 @@ void AdScreen::Advance(double realSeconds) {
 bool AdScreen::FilterPointer(PointerPhase phase, Vec2 position) {
     if (!current_ && !tool_) {
         pressOnClose_ = false;
-        return false;
+        if (phase == PointerPhase::Down) pressOnPlacedAd_ = PressOnPlacedAd(position);
+        bool placedAdsTouch = pressOnPlacedAd_;
+        if (phase == PointerPhase::Up) pressOnPlacedAd_ = false;
+        return placedAdsTouch;
     }
+    pressOnPlacedAd_ = false;
     Vec2 screen = ScreenSize();
     Vec2 d = position - CloseButtonCenter(screen);
     bool onClose = std::sqrt(d.x * d.x + d.y * d.y) <= CloseButtonRadius(screen) * 1.2f;
@@ -135,6 +139,34 @@ bool AdScreen::FilterPointer(PointerPhase phase, Vec2 position) {
         pressOnClose_ = false;
     }
     return true;
+}
+
+bool AdScreen::Opened(const Banner& banner) {
+    return banner.ad.collapsible && banner.shownFor < kCollapseSeconds;
+}
+
+std::vector<Rect> AdScreen::BannerRects(Vec2 screen) const {
+    std::vector<Rect> rects;
+    float base = 0;
+    for (const Banner& b : banners_) {
+        float height = BannerHeight(screen);
+        if (Opened(b)) height *= kExpandedScale;
+        rects.push_back({0, base, screen.x, height});
+        base += height;
+    }
+    return rects;
+}
+
+bool AdScreen::PressOnPlacedAd(Vec2 position) {
+    std::vector<Rect> rects = BannerRects(ScreenSize());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (!rects[i].Contains(position)) continue;
+        Banner& b = banners_[i];
+        if (b.ad.collapsible) b.shownFor = std::max(b.shownFor, kCollapseSeconds);
+        return true;
+    }
+    return std::any_of(cards_.begin(), cards_.end(),
+                       [position](const NativeCard& c) { return c.rect.Contains(position); });
 }
 
 void AdScreen::ShowBanner(int owner, BannerAd banner) {
@@ -153,7 +185,7 @@ bool AdScreen::bannerShowing(int owner) const {
 
 bool AdScreen::bannerCollapsed(int owner) const {
     for (const Banner& b : banners_)
-        if (b.owner == owner) return !b.ad.collapsible || b.shownFor >= kCollapseSeconds;
+        if (b.owner == owner) return !Opened(b);
     return false;
 }
 
@@ -193,19 +225,17 @@ void AdScreen::DrawOverlay(Canvas2D& canvas) {
         canvas.DrawText(c.network, c.rect.Center() - Vec2{0, h * 0.22f},
                         Style(std::min(28.f * unit, h * 0.16f), Color{0.4f, 0.4f, 0.4f, 1}));
     }
-    float bannerBase = 0;
-    for (const Banner& b : banners_) {
-        float height = BannerHeight(screen);
-        if (b.ad.collapsible && b.shownFor < kCollapseSeconds) height *= kExpandedScale;
-        Rect r{0, bannerBase, screen.x, height};
+    std::vector<Rect> bannerRects = BannerRects(screen);
+    for (size_t i = 0; i < banners_.size(); ++i) {
+        const Banner& b = banners_[i];
+        const Rect& r = bannerRects[i];
         canvas.FillBox(r.Center(), r.Size(), b.ad.background);
         canvas.StrokeBox(r.Center(), r.Size(), 2 * unit, Color{0.6f, 0.6f, 0.65f, 1});
         canvas.DrawText("Test banner - " + b.ad.network, r.Center(),
                         Style(34 * unit, Color{0.2f, 0.2f, 0.25f, 1}));
-        if (b.ad.collapsible && b.shownFor < kCollapseSeconds)
-            canvas.DrawText("collapsible", r.Center() - Vec2{0, 60 * unit},
+        if (Opened(b))
+            canvas.DrawText("collapsible - tap to fold", r.Center() - Vec2{0, 60 * unit},
                             Style(26 * unit, Color{0.4f, 0.4f, 0.45f, 1}));
-        bannerBase += height;
     }
     if (current_) {
         const FullScreenAd& ad = current_->ad;

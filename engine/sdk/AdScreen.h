@@ -71,7 +71,9 @@ class AdScreen final : public ScreenOverlay {
 
     // Advances the countdowns; ends ads that are due. Called once per frame by the SDK system.
     void Advance(double realSeconds);
-    // The input system's pointer filter: true while the pointer belongs to an ad or a tool panel.
+    // The input system's pointer filter: true while the pointer belongs to an ad or a tool panel. Banners
+    // and native cards are views of their own over the game: a touch that starts on one is theirs (a tap
+    // on an opened collapsible banner folds it); one that starts in the game may cross them.
     bool FilterPointer(PointerPhase phase, Vec2 position);
 
     void DrawOverlay(Canvas2D& canvas) override;
@@ -99,6 +101,11 @@ class AdScreen final : public ScreenOverlay {
         std::function<void()> onClosed;
     };
     void Finish(bool watched);
+    // A collapsible banner in its first seconds, before it folds down.
+    static bool Opened(const Banner& banner);
+    // Bottom up, as drawn: each banner's rectangle on a screen of this size, in the order of banners_.
+    std::vector<Rect> BannerRects(Vec2 screen) const;
+    bool PressOnPlacedAd(Vec2 position);
 
     std::optional<Running> current_;
     std::vector<Banner> banners_;
@@ -106,6 +113,7 @@ class AdScreen final : public ScreenOverlay {
     std::optional<Tool> tool_;
     bool closeRequested_ = false, toolCloseRequested_ = false;
     bool pressOnClose_ = false;
+    bool pressOnPlacedAd_ = false;
     long rewardedCompletions_ = 0;
 };
 

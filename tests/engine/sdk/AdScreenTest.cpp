@@ -127,4 +127,39 @@ TEST(AdScreen, CollapsibleBannerFoldsDownAfterAFewSeconds) {
     EXPECT_FALSE(screen.bannerShowing(4));
 }
 
+TEST(AdScreen, ATouchThatStartsOnABannerOrCardIsTheirsOneFromTheGameMayCrossThem) {
+    test::SdkScene scene;
+    InputSystem& input = scene.harness.scene().System<InputSystem>();
+    AdScreen& screen = scene.sdk().adScreen();
+    screen.ShowBanner(4, BannerAd{"B", Color::White(), true});
+    screen.ShowNativeCard("card", {100, 1200, 300, 120}, "N", "");
+    const Vec2 onBanner{540, 40}, onCard{250, 1260}, inGame{540, 960};
+
+    scene.harness.PointerDown(onBanner);
+    scene.harness.Step();
+    EXPECT_FALSE(input.pointerHeld()) << "the banner's";
+    EXPECT_TRUE(screen.bannerCollapsed(4)) << "a tap folds the opened collapsible banner";
+    scene.harness.PointerMove(inGame);
+    scene.harness.PointerUp();
+    scene.harness.Step(2);
+    EXPECT_FALSE(input.pointerUp());
+
+    scene.harness.PointerDown(onCard);
+    scene.harness.Step();
+    EXPECT_FALSE(input.pointerHeld()) << "the card's";
+    scene.harness.PointerUp();
+    scene.harness.Step();
+
+    scene.harness.PointerDown(inGame);
+    scene.harness.Step();
+    EXPECT_TRUE(input.pointerDown());
+    scene.harness.PointerMove(onBanner);
+    scene.harness.Step();
+    EXPECT_TRUE(input.pointerHeld()) << "a drag from the game crosses the banner";
+    EXPECT_EQ(input.pointerPosition(), onBanner);
+    scene.harness.PointerUp();
+    scene.harness.Step();
+    EXPECT_TRUE(input.pointerUp());
+}
+
 }  // namespace
