@@ -1,37 +1,17 @@
 // The cost the frame loop pays for a frame that changed a setting: one Set and a durable save.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchFolder.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 // Arg: number of keys in the store (a game keeps a few hundred).
 void BM_SetAndFlush(benchmark::State& state) {
     engine::Log::SetQuiet(true);
-    ScratchFolder folder;
+    engine::ScratchFolder folder("prefs-bench");
     if (folder.path().empty()) {
         state.SkipWithError("no scratch folder");
         return;

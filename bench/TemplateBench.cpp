@@ -1,12 +1,12 @@
 // Budgets: instantiating a cached 200-object template <= 0.5 ms; loading a 500-object scene file <= 50 ms.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchFolder.h"
 #include "engine/resources/Event.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
@@ -72,24 +72,18 @@ ENGINE_REGISTER_COMPONENT(BenchWidget)
 class ScratchAssets {
   public:
     ScratchAssets() : previous_(Resources::AssetsRoot()) {
-        std::string pattern = (fs::temp_directory_path() / "template-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : "";
-        Resources::SetAssetsRoot(path_.string());
+        Resources::SetAssetsRoot(folder_.path().string());
     }
-    ~ScratchAssets() {
-        Resources::SetAssetsRoot(previous_);
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    bool ok() const { return !path_.empty(); }
+    ~ScratchAssets() { Resources::SetAssetsRoot(previous_); }
+    bool ok() const { return folder_.made(); }
     void Write(const std::string& relative, const Json& json) const {
-        fs::create_directories((path_ / relative).parent_path());
-        std::ofstream(path_ / relative) << json.dump();
+        fs::create_directories((folder_ / relative).parent_path());
+        std::ofstream(folder_ / relative) << json.dump();
     }
 
   private:
     std::string previous_;
-    fs::path path_;
+    ScratchFolder folder_{"template-bench"};
 };
 
 Json Body(int i) {

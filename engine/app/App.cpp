@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScratchFolder.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsDebugView.h"
@@ -36,24 +37,35 @@ struct App::State {
     std::unique_ptr<Window> window;
     std::unique_ptr<SdlBackend> screen;
     std::optional<ScriptPlayer> script;
-    std::filesystem::path scratchDataDir;  // the demo's own data folder, removed at the end
+    std::optional<ScratchFolder> demoData;  // the demo's own data folder, removed at the end
 };
 
 namespace {
 
 std::optional<Key> KeyFromSdl(int code) {
     switch (code) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_a: return Key::A;
-        case SDLK_d: return Key::D;
-        case SDLK_w: return Key::W;
-        case SDLK_s: return Key::S;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_ESCAPE: return Key::Escape;
-        default: return std::nullopt;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -75,10 +87,7 @@ App::~App() {
     PreferenceStore::SetCurrent(nullptr);
     s.prefs.reset();
     AudioDevice::SetCurrent(nullptr);
-    if (!s.scratchDataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(s.scratchDataDir, ec);
-    }
+    s.demoData.reset();
 }
 
 int App::Run(const AppHooks& hooks) {
@@ -101,25 +110,28 @@ int App::Run(const AppHooks& hooks) {
 
     // The demo is a first start that leaves no trace: the player's own progress is never touched.
     if (demo && o.dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ragfling-demo-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) return Fail("cannot make a data folder for the demo");
-        s.scratchDataDir = pattern;
-        o.dataDir = pattern;
+        s.demoData.emplace("ragfling-demo");
+        if (!s.demoData->made()) return Fail("cannot make a data folder for the demo");
+        o.dataDir = s.demoData->path().string();
     }
     std::string scriptText;
     if (demo && hooks.demoScript) scriptText = hooks.demoScript(o);
     if (!o.script.empty() || !scriptText.empty()) {
         std::string error;
-        std::optional<Script> script = scriptText.empty() ? Script::Load(o.script, error) : Script::Parse(scriptText, error);
+        std::optional<Script> script =
+            scriptText.empty() ? Script::Load(o.script, error) : Script::Parse(scriptText, error);
         if (!script) return Fail(error);
         ScriptActions actions;
         actions.quit = [] { Application::Quit(); };
-        actions.screenshot = [&s](const std::string& file) { s.scene->System<RenderSystem>().RequestCapture(file); };
+        actions.screenshot = [&s](const std::string& file) {
+            s.scene->System<RenderSystem>().RequestCapture(file);
+        };
         actions.pressButton = [&s](const std::string& path) { return PressButton(*s.scene, path); };
         s.script.emplace(std::move(*script), std::move(actions));
     }
 
-    if (!o.sandbox.empty() && !sdk::Sandbox::Load(o.sandbox)) return Fail("cannot use the sandbox file " + o.sandbox);
+    if (!o.sandbox.empty() && !sdk::Sandbox::Load(o.sandbox))
+        return Fail("cannot use the sandbox file " + o.sandbox);
 
     std::filesystem::path dataDir =
         o.dataDir.empty() ? PreferenceStore::DefaultDataDir("ragfling") : std::filesystem::path(o.dataDir);
@@ -152,7 +164,8 @@ int App::Run(const AppHooks& hooks) {
         if (!s.screen) return Fail(error);
         render.SetScreen(s.screen.get());
     }
-    if (hooks.loadScene && !hooks.loadScene(scene, o)) return Fail("the scene " + o.scene + " could not be loaded");
+    if (hooks.loadScene && !hooks.loadScene(scene, o))
+        return Fail("the scene " + o.scene + " could not be loaded");
 
     Application::ResetQuit();
     using Clock = std::chrono::steady_clock;
@@ -166,16 +179,24 @@ int App::Run(const AppHooks& hooks) {
         if (s.window) {
             for (const WindowEvent& e : s.window->PumpEvents()) {
                 switch (e.type) {
-                    case WindowEventType::Quit: Application::Quit(); break;
+                    case WindowEventType::Quit:
+                        Application::Quit();
+                        break;
                     case WindowEventType::MouseDown:
                         if (e.button == 1) input.QueuePointerDown(e.position);
                         break;
                     case WindowEventType::MouseUp:
                         if (e.button == 1) input.QueuePointerUp(e.position);
                         break;
-                    case WindowEventType::MouseMove: input.QueuePointerMove(e.position); break;
-                    case WindowEventType::FocusGained: services.NotifyFocus(true); break;
-                    case WindowEventType::FocusLost: services.NotifyFocus(false); break;
+                    case WindowEventType::MouseMove:
+                        input.QueuePointerMove(e.position);
+                        break;
+                    case WindowEventType::FocusGained:
+                        services.NotifyFocus(true);
+                        break;
+                    case WindowEventType::FocusLost:
+                        services.NotifyFocus(false);
+                        break;
                     case WindowEventType::KeyDown:
                         if (e.key == SDLK_F3 && !e.repeat) {
                             debugView = !debugView;
@@ -186,7 +207,8 @@ int App::Run(const AppHooks& hooks) {
                         if (auto key = KeyFromSdl(e.key); key && !e.repeat)
                             input.QueueKey(*key, e.type == WindowEventType::KeyDown);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
             }
         }
@@ -206,8 +228,9 @@ int App::Run(const AppHooks& hooks) {
 
         // The window paces itself to the target frame rate; headless runs go as fast as they can.
         if (s.window && Application::targetFrameRate() > 0)
-            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                                     1.0 / Application::targetFrameRate())));
+            std::this_thread::sleep_until(
+                last + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(1.0 / Application::targetFrameRate())));
     }
     if (!o.screenshot.empty() && !FrameCapture::SavePng(render.RenderImage(), o.screenshot))
         return Fail("cannot write the screenshot " + o.screenshot);

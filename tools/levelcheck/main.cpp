@@ -17,6 +17,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScratchFolder.h"
 #include "tools/levelcheck/CheckRun.h"
 #include "tools/levelcheck/ContactSheet.h"
 
@@ -42,18 +43,10 @@ bool ParseCount(const std::string& text, int least, int& out) {
 // user's or the working directory.
 class ScratchDataFolder {
   public:
-    ScratchDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "levelcheck-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-        engine::Application::SetPersistentDataPath(path_.string());
-    }
-    ~ScratchDataFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
+    ScratchDataFolder() { engine::Application::SetPersistentDataPath(folder_.path().string()); }
 
   private:
-    std::filesystem::path path_;
+    engine::ScratchFolder folder_{"levelcheck"};
 };
 
 }  // namespace

@@ -1,33 +1,21 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder, removed with everything in it at the end (a test
+// cannot go on without one).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "engine/core/ScratchFolder.h"
+
 namespace engine::test {
 
-class TempFolder {
+class TempFolder : public ScratchFolder {
   public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs-test-XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        if (made == nullptr) std::abort();
-        path_ = made;
+    TempFolder() : ScratchFolder("prefs-test") {
+        if (!made()) std::abort();
     }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 inline std::string ReadText(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/ScratchFolder.h"
 #include "engine/resources/Resources.h"
 
 namespace engine::test {
@@ -12,30 +13,24 @@ namespace engine::test {
 class TempAssets {
   public:
     TempAssets() : previous_(Resources::AssetsRoot()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "assets-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
-        Resources::SetAssetsRoot(root_.string());
+        if (!folder_.made()) std::abort();
+        Resources::SetAssetsRoot(folder_.path().string());
     }
-    ~TempAssets() {
-        Resources::SetAssetsRoot(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    ~TempAssets() { Resources::SetAssetsRoot(previous_); }
     TempAssets(const TempAssets&) = delete;
     TempAssets& operator=(const TempAssets&) = delete;
 
     // Writes <root>/<relative>, creating its folders.
     void Write(const std::string& relative, const std::string& text) const {
-        std::filesystem::path path = root_ / relative;
+        std::filesystem::path path = folder_ / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
   private:
     std::string previous_;
-    std::filesystem::path root_;
+    ScratchFolder folder_{"assets-test"};
 };
 
 }  // namespace engine::test
