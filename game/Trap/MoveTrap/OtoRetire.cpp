@@ -6,13 +6,9 @@ namespace game {
 
 void OtoRetire::OnTriggerEnter(engine::Collider2D* other) {
     if (other == nullptr) return;
-    // A wheel enters as well as the body: the car is the object of the body the collider moves with.
-    engine::SceneObject* car = other->gameObject();
-    while (car && !car->GetComponent<MoveCarTrap>()) {
-        engine::Transform* parent = car->transform()->parent();
-        car = parent ? parent->gameObject() : nullptr;
-    }
-    if (car) car->SetActive(false);
+    // A wheel enters as well as the body: the car is the driven object the collider belongs to.
+    if (MoveCarTrap* car = other->gameObject()->GetComponentInParent<MoveCarTrap>())
+        car->gameObject()->SetActive(false);
 }
 
 ENGINE_REGISTER_COMPONENT(OtoRetire)
