@@ -116,8 +116,8 @@ void GameController::LoadLevel(int id) {
     // some after it, so whether the player was left on them is looked at in the next frame.
     auto level = LevelTemplate(LevelPath + std::to_string(id));
     if (!level) {
-        TaskUtil::Delay(
-            this, [this] { LeaveUnbuiltLevel(); }, 0);  // stops with this component
+        // A delay hosted here stops with this component, so `this` is alive when it runs.
+        TaskUtil::Delay(this, [this] { LeaveUnbuiltLevel(); }, 0);
         return;
     }
     PlayGameplayMusic();
