@@ -117,7 +117,8 @@ void GameController::LoadLevel(int id) {
     auto level = LevelTemplate(LevelPath + std::to_string(id));
     if (!level) {
         // A delay hosted here stops with this component, so `this` is alive when it runs.
-        TaskUtil::Delay(this, [this] { LeaveUnbuiltLevel(); }, 0);
+        TaskUtil::Delay(
+            this, [this] { LeaveUnbuiltLevel(); }, 0);
         return;
     }
     PlayGameplayMusic();
