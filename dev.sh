@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The one entry point: ./dev.sh run | test [--asan|--tsan] [ctest args] | bench | levelcheck [N...]
+# The one entry point: ./dev.sh run | test [--asan|--tsan] [ctest args] | bench | package | levelcheck [N...]
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -55,12 +55,17 @@ case "$cmd" in
     build build
     exec ./build/bench/ragfling_bench "$@"
     ;;
+  package)
+    build build
+    (cd build && cpack -G DEB >/dev/null)
+    ls build/ragfling_*.deb
+    ;;
   levelcheck)
     build build
     exec ./build/tools/levelcheck/levelcheck "$@"
     ;;
   *)
-    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | levelcheck [N...]" >&2
+    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...]" >&2
     exit 2
     ;;
 esac
