@@ -69,6 +69,9 @@ std::optional<Key> KeyFromSdl(int code) {
     }
 }
 
+constexpr const char* kWindowPlacementFile = "window.json";
+constexpr std::chrono::milliseconds kBackgroundPoll{50};
+
 int Fail(const std::string& reason) {
     std::fprintf(stderr, "ragfling: %s\n", reason.c_str());
     return 2;
@@ -149,6 +152,7 @@ int App::Run(const AppHooks& hooks) {
         windowOptions.logicalHeight = o.screenHeight;
         windowOptions.height = 960;
         windowOptions.width = std::max(90, 960 * o.screenWidth / o.screenHeight);
+        windowOptions.placement = WindowPlacement::Load(dataDir / kWindowPlacementFile);
         if (!s.window->Open(windowOptions, &error)) return Fail(error);
     }
 
@@ -173,43 +177,53 @@ int App::Run(const AppHooks& hooks) {
     double runTime = 0;
     const double fixedFrame = 1.0 / 60.0;
     bool debugView = false;  // F3 in the window shows the physics shapes
+    bool foreground = true;
+    auto handleWindowEvent = [&](const WindowEvent& e) {
+        switch (e.type) {
+            case WindowEventType::Quit:
+                Application::Quit();
+                break;
+            case WindowEventType::MouseDown:
+                if (e.button == 1) input.QueuePointerDown(e.position);
+                break;
+            case WindowEventType::MouseUp:
+                if (e.button == 1) input.QueuePointerUp(e.position);
+                break;
+            case WindowEventType::MouseMove:
+                input.QueuePointerMove(e.position);
+                break;
+            case WindowEventType::FocusGained:
+                foreground = true;
+                services.NotifyFocus(true);
+                break;
+            case WindowEventType::FocusLost:
+                foreground = false;
+                services.NotifyFocus(false);
+                break;
+            case WindowEventType::KeyDown:
+                if (e.key == SDLK_F3 && !e.repeat) {
+                    debugView = !debugView;
+                    PhysicsDebugView::SetEnabled(scene, debugView);
+                }
+                [[fallthrough]];
+            case WindowEventType::KeyUp:
+                if (auto key = KeyFromSdl(e.key); key && !e.repeat)
+                    input.QueueKey(*key, e.type == WindowEventType::KeyDown);
+                break;
+            default:
+                break;
+        }
+    };
     for (long frame = 0;; ++frame) {
         if (o.frames >= 0 && frame >= o.frames) break;
         if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) break;
         if (s.window) {
-            for (const WindowEvent& e : s.window->PumpEvents()) {
-                switch (e.type) {
-                    case WindowEventType::Quit:
-                        Application::Quit();
-                        break;
-                    case WindowEventType::MouseDown:
-                        if (e.button == 1) input.QueuePointerDown(e.position);
-                        break;
-                    case WindowEventType::MouseUp:
-                        if (e.button == 1) input.QueuePointerUp(e.position);
-                        break;
-                    case WindowEventType::MouseMove:
-                        input.QueuePointerMove(e.position);
-                        break;
-                    case WindowEventType::FocusGained:
-                        services.NotifyFocus(true);
-                        break;
-                    case WindowEventType::FocusLost:
-                        services.NotifyFocus(false);
-                        break;
-                    case WindowEventType::KeyDown:
-                        if (e.key == SDLK_F3 && !e.repeat) {
-                            debugView = !debugView;
-                            PhysicsDebugView::SetEnabled(scene, debugView);
-                        }
-                        [[fallthrough]];
-                    case WindowEventType::KeyUp:
-                        if (auto key = KeyFromSdl(e.key); key && !e.repeat)
-                            input.QueueKey(*key, e.type == WindowEventType::KeyDown);
-                        break;
-                    default:
-                        break;
-                }
+            for (const WindowEvent& e : s.window->PumpEvents()) handleWindowEvent(e);
+            // A game in the background stands still, as a phone app does: no frames until it is back.
+            while (!foreground && !Application::quitRequested()) {
+                std::this_thread::sleep_for(kBackgroundPoll);
+                for (const WindowEvent& e : s.window->PumpEvents()) handleWindowEvent(e);
+                last = Clock::now();
             }
         }
         if (s.script) s.script->Advance(runTime, input);
@@ -234,6 +248,8 @@ int App::Run(const AppHooks& hooks) {
     }
     if (!o.screenshot.empty() && !FrameCapture::SavePng(render.RenderImage(), o.screenshot))
         return Fail("cannot write the screenshot " + o.screenshot);
+    if (s.window && !s.window->Placement().Save(dataDir / kWindowPlacementFile))
+        Log::Warning("Window: cannot remember the window's place in " + dataDir.string());
     if (demo) std::printf("ragfling: demo screenshots are in out/demo/\n");
     if (!s.prefs->FlushIfDirty()) return Fail("cannot save the settings in " + dataDir.string());
     return 0;

@@ -9,6 +9,16 @@
 namespace engine {
 namespace {
 
+// A remembered place is used only while its middle is still on a screen (a monitor may be gone).
+bool OnSomeDisplay(const WindowPlacement& p) {
+    SDL_Point middle{p.x + p.width / 2, p.y + p.height / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+    }
+    return false;
+}
+
 bool VirtualVideoDriver() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
@@ -43,17 +53,25 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     }
     Uint32 flags =
         SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = options.width,
+        height = options.height;
+    if (const auto& p = options.placement) {
+        width = p->width;
+        height = p->height;
+        if (OnSomeDisplay(*p)) x = p->x, y = p->y;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!window_) {
         if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 90, 160);
+    SDL_SetWindowMinimumSize(window_, WindowPlacement::MinSide, 160);
     logicalWidth_ = options.logicalWidth;
     logicalHeight_ = options.logicalHeight;
     events_.clear();
+    RememberWindowedPlace();
+    if (options.placement && options.placement->fullscreen) ToggleFullscreen();
     return true;
 }
 
@@ -62,6 +80,36 @@ void Window::Close() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ToggleFullscreen() {
+    if (!window_) return;
+    bool toFullscreen = !fullscreen();
+    if (toFullscreen) RememberWindowedPlace();
+    if (SDL_SetWindowFullscreen(window_, toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Window: cannot switch fullscreen (") + SDL_GetError() + ")");
+}
+
+bool Window::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+WindowPlacement Window::Placement() const {
+    WindowPlacement p = windowed_;
+    p.fullscreen = fullscreen();
+    return p;
+}
+
+void Window::RememberWindowedPlace() {
+    if (!window_ || fullscreen()) return;
+    // Window managers place a new window by its frame, but report where its inside is: keep the frame's
+    // corner, or the window would creep down by a title bar every run.
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    windowed_.x -= left;
+    windowed_.y -= top;
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 Vec2 Window::WindowToScreen(Vec2 windowPoint) const {
@@ -99,6 +147,13 @@ void Window::Translate(const SDL_Event& event) {
                 WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;
         case SDL_KEYDOWN:
+            if (!event.key.repeat &&
+                (event.key.keysym.sym == SDLK_F11 ||
+                 (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
+                ToggleFullscreen();
+                return;
+            }
+            [[fallthrough]];
         case SDL_KEYUP:
             out.type = event.type == SDL_KEYDOWN ? WindowEventType::KeyDown : WindowEventType::KeyUp;
             out.key = event.key.keysym.sym;
@@ -112,7 +167,11 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     out.type = WindowEventType::FocusLost;
                     break;
+                case SDL_WINDOWEVENT_MOVED:
+                    RememberWindowedPlace();
+                    return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RememberWindowedPlace();
                     out.type = WindowEventType::Resized;
                     out.width = event.window.data1;
                     out.height = event.window.data2;

@@ -1,13 +1,15 @@
 #pragma once
-// The desktop window: portrait, showing the logical screen scaled to fit, resizable. The frame loop pumps
-// it once per frame and hands the plain event list to input; the app first asks whether a display exists
-// and runs headless when it does not.
+// The desktop window: portrait, showing the logical screen scaled to fit, resizable, fullscreen on F11 or
+// Alt+Enter (letterboxed). The frame loop pumps it once per frame and hands the plain event list to input;
+// the app first asks whether a display exists and runs headless when it does not.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/platform/WindowEvent.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace engine {
 
@@ -21,10 +23,11 @@ struct WindowOptions {
     int logicalWidth = 1080, logicalHeight = 1920;
     int width = 540, height = 960;  // window points
     bool resizable = true;
+    std::optional<WindowPlacement> placement;  // where the last run left it; else centred at width x height
 };
 
 class Window {
-public:
+  public:
     // Whether a window can be opened at all. A virtual SDL video driver (SDL_VIDEODRIVER=dummy or
     // offscreen) counts as a display.
     static DisplayStatus ProbeDisplay();
@@ -43,15 +46,21 @@ public:
 
     // Everything that happened since the last call, in order.
     const std::vector<WindowEvent>& PumpEvents();
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    // The windowed place and size (kept while fullscreen), for the next run.
+    WindowPlacement Placement() const;
     // A point in window coordinates (origin top-left) as logical screen pixels (origin bottom-left).
     Vec2 WindowToScreen(Vec2 windowPoint) const;
 
-private:
+  private:
     void Translate(const SDL_Event& event);
+    void RememberWindowedPlace();
 
     SDL_Window* window_ = nullptr;
     int logicalWidth_ = 1080, logicalHeight_ = 1920;
     std::vector<WindowEvent> events_;
+    WindowPlacement windowed_;
 };
 
 }  // namespace engine

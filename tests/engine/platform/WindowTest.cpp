@@ -8,11 +8,11 @@ namespace {
 
 // A real window on SDL's invisible "dummy" video driver, so the test needs no display.
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         std::string error;
-        if (!window.Open({"test", 1080, 1920, 540, 960, true}, &error)) GTEST_SKIP() << error;
+        if (!window.Open({"test", 1080, 1920, 540, 960, true, std::nullopt}, &error)) GTEST_SKIP() << error;
     }
     void TearDown() override {
         window.Close();
@@ -104,4 +104,29 @@ TEST(WindowProbe, NoDisplayVariablesMeansNoDisplay) {
     DisplayStatus status = Window::ProbeDisplay();
     EXPECT_FALSE(status.available);
     EXPECT_NE(status.reason.find("no display"), std::string::npos);
+}
+
+TEST_F(WindowTest, F11AndAltEnterToggleFullscreenAndKeepTheWindowedPlace) {
+    WindowPlacement windowed = window.Placement();
+    auto press = [](SDL_Keycode key, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    };
+    press(SDLK_F11, KMOD_NONE);
+    for (const WindowEvent& e : window.PumpEvents()) EXPECT_NE(e.type, WindowEventType::KeyDown);
+    if (!window.fullscreen()) GTEST_SKIP() << "the video driver has no fullscreen";
+    EXPECT_TRUE(window.Placement().fullscreen);
+    EXPECT_EQ(window.Placement().width, windowed.width);
+    EXPECT_EQ(window.Placement().height, windowed.height);
+    press(SDLK_RETURN, KMOD_LALT);
+    window.PumpEvents();
+    EXPECT_FALSE(window.fullscreen());
+    press(SDLK_RETURN, KMOD_NONE);  // a plain Enter is the game's
+    bool reported = false;
+    for (const WindowEvent& e : window.PumpEvents()) reported |= e.type == WindowEventType::KeyDown;
+    EXPECT_TRUE(reported);
+    EXPECT_FALSE(window.fullscreen());
 }

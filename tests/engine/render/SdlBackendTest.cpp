@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         std::string error;
-        if (!window.Open({"test", 400, 200, 200, 100, false}, &error)) GTEST_SKIP() << error;
+        if (!window.Open({"test", 400, 200, 200, 100, false, std::nullopt}, &error)) GTEST_SKIP() << error;
         backend = SdlBackend::Create(window.handle(), 400, 200, false, &error);
         if (!backend) GTEST_SKIP() << error;
     }
