@@ -220,3 +220,22 @@ TEST_F(UnlockOffers, TheButtonGrantsItsItemAfterAWatchedAdAndHides) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(UnlockOffers, EveryScreenWithAnOfferButtonDrawsItsOwnWhenItOpens) {
+    Start();
+    EXPECT_TRUE(Active("GamePlay/UnlockRandomItem")) << "the in-level controls";
+    Press("GamePlay/BtnShop");
+    EXPECT_TRUE(Active("ShopPopup/Card/UnlockRandomItem")) << "the shop";
+    Press("ShopPopup/Card/BtnClose");
+    WinLevel();
+    EXPECT_TRUE(Active("WinPopup/UnlockRandomItem")) << "the win screen";
+    auto* win = Find("WinPopup/UnlockRandomItem")->GetComponent<UnlockRandomItem>();
+    ASSERT_NE(win->_icon->sprite(), nullptr);
+    EXPECT_NE(win, HudOffer());
+}
+
+}  // namespace
+}  // namespace game::test
