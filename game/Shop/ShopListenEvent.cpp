@@ -71,9 +71,12 @@ void ShopListenEvent::ShowWeapon() {
     ShopPopup* shop = ShopPopup::Current();
     ShopWeaponItem* weapon = shop ? shop->FindWeapon(SectionSettings::CurrentWeaponActive()) : nullptr;
     if (!weapon || weapon->Data.WeaponTemplatePath.empty() || !_weaponParent) return;
+    // A template that does not load leaves the weapon in hand.
+    engine::SceneObject* held =
+        engine::Templates::Instantiate(weapon->Data.WeaponTemplatePath, _weaponParent.get());
+    if (!held) return;
     if (_currentWeapon) scene().Destroy(_currentWeapon.get());
-    _currentWeapon = engine::Templates::Instantiate(weapon->Data.WeaponTemplatePath, _weaponParent.get());
-    if (!_currentWeapon) return;
+    _currentWeapon = held;
     auto* hinge = _weaponParent->gameObject()->GetComponent<engine::HingeJoint2D>();
     auto* body = _currentWeapon->GetComponent<engine::RigidBody2D>();
     if (hinge && body) hinge->SetConnectedBody(body);
