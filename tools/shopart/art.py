@@ -328,5 +328,9 @@ LINES = ["Line", "Brick", "Chain", "Coil", "Grass", "Ice", "Musical", "Rainbow",
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "Art.json"), "w") as out:
-        json.dump({"hats": HATS, "weapons": WEAPONS, "skins": SKINS, "lines": LINES}, out, indent=1)
-        out.write("\n")
+        # A drawing to a block, a shape to a line.
+        def drawings(table):
+            return ",\n".join('    %s: [\n%s\n    ]' % (json.dumps(name), ",\n".join("      " + json.dumps(s) for s in shapes))
+                               for name, shapes in table.items())
+        out.write('{\n  "hats": {\n%s\n  },\n  "weapons": {\n%s\n  },\n  "skins": %s,\n  "lines": %s\n}\n'
+                  % (drawings(HATS), drawings(WEAPONS), json.dumps(SKINS), json.dumps(LINES)))

@@ -245,12 +245,27 @@ def loose_hat(name):
                                       "size": [HAT_SIZE, HAT_SIZE], "sortingOrder": 6}]}]}
 
 
+def dump_node(node, indent):
+    """A scene object as the game's templates lay it out: keys one to a line, a component to a line."""
+    pad, inner = " " * indent, " " * (indent + 2)
+    lines = []
+    for key, value in node.items():
+        if key == "components":
+            comps = (",\n").join(inner + "  " + json.dumps(c) for c in value)
+            lines.append('%s"components": [\n%s\n%s]' % (inner, comps, inner))
+        elif key == "children":
+            kids = (",\n").join(inner + "  " + dump_node(c, indent + 4).lstrip() for c in value)
+            lines.append('%s"children": [\n%s\n%s]' % (inner, kids, inner))
+        else:
+            lines.append("%s%s: %s" % (inner, json.dumps(key), json.dumps(value)))
+    return pad + "{\n" + ",\n".join(lines) + "\n" + pad + "}"
+
+
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:
-        json.dump(data, out, indent=1)
-        out.write("\n")
+        out.write(dump_node(data, 0) + "\n")
 
 
 def head_attachments():
