@@ -108,6 +108,19 @@ TEST_F(UnlockOffers, WithEveryVideoItemUnlockedNeitherOfferShows) {
     EXPECT_EQ(ButtonFamily(), -1);
 }
 
+TEST_F(UnlockOffers, WithEverythingUnlockedNeitherOfferShows) {
+    Start([] {
+        SectionSettings::SetListLineActives(All<LineType>());
+        SectionSettings::SetListSkinActives(All<SkinType>());
+        SectionSettings::SetListHatActives(All<HatType>());
+    });
+    EXPECT_FALSE(Active("GamePlay/UnlockRandomItem"));
+    EXPECT_FALSE(Popup()->CanOpen());
+    controller->LoadLevel(8);
+    Advance(1);
+    EXPECT_FALSE(Active("ShopUnlockItem"));
+}
+
 struct PopupDraw {
     const char* name;
     bool linesDone, hatsDone, skinsDone;  // every video item of the family unlocked
