@@ -6,11 +6,12 @@
 namespace game {
 
 void SlowMotion::Start(engine::Component* fallbackHost, std::function<void(bool)> changed) {
-    if (running_) return;
+    if (running_ && host_) return;
     engine::Component* host = GameController::instance.get();
     if (!host) host = fallbackHost;
     if (!host) return;
     running_ = true;
+    host_ = host;
     const int generation = ++generation_;
     changed_ = std::move(changed);
     LevelBonus::SetTimeScale(LevelBonus::SlowTimeScale);

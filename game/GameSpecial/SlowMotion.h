@@ -4,9 +4,7 @@
 // fight, so neither a pause, a screen change nor leaving the fight can leave the game slowed.
 #include <functional>
 
-namespace engine {
-class Component;
-}
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -15,7 +13,7 @@ class SlowMotion {
     // Starts a slow motion unless one runs; `changed` hears true now and false when it ends. `fallbackHost`
     // times the end when there is no game controller (a fight loaded on its own).
     static void Start(engine::Component* fallbackHost, std::function<void(bool)> changed);
-    static bool Running() { return running_; }
+    static bool Running() { return running_ && host_; }
     // Ends a running slow motion at once (its host is going away).
     static void EndNow();
 
@@ -23,6 +21,7 @@ class SlowMotion {
     static void End(int generation);
 
     static inline bool running_ = false;
+    static inline engine::Ref<engine::Component> host_;  // a slow motion whose host is gone has ended
     static inline int generation_ = 0;
     static inline std::function<void(bool)> changed_;
 };

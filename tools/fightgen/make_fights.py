@@ -42,7 +42,7 @@ def face_skeleton():
 
 # Body parts of the ragdoll, by name: power as (player, bot), head flag, knockback multiplier.
 POWERS = {
-    'Head': (10, 10), 'Torso': (5, 5),
+    'Head': (10, 6), 'Torso': (5, 5),
     'UpperArmL': (8, 6), 'LowerArmL': (10, 8), 'UpperArmR': (8, 6), 'LowerArmR': (10, 8),
     'UpperLegL': (5, 5), 'LowerLegL': (8, 6), 'UpperLegR': (5, 5), 'LowerLegR': (8, 6),
 }
@@ -204,8 +204,8 @@ def effects():
     write('Sprites/Fight/BarFill.json', sprite('RoundedBox', [1, 1], '#ffffff', None, radius=0.06))
     write('Sprites/Fight/Blade.json', sprite('RoundedBox', [1, 1], '#ffffff', '#1e232d', 0.04, radius=0.05))
     write('Sprites/Fight/Platform.json', sprite('RoundedBox', [1, 1], '#5b6b84', '#1e232d', 0.06, radius=0.12))
-    write('Sprites/Fight/Ground.json', sprite('Box', [1, 1], '#3f4b5e', None))
-    write('Sprites/Fight/Sky.json', sprite('Box', [1, 1], '#cfdeec', None))
+    write('Sprites/Fight/Ground.json', sprite('Box', [1, 1], '#ffffff', None))
+    write('Sprites/Fight/Sky.json', sprite('Box', [1, 1], '#ffffff', None))
     write('Sprites/Fight/Spark.json', sprite('Circle', [1, 1], '#ffffff', None))
     write('Fight/HitNumber.json', {'name': 'HitNumber', 'components': [
         {'type': 'TextMesh', 'text': '', 'size': 0.7, 'color': '#ff3b30', 'outlineWidth': 0.07,
@@ -271,7 +271,8 @@ def arena(n, width=18.0, extra=()):
         box('WallRight', half + 1, 4, 2, 28, 'Sprites/Fight/Ground', order=-10),
         box('Ceiling', 0, 18.5, width + 4, 2, 'Sprites/Fight/Ground', order=-10),
     ]
-    objs[2]['components'][1]['color'] = ground
+    for wall in objs[2:6]:
+        wall['components'][1]['color'] = ground
     objs.extend(extra)
     return objs
 
@@ -291,13 +292,13 @@ def platforms(n):
         out.append({'template': 'Prefabs/Hazards/Saw', 'transform': {'position': [-7.8, 5], 'scale': [1.4, 1.4, 1]}})
         out.append({'template': 'Prefabs/Hazards/Saw', 'transform': {'position': [7.8, 5], 'scale': [1.4, 1.4, 1]}})
     if n > 10:
-        out.append(box('Bump', 0, -5.6, 1.2, 0.8))
+        out.append(box('Ledge', -7.2 if n % 2 else 7.2, 0.8, 2.6, 0.5))
     return out
 
 
 def bonus_levels():
     for n in range(1, 21):
-        bots = 1 + (n - 1) // 4          # 1 bot at level 1, 5 at level 17-20
+        bots = 1 + (n - 1) // 5          # 1 bot at levels 1-5, 4 at levels 16-20
         write('LevelBonus/LevelBonus_%d.json' % n, {
             'name': 'LevelBonus_%d' % n,
             'components': [{'type': 'LevelBonus', 'playerTemplate': 'Fighters/Player',
@@ -324,17 +325,17 @@ def endless():
 
 
 BOSSES = [  # hp, scale, skin, knockback, stronger parts
-    (60, 2.5, '#7d5ba6', 1.3, {'LowerArmL': 10, 'LowerArmR': 10}),
-    (80, 2.7, '#2d6a4f', 1.4, {'LowerArmL': 10, 'LowerArmR': 10, 'Head': 10}),
-    (100, 2.9, '#9d0208', 1.5, {'LowerArmL': 10, 'LowerArmR': 10, 'LowerLegL': 8, 'LowerLegR': 8}),
-    (120, 3.1, '#1d3557', 1.6, {'LowerArmL': 10, 'LowerArmR': 10, 'UpperArmL': 8, 'UpperArmR': 8}),
+    (50, 2.5, '#7d5ba6', 1.3, {'LowerArmL': 10, 'LowerArmR': 10}),
+    (60, 2.7, '#2d6a4f', 1.4, {'LowerArmL': 10, 'LowerArmR': 10, 'Head': 10}),
+    (70, 2.9, '#9d0208', 1.5, {'LowerArmL': 10, 'LowerArmR': 10, 'LowerLegL': 8, 'LowerLegR': 8}),
+    (80, 3.1, '#1d3557', 1.6, {'LowerArmL': 10, 'LowerArmR': 10, 'UpperArmL': 8, 'UpperArmR': 8}),
 ]
 
 
 def fighters():
-    write('Fighters/Player.json', fighter('player', 100, 2.0))
-    for level in range(1, 6):
-        write('Fighters/Bot%d.json' % level, fighter('bot', 20 + 5 * (level - 1), 2.0))
+    write('Fighters/Player.json', fighter('player', 150, 2.0))
+    for tier, hp in enumerate((12, 15, 18, 20, 22), 1):
+        write('Fighters/Bot%d.json' % tier, fighter('bot', hp, 2.0))
     for i, (hp, scale, skin, knock, strong) in enumerate(BOSSES, 1):
         boss = fighter('bot', hp, scale, (skin, knock, strong))
         boss['name'] = 'Boss%d' % i
