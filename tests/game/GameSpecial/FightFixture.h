@@ -35,34 +35,36 @@ class FightTest : public GameSceneTest {
             "EffectShowHit": "Test/HitNumber", "stickManParts": ["#head:StickManPartLvBonus", "#arm:StickManPartLvBonus"],
             "rigidbodies2D": ["#head:RigidBody2D", "#arm:RigidBody2D", "#torso:RigidBody2D"],
             "CameraFollow": "#torso", "Effectx2Damage": ["#boost"]}],
-            "children": [)" + part("Head", "head", "StickMan", true) + "," +
-                                                 part("Arm", "arm", "StickMan", false) + R"(,
+            "children": [)" + part("Head", "head", "StickMan", true) +
+                                             "," + part("Arm", "arm", "StickMan", false) + R"(,
                 {"name": "A"}, {"name": "B"}, {"name": "C"},
                 {"name": "Torso", "id": "torso", "components": [{"type": "RigidBody2D", "gravityScale": 0}],
                  "children": [{"name": "Top"}]},
                 {"name": "Boost", "id": "boost", "active": false}]})");
-        assets.Write("Test/Bot.json", R"({"name": "Bot", "components": [{"type": "StickMan", "HP": 100, "isBot": true,
+        assets.Write("Test/Bot.json",
+                     R"({"name": "Bot", "components": [{"type": "StickMan", "HP": 100, "isBot": true,
             "EffectShowHit": "Test/HitNumber", "stickManParts": ["#head:StickManPartLvBonus", "#arm:StickManPartLvBonus"],
             "rigidbodies2D": ["#torso:RigidBody2D", "#head:RigidBody2D", "#arm:RigidBody2D"],
             "spriteRenderers": ["#head:SpriteRenderer", "#arm:SpriteRenderer"],
             "weaponBotEndLess": ["#knife", "#club"]}],
             "children": [{"name": "Torso", "id": "torso", "components": [{"type": "RigidBody2D", "gravityScale": 0}]},)" +
-                                              part("Head", "head", "StickManAi", true) + "," +
-                                              part("Arm", "arm", "StickManAi", false) + R"(,
+                         part("Head", "head", "StickManAi", true) + "," +
+                         part("Arm", "arm", "StickManAi", false) + R"(,
                 {"name": "Knife", "id": "knife", "active": false}, {"name": "Club", "id": "club", "active": false}]})");
         assets.Write("Test/HitNumber.json", R"({"name": "HitNumber", "id": "n", "components": [
             {"type": "TextMesh"}, {"type": "ShowHitDame", "Showtext": "-", "txtShow": "#n:TextMesh"}]})");
         for (const char* fx : {"Smoke", "Boob", "Heal", "TextHit"})
-            assets.Write(std::string("Test/") + fx + ".json",
-                         std::string(R"({"name": ")") + fx + R"(", "components": [{"type": "PooledEffect"}]})");
+            assets.Write(
+                std::string("Test/") + fx + ".json",
+                std::string(R"({"name": ")") + fx + R"(", "components": [{"type": "PooledEffect"}]})");
     }
 
     // A fight level at "LevelBonus/LevelBonus_1" (and the endless one) with these bot counts.
     void WriteFightLevel(int totalBots) {
         const std::string level = R"({"name": "Fight", "components": [{"type": "LevelBonus",
             "playerTemplate": "Test/Player", "botTemplate": "Test/Bot", "totalBots": )" +
-                                  std::to_string(totalBots) + R"(, "aliveBots": )" + std::to_string(totalBots) +
-                                  "}]}";
+                                  std::to_string(totalBots) + R"(, "aliveBots": )" +
+                                  std::to_string(totalBots) + "}]}";
         assets.Write("LevelBonus/LevelBonus_1.json", level);
         assets.Write("Endless/LevelEndLess.json", level);
     }

@@ -94,7 +94,8 @@ TEST_P(FighterHeal, RaisesTheMaximumOnlyPastOneHundred) {
     EXPECT_EQ(Count("Test/Heal"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FighterHeal, testing::Values(HealRow{60, 100, 110, 110}, HealRow{30, 100, 80, 100}));
+INSTANTIATE_TEST_SUITE_P(Table, FighterHeal,
+                         testing::Values(HealRow{60, 100, 110, 110}, HealRow{30, 100, 80, 100}));
 
 TEST_F(FightTest, ADamageBoostLastsSevenSeconds) {
     StartFight(UIController::GAME_MODE::LEVEL);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/GameSpecial/EnemyFollow.h"
-#include "game/GameSpecial/GameSpecial.h"
 #include "game/GameSpecial/FightFixture.h"
+#include "game/GameSpecial/GameSpecial.h"
 #include "game/Utils/SectionSettings.h"
 
 namespace game::test {
@@ -74,8 +74,10 @@ TEST_P(EndlessBots, GrowTougherWithTheKills) {
 
 INSTANTIATE_TEST_SUITE_P(Table, EndlessBots,
                          testing::Values(EndlessRow{1, 10, "", false}, EndlessRow{12, 20, "#ff0000", false},
-                                         EndlessRow{20, 20, "#ff0000", true}, EndlessRow{21, 20, "#ff69b4", true},
-                                         EndlessRow{22, 30, "#ff69b4", true}, EndlessRow{100, 100, "#800080", false},
+                                         EndlessRow{20, 20, "#ff0000", true},
+                                         EndlessRow{21, 20, "#ff69b4", true},
+                                         EndlessRow{22, 30, "#ff69b4", true},
+                                         EndlessRow{100, 100, "#800080", false},
                                          EndlessRow{101, 100, "#800080", false}),
                          [](const auto& info) { return "Bot" + std::to_string(info.param.bot); });
 
