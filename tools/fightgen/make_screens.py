@@ -196,7 +196,7 @@ def weapon_shop():
         entries.append(node(name, [
             rect([0.5, 0.5], [0.5, 0.5], [x, y], [240, 290]),
             image('#ffffff', 'Sprites/UI/Frame', True),
-            {'type': 'Button', 'onClick': ['ShopWeaponItem.OnItemClick'], 'targetGraphic': '#%s:UiImage' % oid},
+            {'type': 'Button', 'onClick': ['#%s:ShopWeaponItem.OnItemClick' % oid], 'targetGraphic': '#%s:UiImage' % oid},
             {'type': 'ShopWeaponItem', 'Data': {'Type': name, 'UnlockType': unlock,
                                                  'WeaponTemplatePath': 'Shop/Weapon/' + name,
                                                  'IconUnlockPath': 'Shop/WeaponReward/' + name},
