@@ -39,14 +39,11 @@ void BM_EndlessFightFrame(benchmark::State& state) {
         return;
     }
     engine::Harness& h = world.harness();
-    world.ui().game_Mode = game::UIController::GAME_MODE::ENDLESS;
-    world.controller().LoadEndLess();
-    game::LevelBonus* fight = world.controller().CurrentLevelBonus.get();
+    game::LevelBonus* fight = world.LoadEndless();
     if (!fight) {
         state.SkipWithError("the endless level did not load");
         return;
     }
-    world.ui().gameSpecial->OnOpen();
     h.Advance(4.5f);  // the countdown
     const int kills = static_cast<int>(state.range(0));
     while (fight->spawnedBots - 1 < kills) {

@@ -8,10 +8,9 @@
 namespace game {
 
 void PooledEffect::OnEnable() {
-    for (engine::ParticleEffect* fx : gameObject()->GetComponentsInChildren<engine::ParticleEffect>()) {
+    pendingPlay = true;
+    for (engine::ParticleEffect* fx : gameObject()->GetComponentsInChildren<engine::ParticleEffect>())
         fx->Clear();
-        fx->Play();
-    }
     engine::Ref<engine::SceneObject> self = gameObject();
     Delay(seconds, [self] {
         if (!self) return;
@@ -21,6 +20,13 @@ void PooledEffect::OnEnable() {
         else
             self->SetActive(false);
     });
+}
+
+void PooledEffect::Update() {
+    if (!pendingPlay) return;
+    pendingPlay = false;
+    for (engine::ParticleEffect* fx : gameObject()->GetComponentsInChildren<engine::ParticleEffect>())
+        fx->Play();
 }
 
 ENGINE_REGISTER_COMPONENT(PooledEffect)

@@ -8,8 +8,11 @@ namespace game {
 class PooledEffect : public engine::Component {
   public:
     float seconds = 1;
+    // The pool places the effect after switching it on: its particles start on its first frame there.
+    bool pendingPlay = false;
 
     void OnEnable() override;
+    void Update() override;
 
     template <class F>
     static void Describe(F& f) {

@@ -70,6 +70,7 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
     // When the distance to the bot stops shrinking (a platform between them), the player walks toward the
     // middle of the arena for a moment, as a person would go round the platform.
     float best = 1e9f, sinceProgress = 0, detour = 0;
+    bool slowShot = false;
     for (int i = 0; i < frames && level && !level->IsWin() && !level->IsLose(); ++i) {
         engine::Vec2 d;
         const float distance = Distance(*level);
@@ -89,11 +90,14 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
             h.PointerMove({centre.x + d.x * reach, centre.y + d.y * reach});
         else
             h.PointerMove(centre);
-        if (!shots_.empty() && i == static_cast<int>(20 / FightWorld::FrameTime))
+        if (!shots_.empty() && i == static_cast<int>(MidShotSeconds / FightWorld::FrameTime))
             h.Screenshot(shots_ + "-mid.png");
+        if (!shots_.empty() && !slowShot && level->IsSlowing && i > 60) {
+            h.Screenshot(shots_ + "-slow.png");
+            slowShot = true;
+        }
         h.Step();
     }
-    if (!shots_.empty()) h.Screenshot(shots_ + "-end.png");
     if (level && !level->IsWin() && !level->IsLose()) {
         std::printf("  undecided: %d of %d bots out, %d to beat\n", level->spawnedBots, level->totalBots,
                     level->aliveBots);
@@ -113,7 +117,11 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
             if (fighter && !fighter->isBot) result.playerHp = fighter->HP;
     }
     result.gameSeconds = static_cast<float>(engine::Time::timeAsDouble() - start);
-    h.Advance(1);  // the result screen opens
+    h.Advance(1.5f);  // the result screen opens
+    if (!shots_.empty()) {
+        h.Screenshot(shots_ + "-result.png");
+        h.Step();
+    }
     return result;
 }
 

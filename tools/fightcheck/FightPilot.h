@@ -20,10 +20,12 @@ class FightPilot {
   public:
     static constexpr float MaxRealSeconds = 240;
     static constexpr float AimAbove = 1;
+    static constexpr float MidShotSeconds = 7;
     static constexpr float StuckSeconds = 2.5f;
     static constexpr float DetourSeconds = 1.2f;
 
-    // `shots`: a file prefix for a screenshot 20 s into the fight and one at its end; empty for none.
+    // `shots`: a file prefix for screenshots 7 s into the fight, at its first slow motion and of the result
+    // screen; empty for none.
     FightPilot(FightWorld& world, std::string shots) : world_(world), shots_(std::move(shots)) {}
 
     // Steers until the fight is decided (or time runs out), then lets the result screen open.

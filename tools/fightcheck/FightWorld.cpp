@@ -53,6 +53,12 @@ game::LevelBonus* FightWorld::LoadBoss(int k) {
     return Open(controller_->CurrentLevelBonus.get());
 }
 
+game::LevelBonus* FightWorld::LoadEndless() {
+    controller_->LoadEndLess();
+    ui_->game_Mode = game::UIController::GAME_MODE::ENDLESS;
+    return Open(controller_->CurrentLevelBonus.get());
+}
+
 engine::Vec2 FightWorld::JoystickCentre() const {
     auto* rect = engine::RectTransform::Of(*ui_->gameSpecial->joystick->gameObject());
     return rect ? rect->ScreenRect().Center() : engine::Vec2{};

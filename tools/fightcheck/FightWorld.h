@@ -27,6 +27,7 @@ class FightWorld {
     // Bonus level n (1-20), or boss k (1-4) from the game controller's boss list; null when it did not load.
     game::LevelBonus* LoadBonus(int n);
     game::LevelBonus* LoadBoss(int k);
+    game::LevelBonus* LoadEndless();
 
     engine::Harness& harness() { return h_; }
     game::GameController& controller() { return *controller_; }

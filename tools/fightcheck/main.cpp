@@ -5,7 +5,8 @@
 //   fightcheck            bonus levels 1-20 and bosses 1-4
 //   fightcheck N...       bonus levels N
 //   fightcheck --boss K   boss K (may be repeated)
-//   --shots DIR           a screenshot of each fight mid-way and at its end, in DIR
+//   --shots DIR           screenshots of each fight (mid-way, a slow motion, the result screen) in DIR,
+//                         and of the lose screens of a given-up level and of an endless run
 //
 // Exit status: 0 when every fight checked was won, 1 when one was not, 2 for a bad command line.
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScratchFolder.h"
+#include "tools/fightcheck/FightLooks.h"
 #include "tools/fightcheck/FightPilot.h"
 #include "tools/fightcheck/FightWorld.h"
 
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(folder.path().string());
     int lost = 0;
     for (const Fight& fight : fights) lost += !Check(fight, shots);
+    if (!shots.empty() && !fightcheck::FightLooks::Write(shots)) {
+        std::fprintf(stderr, "fightcheck: the lose screens could not be shown\n");
+        ++lost;
+    }
     std::printf("fightcheck: %zu of %zu fights won\n", fights.size() - static_cast<size_t>(lost),
                 fights.size());
     return lost == 0 ? 0 : 1;

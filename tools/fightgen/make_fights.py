@@ -37,6 +37,9 @@ def face_skeleton():
     for n in range(1, 16):
         anims['z-%02d-1-hit' % n] = hurt
     head['animations'] = anims
+    # The open mouth as a capsule: the skeleton draws a circle attachment as a blot over the whole head.
+    head['skins']['default']['attachments']['mouth']['ouch'] = {'shape': 'Capsule', 'size': [0.07, 0.09],
+                                                                'fill': '#1e232d'}
     write('Skeletons/FighterHead.json', head)
 
 
@@ -223,7 +226,7 @@ def effects():
 
     def burst(name, colors, count, speed, size):
         write('Fight/%s.json' % name, {'name': name, 'components': [
-            {'type': 'ParticleEffect', 'burstCount': count, 'lifetime': 0.5, 'lifetimeVariation': 0.3,
+            {'type': 'ParticleEffect', 'playOnAwake': False, 'burstCount': count, 'lifetime': 0.5, 'lifetimeVariation': 0.3,
              'speed': speed, 'speedVariation': 0.6, 'spread': 360, 'gravity': 0.5, 'startColor': colors[0],
              'endColor': colors[1], 'startSize': size, 'endSize': size * 0.2, 'sortingOrder': 30},
             {'type': 'PooledEffect', 'seconds': 0.8}]})

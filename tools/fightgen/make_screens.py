@@ -238,15 +238,14 @@ def faces(prefix, y):
 def win_screen():
     write('Screens/WinSpecial.json', node('WinSpecial', [
         full(), {'type': 'CanvasGroup', 'alpha': 0},
-        {'type': 'WinSpecial', 'container': '#root:CanvasGroup', 'rootShowLevel': '#frame', 'tittleText': '#title:Text',
+        {'type': 'WinSpecial', 'container': '#root:CanvasGroup', 'tittleText': '#title:Text',
          'buttonNext': '#next:Button', 'listButton': ['#rewardNext', '#next'],
-         'fxWin': ['#confettiA:ParticleEffect', '#confettiB:ParticleEffect'],
          'faceImages': ['#face0:UiImage', '#face1:UiImage', '#face2:UiImage', '#face3:UiImage'],
          'faceImagesBoss': '#faceBoss:UiImage', 'smilingFace': 'Sprites/Fight/FaceHappy',
          'smilingFaceBoss': 'Sprites/Fight/FaceBossHappy', 'noSmilingFaceBoss': 'Sprites/Fight/FaceBossSad',
          'slider': '#progress:Slider'}], [
         node('TopBand', [rect([0, 1], [1, 1], [0, 0], [0, 560], [0.5, 1]), image('#1d2b42e0', raycast=True)], [
-            node('Title', [rect([0.5, 1], [0.5, 1], [0, -200], [1000, 140]), text('PERFECT!', 100, '#ffd60a', width=8)],
+            node('Title', [rect([0.5, 1], [0.5, 1], [0, -200], [1000, 140]), text('PERFECT!', 80, '#ffd60a', width=7)],
                  oid='title'),
             node('Progress', [rect([0.5, 1], [0.5, 1], [0, -400], [760, 40]),
                               {'type': 'Slider', 'minValue': 0, 'maxValue': 5, 'wholeNumbers': True, 'value': 0,
@@ -259,15 +258,6 @@ def win_screen():
         ] + [dict(f, components=[dict(f['components'][0], anchorMin=[0.5, 1], anchorMax=[0.5, 1]),
                                  f['components'][1]]) for f in faces('face', -400)]),
         node('BottomBand', [rect([0, 0], [1, 0], [0, 0], [0, 640], [0.5, 0]), image('#1d2b42e0', raycast=True)]),
-        node('Frame', [rect([0.5, 0.5], [0.5, 0.5], [0, 80], [10, 10])], oid='frame'),
-        node('ConfettiA', [rect([0, 1], [0, 1], [160, -560], [10, 10]),
-                           {'type': 'ParticleEffect', 'loop': True, 'rate': 40, 'lifetime': 2, 'speed': 6,
-                            'direction': 60, 'spread': 40, 'gravity': 3, 'startColor': '#ffd60a',
-                            'endColor': '#ff3b30', 'startSize': 0.25, 'endSize': 0.15}], oid='confettiA', active=False),
-        node('ConfettiB', [rect([1, 1], [1, 1], [-160, -560], [10, 10]),
-                           {'type': 'ParticleEffect', 'loop': True, 'rate': 40, 'lifetime': 2, 'speed': 6,
-                            'direction': 120, 'spread': 40, 'gravity': 3, 'startColor': '#4aa8ff',
-                            'endColor': '#46c36f', 'startSize': 0.25, 'endSize': 0.15}], oid='confettiB', active=False),
         pill_button('BtnRewardNext', 'rewardNext', [0.5, 0], [0, 470], [520, 120], 'WinSpecial.OnClickRewardNextLevel',
                     '#ff7a45', '#c4532a', '250', pop=0.1, badge='Sprites/UI/Play'),
         pill_button('BtnNext', 'next', [0.5, 0], [0, 300], [400, 110], 'WinSpecial.OnClickNextLevel', '#4aa8ff',
@@ -282,7 +272,9 @@ def lose_screen():
          'listButton': ['#replay', '#skip']}], [
         node('Dim', [full(), image('#0d1420d0', raycast=True)]),
         node('Title', [rect([0.5, 0.5], [0.5, 0.5], [0, 420], [1000, 160]), text('YOU LOST!', 120, '#ff4d4d', width=8)]),
-        node('Face', [rect([0.5, 0.5], [0.5, 0.5], [0, 120], [300, 300]), image('#ffffff', 'Sprites/Fight/FaceSad')]),
+        node('Skull', [rect([0.5, 0.5], [0.5, 0.5], [0, 120], [260, 300]), image('#ffffff', 'Sprites/Ragdoll/Skull')], [
+            node('EyeL', [rect([0.5, 0.5], [0.5, 0.5], [-50, 20], [60, 70]), image('#ffffff', 'Sprites/Ragdoll/SkullEye')]),
+            node('EyeR', [rect([0.5, 0.5], [0.5, 0.5], [50, 20], [60, 70]), image('#ffffff', 'Sprites/Ragdoll/SkullEye')])]),
         pill_button('BtnReplay', 'replay', [0.5, 0], [0, 620], [460, 120], 'LoseSpecialPopup.OnClickReplayLevel',
                     '#4aa8ff', '#2c73c0', 'REPLAY', pop=0.1),
         pill_button('BtnSkip', 'skip', [0.5, 0], [0, 440], [460, 120], 'LoseSpecialPopup.NextLevel', '#ff7a45',
