@@ -270,8 +270,8 @@ def arena(n, width=18.0, extra=()):
             {'type': 'SpriteRenderer', 'sprite': 'Sprites/Level/Sun', 'sortingOrder': -99,
              'size': [3, 3]}]},
         box('Ground', 0, -16, width + 40, 20, 'Sprites/Fight/Ground', order=-10),
-        box('WallLeft', -half - 1, 4, 2, 28, 'Sprites/Fight/Ground', order=-10),
-        box('WallRight', half + 1, 4, 2, 28, 'Sprites/Fight/Ground', order=-10),
+        box('WallLeft', -half - 6, 4, 12, 28, 'Sprites/Fight/Ground', order=-10),
+        box('WallRight', half + 6, 4, 12, 28, 'Sprites/Fight/Ground', order=-10),
         box('Ceiling', 0, 18.5, width + 4, 2, 'Sprites/Fight/Ground', order=-10),
     ]
     for wall in objs[2:6]:

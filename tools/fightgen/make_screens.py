@@ -63,7 +63,7 @@ def display(delay):
 
 
 def round_button(name, oid, anchor, pos, size, handler, face, shadow, icon=None, label=None, pop=None,
-                 icon_size=0.55, extra_children=()):
+                 icon_size=0.55, extra_children=(), back=False):
     comps = [rect(anchor, anchor, pos, [size, size]),
              {'type': 'Button', 'onClick': [handler], 'targetGraphic': '#%sFace:UiImage' % oid}]
     if pop is not None:
@@ -72,6 +72,8 @@ def round_button(name, oid, anchor, pos, size, handler, face, shadow, icon=None,
     if icon:
         face_children.append(node('Icon', [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [size * icon_size] * 2),
                                            image('#ffffff', icon)]))
+        if back:
+            face_children[-1]['transform'] = {'rotation': 180}
     if label:
         face_children.append(node('Label', [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [size, size]),
                                             text(label, int(size * 0.3))]))
@@ -99,12 +101,13 @@ def pill_button(name, oid, anchor, pos, size, handler, face, shadow, label, pop=
 
 def back_button(handler, oid='back'):
     return round_button('BtnBack', oid, [0, 1], [95, -115], 130, handler, '#9b6bff', '#6a43c4',
-                        'Sprites/UI/Play', icon_size=0.4)
+                        'Sprites/UI/Play', icon_size=0.4, back=True)
 
 
 def header(title):
     return node('Header', [rect([0, 1], [1, 1], [0, 0], [0, 230], [0.5, 1]), image('#1d2b42')], [
-        node('Title', [rect([0.5, 0.5], [0.5, 0.5], [40, -10], [800, 120]), text(title, 80, width=6)])])
+        # Left of the coin counter, which stands over the header's right end.
+        node('Title', [rect([0.5, 0.5], [0.5, 0.5], [-100, -10], [600, 120]), text(title, 62, width=6)])])
 
 
 def sky():
@@ -127,8 +130,8 @@ def mode_screen():
             node('Shadow', [rect([0, 0], [1, 1], [0, -16], [0, 0]), image(shadow, 'Sprites/UI/Panel')]),
             node('Face', [full(), image(color, 'Sprites/UI/Panel')], [
                 node('Icon', [rect([0, 0.5], [0, 0.5], [150, 0], [200, 200]), image('#ffffff', icon)]),
-                node('Title', [rect([0, 0.5], [1, 0.5], [130, 50], [-300, 120]), text(title, 76, width=6)]),
-                node('Sub', [rect([0, 0.5], [1, 0.5], [130, -60], [-300, 80]), text(sub, 40, outline=None)]),
+                node('Title', [rect([0, 0.5], [1, 0.5], [130, 50], [-300, 120]), text(title, 72, width=6)]),
+                node('Sub', [rect([0, 0.5], [1, 0.5], [120, -60], [-280, 80]), text(sub, 32, outline=None)]),
             ], oid=oid + 'Face')], oid=oid)
 
     write('Screens/GameModePopup.json', node('GameModePopup', [
@@ -195,13 +198,13 @@ def weapon_shop():
         unlock = 'Gacha' if i == 5 else 'Video'
         entries.append(node(name, [
             rect([0.5, 0.5], [0.5, 0.5], [x, y], [240, 290]),
-            image('#ffffff', 'Sprites/UI/Frame', True),
+            image('#ffffff', 'Sprites/Fight/SlotLocked', True),
             {'type': 'Button', 'onClick': ['#%s:ShopWeaponItem.OnItemClick' % oid], 'targetGraphic': '#%s:UiImage' % oid},
             {'type': 'ShopWeaponItem', 'Data': {'Type': name, 'UnlockType': unlock,
                                                  'WeaponTemplatePath': 'Shop/Weapon/' + name,
                                                  'IconUnlockPath': 'Shop/WeaponReward/' + name},
-             '_image': '#%s:UiImage' % oid, '_spriteLock': 'Sprites/UI/Panel', '_spriteUse': 'Sprites/UI/Frame',
-             '_spriteActive': 'Sprites/UI/Panel', '_adsIcon': '#%sAds' % oid, '_tickIcon': '#%sTick' % oid,
+             '_image': '#%s:UiImage' % oid, '_spriteLock': 'Sprites/Fight/SlotLocked',
+             '_spriteUse': 'Sprites/Fight/SlotEquipped', '_spriteActive': 'Sprites/Fight/SlotOwned', '_adsIcon': '#%sAds' % oid, '_tickIcon': '#%sTick' % oid,
              '_gachaIcon': '#%sGacha' % oid}], [
             node('Blade', [rect([0.5, 0.5], [0.5, 0.5], [0, 20], [44, 60 + 24 * i]), image(colors[i], 'Sprites/UI/PillPlain')]),
             node('Name', [rect([0.5, 0], [0.5, 0], [0, 36], [230, 50]), text(name.upper(), 30, '#1d2b42', None)]),
@@ -296,6 +299,13 @@ def lose_screen():
     ], oid='root'))
 
 
+def slot_sprites():
+    for name, fill, outline in (('SlotLocked', '#c9d1dc', '#22324a'), ('SlotOwned', '#ffffff', '#22324a'),
+                                ('SlotEquipped', '#d6f5df', '#2e9e57')):
+        write('Sprites/Fight/%s.json' % name,
+              {'shape': 'RoundedBox', 'radius': 40, 'fill': fill, 'outline': outline, 'outlineWidth': 10})
+
+
 def face_sprites():
     write('Sprites/Fight/FaceSad.json', {'shape': 'Circle', 'fill': '#9aa5b1', 'outline': '#22324a', 'outlineWidth': 8})
     write('Sprites/Fight/FaceHappy.json', {'shape': 'Circle', 'fill': '#ffd60a', 'outline': '#22324a', 'outlineWidth': 8})
@@ -305,6 +315,7 @@ def face_sprites():
 
 if __name__ == '__main__':
     face_sprites()
+    slot_sprites()
     mode_screen()
     fight_screen()
     weapon_shop()
