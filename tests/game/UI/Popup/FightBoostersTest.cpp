@@ -91,6 +91,24 @@ TEST_F(FightBoostersTest, DamageInTheAdLookWithFiveHundredOnlySwitchesThenPaysFo
     EXPECT_EQ(part->power, power);
 }
 
+TEST_F(FightBoostersTest, TheWeaponBoosterSwapsThePlayersHeldRandomWeapon) {
+    StartBonus([] { Coins(500); });
+    Advance(CountdownTime);
+    Hud()->firstClickBoosterWeapon = true;
+    auto held = [&] {
+        int n = 0;
+        for (auto& weapon : Player()->WeaponRandom) n += weapon->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(held(), 0);
+    for (int tap = 1; tap <= 3; ++tap) {
+        Press("GameSpecial/BtnWeapon");
+        EXPECT_EQ(held(), 1) << "one weapon at a time, tap " << tap;
+        EXPECT_EQ(SectionSettings::NumberOfCoin(), 500 - 200 * std::min(tap, 2));
+    }
+    EXPECT_FALSE(Hud()->firstClickBoosterWeapon) << "with 100 coins left the third tap turned to the ad look";
+}
+
 TEST_F(FightBoostersTest, NoBoosterWorksOnceTheFightIsDecided) {
     StartBonus([] { Coins(500); });
     Advance(CountdownTime);
