@@ -1,6 +1,7 @@
 #include "game/GameSpecial/StickMan.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Random.h"

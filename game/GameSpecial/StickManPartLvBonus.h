@@ -3,45 +3,15 @@
 // the difference of powers (twice on a head), a head that meets an equal or weaker part hurts both sides
 // by its power, and both parts push each other apart. Damage goes to a side through the static events,
 // never to one fighter.
-#include <functional>
-#include <vector>
-
 #include "engine/physics/RigidBody2D.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sequence/Sequence.h"
+#include "game/GameSpecial/StaticEvent.h"
 
 namespace game {
 
 class StickMan;
-
-// A multicast list of handlers; a handler is removed by the id its registration returned.
-template <class... Args>
-class StaticEvent {
-  public:
-    using Handler = std::function<void(Args...)>;
-    int Add(Handler handler) {
-        handlers_.push_back({++lastId_, std::move(handler)});
-        return lastId_;
-    }
-    void Remove(int id) {
-        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
-    }
-    bool HasHandlers() const { return !handlers_.empty(); }
-    void Raise(Args... args) const {
-        // A handler may subscribe or leave while the event runs: run over a copy.
-        const std::vector<Entry> copy = handlers_;
-        for (const Entry& e : copy) e.handler(args...);
-    }
-
-  private:
-    struct Entry {
-        int id;
-        Handler handler;
-    };
-    std::vector<Entry> handlers_;
-    int lastId_ = 0;
-};
 
 class StickManPartLvBonus : public engine::Component {
   public:
