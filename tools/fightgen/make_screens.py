@@ -306,6 +306,21 @@ def slot_sprites():
               {'shape': 'RoundedBox', 'radius': 40, 'fill': fill, 'outline': outline, 'outlineWidth': 10})
 
 
+def coming_soon():
+    write('Screens/ComingSoon.json', node('ComingSoon', [
+        full(), {'type': 'CanvasGroup', 'alpha': 0},
+        {'type': 'ComingSoon', 'container': '#root:CanvasGroup'}], [
+        node('Dim', [full(), image('#0d1420d0', raycast=True)]),
+        card([0, 100], [860, 520], [
+            node('Title', [rect([0.5, 0.5], [0.5, 0.5], [0, 90], [800, 120]), text('COMING SOON', 76, '#1d2b42', None)]),
+            node('Body', [rect([0.5, 0.5], [0.5, 0.5], [0, -40], [800, 80]),
+                          text('More fights are on their way!', 40, '#54627a', None)]),
+        ]),
+        pill_button('BtnBack', 'soonBack', [0.5, 0], [0, 520], [400, 110], 'ComingSoon.OnClickBack', '#9b6bff',
+                    '#6a43c4', 'BACK'),
+    ], oid='root'))
+
+
 def face_sprites():
     write('Sprites/Fight/FaceSad.json', {'shape': 'Circle', 'fill': '#9aa5b1', 'outline': '#22324a', 'outlineWidth': 8})
     write('Sprites/Fight/FaceHappy.json', {'shape': 'Circle', 'fill': '#ffd60a', 'outline': '#22324a', 'outlineWidth': 8})
@@ -321,3 +336,4 @@ if __name__ == '__main__':
     weapon_shop()
     win_screen()
     lose_screen()
+    coming_soon()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Slider.h"
+#include "game/UI/Popup/ComingSoon.h"
 #include "game/UI/Popup/FightScreensFixture.h"
 #include "game/UI/Popup/WinSpecial.h"
 
@@ -129,6 +130,28 @@ TEST_F(ModeScreensTest, AnEndlessRunEndingWithTheFifthBotOutCountsFourKills) {
     EXPECT_TRUE(Active("GameModePopup"));
     EXPECT_EQ(ui->game_Mode, UIController::GAME_MODE::NORMAL);
     Step();
+    EXPECT_EQ(Fight(), nullptr);
+}
+
+TEST_F(ModeScreensTest, ComingSoonLeavesOnlyTheEndlessFight) {
+    StartBonus();
+    ui->comingSoon->OnOpen();
+    Press("ComingSoon/BtnBack");
+    Advance(FadeTime + 0.1f);
+    EXPECT_TRUE(Active("ComingSoon")) << "outside the endless fight the back button does nothing";
+    EXPECT_NE(Fight(), nullptr);
+    ui->comingSoon->OnClose();
+
+    Press("GameSpecial/BtnBack");
+    Advance(FadeTime + 0.1f);
+    Press("GameModePopup/BtnEndless");
+    Step(2);
+    ui->comingSoon->OnOpen();
+    Press("ComingSoon/BtnBack");
+    Advance(FadeTime + 0.1f);
+    EXPECT_FALSE(Active("ComingSoon"));
+    EXPECT_FALSE(Active("GameSpecial"));
+    EXPECT_TRUE(Active("GameModePopup"));
     EXPECT_EQ(Fight(), nullptr);
 }
 
