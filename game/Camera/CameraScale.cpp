@@ -10,6 +10,7 @@
 #include "game/GameController/GameController.h"
 #include "game/GameSpecial/GameSpecial.h"
 #include "game/GameSpecial/LevelBonus.h"
+#include "game/GameSpecial/StickMan.h"
 #include "game/UI/Popup/UIController.h"
 
 namespace game {
@@ -38,9 +39,17 @@ bool CameraScale::FightIsFollowed() const {
     return ui && ui->gameSpecial && ui->gameSpecial->followCamera;
 }
 
-// The fighters' follow points come with the fighters; a fight without any leaves the camera where it is.
+// Every fighter's follow point; a fight without any leaves the camera where it is.
 std::vector<engine::Vec2> CameraScale::FollowPoints() const {
-    return {};
+    std::vector<engine::Vec2> points;
+    GameController* controller = GameController::instance.get();
+    if (!controller || !controller->CurrentLevelBonus) return points;
+    for (auto& fighter : controller->CurrentLevelBonus->sticMans) {
+        if (!fighter || !fighter->CameraFollow) continue;
+        engine::Vec3 p = fighter->CameraFollow->position();
+        points.push_back({p.x, p.y});
+    }
+    return points;
 }
 
 CameraScale::Framing CameraScale::FrameFollowPoints(const std::vector<engine::Vec2>& points,

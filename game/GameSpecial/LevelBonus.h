@@ -1,27 +1,85 @@
 #pragma once
-// Root of a fight level (bonus, boss or endless). The fight itself (fighters, bots, slow motion) is
-// still to come; this holds the result the game controller records.
+// Root of a fight level (bonus, boss or endless): spawns the player's fighter and the bots one after
+// another, scales the endless bots as kills mount, keeps the best kill record and runs the slow motion
+// of hits. The game controller loads it, records its result and destroys it.
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Transform.h"
 
 namespace game {
 
+class EnemyFollow;
+class StickMan;
+
 class LevelBonus : public engine::Component {
   public:
+    static constexpr int CoinsPerKill = 10;
+    static constexpr float SlowTimeScale = 0.175f;
+    static constexpr float SlowRealSeconds = 1.1f;
+    static constexpr float FixedStep = 0.02f;
+
+    std::vector<engine::Ref<StickMan>> sticMans;  // the player first; bots leave when they die
     bool isLevelBossBonus = false;
+    std::string playerTemplate;
+    std::string botTemplate;
+    engine::Vec3 spawnPointPlayer{-4.67f, -1.87f, 0};
+    engine::Vec3 spawnPointBot{4.67f, -1.87f, 0};
+    std::vector<engine::Ref<engine::Transform>> spawnPointEndLess;
+    int totalBots = 1;
+    bool firstSpawn = false;
+    int spawnedBots = 0;
+    int aliveBots = 1;
+    engine::Ref<engine::SceneObject> player;
+    engine::Ref<EnemyFollow> AI;
+    int HPBotEndLess = 10;
+    engine::Color ColorBotEndLess{0, 0, 0, 1};
+    bool IsSlowing = false;
 
     bool IsWin() const { return isWin_; }
     void SetIsWin(bool value) { isWin_ = value; }
     bool IsLose() const { return isLose_; }
     void SetIsLose(bool value) { isLose_ = value; }
 
+    static float TimeScale();
+    // 1 restores the 0.02 s physics step; any other scale shrinks the step with it.
+    static void SetTimeScale(float value);
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void SpawnPlayer();
+    void SpawnBot();
+    void SpawnBotEndLess();
+    void UpdateBotEndlessStats();
+    void UpdateBestKillUI();
+    void SpawnWepon();
+    void Win();
+    void Lose();
+    void Slow();
+
     template <class F>
     static void Describe(F& f) {
         f.Field("isLevelBossBonus", &LevelBonus::isLevelBossBonus);
+        f.Field("playerTemplate", &LevelBonus::playerTemplate);
+        f.Field("botTemplate", &LevelBonus::botTemplate);
+        f.Field("spawnPointPlayer", &LevelBonus::spawnPointPlayer);
+        f.Field("spawnPointBot", &LevelBonus::spawnPointBot);
+        f.Field("spawnPointEndLess", &LevelBonus::spawnPointEndLess);
+        f.Field("totalBots", &LevelBonus::totalBots);
+        f.Field("aliveBots", &LevelBonus::aliveBots);
+        f.Field("HPBotEndLess", &LevelBonus::HPBotEndLess);
     }
 
   private:
+    engine::SceneObject* SpawnFighter(const std::string& path, engine::Vec3 at);
+    void AttachBot(engine::SceneObject* bot);
+
     bool isWin_ = false;
     bool isLose_ = false;
+    int slowHandler_ = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The records of the catalogue, one per entry, filled in the shop screen's template. The path defaults
+// The records of the catalogue, one per entry, filled in the shop screen's template (the weapon record
+// is the weapon shop's, in ShopWeaponData.h). The path defaults
 // are the folders a new record starts in; each entry completes them to its item's own resource.
 #include <string>
 
@@ -8,7 +9,7 @@
 #include "game/Shop/LineType.h"
 #include "game/Shop/ShopItemUnlockType.h"
 #include "game/Shop/SkinType.h"
-#include "game/Shop/WeaponType.h"
+#include "game/Shop/ShopWeaponData.h"
 
 namespace game {
 
@@ -58,21 +59,6 @@ struct ShopHatData {
         f.Field("HatTemplatePath", &ShopHatData::HatTemplatePath);
         f.Field("AttachmentName", &ShopHatData::AttachmentName);
         f.Field("IconUnlockPath", &ShopHatData::IconUnlockPath);
-    }
-};
-
-struct ShopWeaponData {
-    WeaponType Type = WeaponType::Normal;
-    ShopSpecialItemUnlockType UnlockType = ShopSpecialItemUnlockType::Video;
-    std::string WeaponTemplatePath = "Shop/Weapon";  // the weapon a fighter holds
-    std::string IconUnlockPath = "Shop/WeaponReward";
-
-    template <class F>
-    static void Describe(F& f) {
-        f.Field("Type", &ShopWeaponData::Type);
-        f.Field("UnlockType", &ShopWeaponData::UnlockType);
-        f.Field("WeaponTemplatePath", &ShopWeaponData::WeaponTemplatePath);
-        f.Field("IconUnlockPath", &ShopWeaponData::IconUnlockPath);
     }
 };
 

@@ -8,7 +8,9 @@
 #include "game/Event/EventDispacher.h"
 #include "game/Event/EventName.h"
 #include "game/Player/StickManPart.h"
+#include "game/Shop/ShopGameSpecial.h"
 #include "game/Shop/ShopPopup.h"
+#include "game/UI/Popup/UIController.h"
 #include "game/Utils/SectionSettings.h"
 
 namespace game {
@@ -68,12 +70,12 @@ void ShopListenEvent::UpdateData(ShopDataType type) {
 }
 
 void ShopListenEvent::ShowWeapon() {
-    ShopPopup* shop = ShopPopup::Current();
-    ShopWeaponItem* weapon = shop ? shop->FindWeapon(SectionSettings::CurrentWeaponActive()) : nullptr;
-    if (!weapon || weapon->Data.WeaponTemplatePath.empty() || !_weaponParent) return;
+    UIController* ui = UIController::instance.get();
+    ShopGameSpecial* weapons = ui ? ui->shopGameSpecialPopup.get() : nullptr;
+    const std::string path = weapons ? weapons->CurrentWeaponTemplatePath() : std::string();
+    if (path.empty() || !_weaponParent) return;
     // A template that does not load leaves the weapon in hand.
-    engine::SceneObject* held =
-        engine::Templates::Instantiate(weapon->Data.WeaponTemplatePath, _weaponParent.get());
+    engine::SceneObject* held = engine::Templates::Instantiate(path, _weaponParent.get());
     if (!held) return;
     if (_currentWeapon) scene().Destroy(_currentWeapon.get());
     _currentWeapon = held;

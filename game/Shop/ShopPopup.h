@@ -7,8 +7,7 @@
 //
 // For the daily reward, the gacha and the offers: LockedLines / LockedSkins / LockedHats list the items
 // still locked of one unlock way, Find* give an item's entry (its icon, colour, paths), Change* unlock
-// and equip. The weapon records of the catalogue sit here too (shopWeaponItems), for the weapon shop and
-// the fighters' weapon wearers.
+// and equip. Weapons are the weapon shop's (ShopGameSpecial).
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "game/Shop/ShopHatItem.h"
 #include "game/Shop/ShopLineItem.h"
 #include "game/Shop/ShopSkinItem.h"
-#include "game/Shop/ShopWeaponItem.h"
 
 namespace game {
 
@@ -34,7 +32,6 @@ class ShopPopup : public engine::Component {
     std::vector<engine::Ref<ShopLineItem>> shopLineItem;
     std::vector<engine::Ref<ShopSkinItem>> shopSkinItem;
     std::vector<engine::Ref<ShopHatItem>> shopHatItems;
-    std::vector<engine::Ref<ShopWeaponItem>> shopWeaponItems;
 
     std::vector<LineType> ListLineActives;
     std::vector<SkinType> ListSkinActives;
@@ -74,7 +71,6 @@ class ShopPopup : public engine::Component {
     ShopLineItem* FindLine(LineType type);
     ShopSkinItem* FindSkin(SkinType type);
     ShopHatItem* FindHat(HatType type);
-    ShopWeaponItem* FindWeapon(WeaponType type);
     // The equipped entries; before InitData, the entries of the stored types.
     ShopLineItem* EquippedLine();
     ShopSkinItem* EquippedSkin();
@@ -96,7 +92,6 @@ class ShopPopup : public engine::Component {
         f.Field("shopLineItem", &ShopPopup::shopLineItem);
         f.Field("shopSkinItem", &ShopPopup::shopSkinItem);
         f.Field("shopHatItems", &ShopPopup::shopHatItems);
-        f.Field("shopWeaponItems", &ShopPopup::shopWeaponItems);
         f.Field("_lineToggle", &ShopPopup::_lineToggle);
         f.Field("_skinToggle", &ShopPopup::_skinToggle);
         f.Field("_hatToggle", &ShopPopup::_hatToggle);

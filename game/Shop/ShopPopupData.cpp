@@ -116,10 +116,6 @@ ShopHatItem* ShopPopup::FindHat(HatType type) {
     return catalogue::Find(shopHatItems, type, reported_, "hat");
 }
 
-ShopWeaponItem* ShopPopup::FindWeapon(WeaponType type) {
-    return catalogue::Find(shopWeaponItems, type, reported_, "weapon");
-}
-
 ShopLineItem* ShopPopup::EquippedLine() {
     return CurrentLine ? CurrentLine.get() : FindLine(SectionSettings::CurrentLineActive());
 }

@@ -23,8 +23,6 @@ SKIN_NAMES = {"Normal": "skin-normal", "Skin1": "skin-blue", "Skin2": "skin-gree
 SKIN_WAYS = {"Skin5": "SpecialBonus"}
 HATS = ["Normal"] + ["Hat%d" % i for i in range(1, 27)]
 HAT_WAYS = {"Hat3": "SpecialBonus", "Hat7": "Gacha", "Hat10": "Gacha", "Hat22": "Gacha", "Hat24": "Gacha"}
-WEAPONS = ["Normal"] + ["Weapon%d" % i for i in range(1, 6)]
-WEAPON_WAYS = {"Weapon5": "Gacha"}
 
 HAT_SIZE = 0.72          # world units of a hat picture on the head
 HAT_LIFT = 0.2 * HAT_SIZE  # the picture's centre above the head's top (its brim sits at y = -0.2 of it)
@@ -133,11 +131,6 @@ def hat_data(name):
             "AttachmentName": "hair/shop/" + name if worn else "", "IconUnlockPath": "Shop/HatReward/" + name}
 
 
-def weapon_data(name):
-    return {"Type": name, "UnlockType": WEAPON_WAYS.get(name, "Video"), "WeaponTemplatePath": "Shop/Weapon/" + name,
-            "IconUnlockPath": "Shop/WeaponReward/" + name}
-
-
 def tab_page(name, id, active, entries):
     return node(name, [rt((0.5, 1), (0, -820), (940, 1120))], entries, id=id, active=active)
 
@@ -180,12 +173,10 @@ def shop_screen():
              for n, p in zip(SKINS, grid(len(SKINS), 3, 280, 30))]
     hats = [entry("ShopHatItem", n, hat_data(n), "Shop/HatReward/" + n, 172, p, "hat" + n)
             for n, p in zip(HATS, grid(len(HATS), 5, 172, 16))]
-    weapons = [entry("ShopWeaponItem", n, weapon_data(n), "Shop/WeaponReward/" + n, 172, (0, 0), "weapon" + n)
-               for n in WEAPONS]
     ref = lambda prefix, names, kind: ["#%s%s:%s" % (prefix, n, kind) for n in names]
     shop = {"type": "ShopPopup", "container": "#shop:CanvasGroup",
             "shopLineItem": ref("line", LINES, "ShopLineItem"), "shopSkinItem": ref("skin", SKINS, "ShopSkinItem"),
-            "shopHatItems": ref("hat", HATS, "ShopHatItem"), "shopWeaponItems": ref("weapon", WEAPONS, "ShopWeaponItem"),
+            "shopHatItems": ref("hat", HATS, "ShopHatItem"),
             "_lineToggle": "#tabLines:Toggle", "_skinToggle": "#tabSkins:Toggle", "_hatToggle": "#tabHats:Toggle",
             "_lineTab": "#pageLines", "_skinTab": "#pageSkins", "_hatTab": "#pageHats",
             "_unlockRandomItem": "#shopOffer:UnlockRandomItem", "nativeAd": "#shopNativeAd:NativeAdSlot"}
@@ -200,7 +191,6 @@ def shop_screen():
         tab_page("Lines", "pageLines", True, lines),
         tab_page("Skins", "pageSkins", False, skins),
         tab_page("Hats", "pageHats", False, hats),
-        node("Weapons", [rt(size=(10, 10))], weapons, active=False),
         node("NativeAd", [rt((0.5, 0), (110, 130), (660, 170)), image("#e9eef4", "Sprites/UI/Pill", raycast=True),
                           {"type": "NativeAdSlot"}], id="shopNativeAd"),
         offer_button("shopOffer", (160, 130), 170),

@@ -19,6 +19,7 @@
 #include "game/UI/DailyBonus/DailyReward.h"
 #include "game/UI/Gacha/GachaPopup.h"
 #include "game/UI/ListLevel/ListLevelNew.h"
+#include "game/UI/Popup/ComingSoon.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/Home.h"

@@ -14,6 +14,7 @@
 
 namespace game {
 
+class ComingSoon;
 class CrossAdsEvent;
 class DailyReward;
 class FlyViewManager;
@@ -67,6 +68,7 @@ class UIController : public engine::Component {
     engine::Ref<LoseSpecialPopup> loseSpecialPopup;
     engine::Ref<LoseSpecialEndlessPopup> loseSpecialEndlessPopup;
     engine::Ref<GameModePopup> gameModePopup;
+    engine::Ref<ComingSoon> comingSoon;
     engine::Ref<DailyReward> dailyReward;
     engine::Ref<GachaPopup> gachaPopup;
     engine::Ref<RoomPopup> roomPopup;
@@ -122,6 +124,7 @@ class UIController : public engine::Component {
         f.Field("loseSpecialPopup", &UIController::loseSpecialPopup);
         f.Field("loseSpecialEndlessPopup", &UIController::loseSpecialEndlessPopup);
         f.Field("gameModePopup", &UIController::gameModePopup);
+        f.Field("comingSoon", &UIController::comingSoon);
         f.Field("dailyReward", &UIController::dailyReward);
         f.Field("gachaPopup", &UIController::gachaPopup);
         f.Field("roomPopup", &UIController::roomPopup);

@@ -8,6 +8,8 @@
 #include "game/Event/EventName.h"
 #include "game/Player/StickManPart.h"
 #include "game/Shop/ShopCatalogue.h"
+#include "game/Shop/ShopGameSpecial.h"
+#include "game/Shop/ShopWeaponItem.h"
 #include "game/Shop/ShopScreenFixture.h"
 #include "game/Utils/PlayerPrefsX.h"
 
@@ -51,7 +53,7 @@ TEST_F(ShopCatalogue, AFreshInstallOwnsEntryZeroOfEachTabAndShowsTheRestLocked) 
     ExpectComplete<LineType>(shop->shopLineItem);
     ExpectComplete<SkinType>(shop->shopSkinItem);
     ExpectComplete<HatType>(shop->shopHatItems);
-    ExpectComplete<WeaponType>(shop->shopWeaponItems);
+    ExpectComplete<WeaponType>(ui->shopGameSpecialPopup->shopWeaponItem);
     ExpectFreshState(shop->shopLineItem, "line");
     ExpectFreshState(shop->shopSkinItem, "skin");
     ExpectFreshState(shop->shopHatItems, "hat");

@@ -13,6 +13,7 @@
 #include "engine/testing/Harness.h"
 #include "game/Event/EventDispacher.h"
 #include "game/Event/EventName.h"
+#include "game/Shop/ShopGameSpecial.h"
 #include "game/Shop/ShopPopup.h"
 #include "game/UI/Popup/UIController.h"
 #include "game/Utils/SectionSettings.h"
@@ -24,7 +25,7 @@ constexpr const char* kScene = R"({"objects": [
     {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
         {"name": "Shop", "id": "shop", "active": false, "components": [{"type": "RectTransform"},
             {"type": "ShopPopup", "shopLineItem": ["#line0", "#line1"], "shopSkinItem": ["#skin0", "#skin1"],
-             "shopHatItems": ["#hat0"], "shopWeaponItems": ["#weapon0", "#weapon1", "#weapon2"]}],
+             "shopHatItems": ["#hat0"]}],
          "children": [
             {"name": "L0", "id": "line0", "components": [{"type": "ShopLineItem",
                 "Data": {"Type": "Line", "MaterialPath": "solid"}}]},
@@ -34,14 +35,18 @@ constexpr const char* kScene = R"({"objects": [
                 "Data": {"Type": "Normal", "SkinColor": "#ffffff", "SkinName": "skin-normal"}}]},
             {"name": "S1", "id": "skin1", "components": [{"type": "ShopSkinItem",
                 "Data": {"Type": "Skin1", "SkinColor": "#3366ff", "SkinName": "skin-blue"}}]},
-            {"name": "H0", "id": "hat0", "components": [{"type": "ShopHatItem", "Data": {"Type": "Normal"}}]},
+            {"name": "H0", "id": "hat0", "components": [{"type": "ShopHatItem", "Data": {"Type": "Normal"}}]}]},
+        {"name": "WeaponShop", "id": "weaponShop", "active": false, "components": [{"type": "RectTransform"},
+            {"type": "ShopGameSpecial", "shopWeaponItem": ["#weapon0", "#weapon1", "#weapon2"]}],
+         "children": [
             {"name": "W0", "id": "weapon0", "components": [{"type": "ShopWeaponItem",
                 "Data": {"Type": "Normal", "WeaponTemplatePath": "Weapons/Fist"}}]},
             {"name": "W1", "id": "weapon1", "components": [{"type": "ShopWeaponItem",
                 "Data": {"Type": "Weapon1", "WeaponTemplatePath": "Weapons/Axe"}}]},
             {"name": "W2", "id": "weapon2", "components": [{"type": "ShopWeaponItem",
                 "Data": {"Type": "Weapon2", "WeaponTemplatePath": "Weapons/Lost"}}]}]}]},
-    {"name": "UIController", "components": [{"type": "UIController", "shopPopup": "#shop"}]},
+    {"name": "UIController", "components": [{"type": "UIController", "shopPopup": "#shop",
+        "shopGameSpecialPopup": "#weaponShop"}]},
     {"name": "Line", "id": "line", "components": [{"type": "LineRenderer"},
         {"type": "ShopListenEvent", "_dataType": "Line", "_lineRenderer": "#line:LineRenderer"}]},
     {"name": "Body", "id": "body", "components": [{"type": "SpriteRenderer"},
@@ -107,21 +112,21 @@ TEST_F(Wearers, ShowTheStoredItemsAtFirstAndFollowEveryChange) {
 
 TEST_F(Wearers, AWeaponIsHeldOnTheHingeAndATemplateThatDoesNotLoadLeavesTheOldOne) {
     SectionSettings::SetCurrentWeaponActive(WeaponType::Weapon1);
+    SectionSettings::SetListWeaponActives({WeaponType::Normal, WeaponType::Weapon1});
     Boot();
+    ShopGameSpecial* weapons = UIController::instance->shopGameSpecialPopup.get();
     ASSERT_EQ(Hand()->childCount(), 1);
     engine::SceneObject* axe = Hand()->GetChild(0)->gameObject();
     EXPECT_EQ(axe->name(), "Axe");
     EXPECT_EQ(Get<engine::HingeJoint2D>("Fighter/Hand")->connectedBody(),
               axe->GetComponent<engine::RigidBody2D>());
 
-    SectionSettings::SetCurrentWeaponActive(WeaponType::Weapon2);
-    EventDispacher<>::Dispatch(EventName::On_Weapon_Changed);
+    weapons->ChangeWeapon(WeaponType::Weapon2);
     h.Step();
     ASSERT_EQ(Hand()->childCount(), 1);
     EXPECT_EQ(Hand()->GetChild(0)->gameObject()->name(), "Axe");
 
-    SectionSettings::SetCurrentWeaponActive(WeaponType::Normal);
-    EventDispacher<>::Dispatch(EventName::On_Weapon_Changed);
+    weapons->ChangeWeapon(WeaponType::Normal);
     h.Step();
     ASSERT_EQ(Hand()->childCount(), 1) << "the axe is gone";
     EXPECT_EQ(Hand()->GetChild(0)->gameObject()->name(), "Fist");

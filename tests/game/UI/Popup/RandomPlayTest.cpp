@@ -1,6 +1,6 @@
 // A player who presses whatever is on screen, flings the stickman anywhere and taps at random, for minutes
-// of game time, through every screen those touches reach (advertisements included): the game never logs
-// an error, the coins it paid never go away, and the progress stays in range.
+// of game time, through every screen those touches reach (advertisements and fights included): the game
+// never logs an error, coins go only to the fight boosters' price, and the progress stays in range.
 #include <iterator>
 #include <map>
 #include <random>
@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/GameSpecial/LevelBonus.h"
 #include "game/UI/Popup/GameScreensFixture.h"
 
 namespace game::test {
@@ -76,6 +77,9 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
     if (GetParam().roughNetworks) sandbox = RoughSandbox();
     Start();
     int lowestCoins = 0;
+    int fights = 0;
+    engine::Ref<LevelBonus> fight;
+    int botsBeaten = 0;
     for (float played = 0; played < 300;) {
         engine::Vec2 at{x(random), y(random)};
         const unsigned kind = random() % 10;
@@ -91,11 +95,26 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
         const float wait = pause(random);
         Advance(wait);
         played += wait;
-        // Coins only grow here: nothing on these screens spends them yet.
-        EXPECT_GE(SectionSettings::NumberOfCoin(), lowestCoins);
-        lowestCoins = SectionSettings::NumberOfCoin();
+        // Only a fight booster spends coins, and never into debt.
+        const int coins = SectionSettings::NumberOfCoin();
+        EXPECT_GE(coins, 0);
+        if (coins < lowestCoins) {
+            EXPECT_NE(controller->CurrentLevelBonus, nullptr) << "coins went away outside a fight";
+        }
+        lowestCoins = coins;
+        // A fight counts once, and every bot it sends counts too.
+        if (controller->CurrentLevelBonus && controller->CurrentLevelBonus != fight) {
+            fight = controller->CurrentLevelBonus;
+            ++fights;
+            botsBeaten = 0;
+        }
+        if (fight && fight->spawnedBots - 1 > botsBeaten) {
+            fights += fight->spawnedBots - 1 - botsBeaten;
+            botsBeaten = fight->spawnedBots - 1;
+        }
     }
-    EXPECT_GT(log().Count("Load Level"), 2) << "the play went through several levels";
+    EXPECT_GT(log().Count("Load Level") + fights, 2)
+        << "the play went through several levels, fights or bots";
     for (const engine::LogLine& line : log().Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     const int last = store().GetInt("LastLevelKey", 1);
