@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/UI/Popup/GameScreensFixture.h"
+#include "game/UI/Room/RoomCellView.h"
 
 namespace game::test {
 namespace {
@@ -61,6 +62,7 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
     if (GetParam().roughNetworks) sandbox = RoughSandbox();
     Start();
     int lowestCoins = 0;
+    int ownedItems = static_cast<int>(SectionSettings::GetListRoomUnlocks().size());
     for (float played = 0; played < 300;) {
         engine::Vec2 at{x(random), y(random)};
         const unsigned kind = random() % 10;
@@ -76,9 +78,11 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
         const float wait = pause(random);
         Advance(wait);
         played += wait;
-        // Coins only grow here: nothing on these screens spends them yet.
-        EXPECT_GE(SectionSettings::NumberOfCoin(), lowestCoins);
+        // Coins only grow, but for furniture bought in the room: 200 for each item newly owned at most.
+        const int owned = static_cast<int>(SectionSettings::GetListRoomUnlocks().size());
+        EXPECT_GE(SectionSettings::NumberOfCoin(), lowestCoins - RoomCellView::Price * (owned - ownedItems));
         lowestCoins = SectionSettings::NumberOfCoin();
+        ownedItems = owned;
     }
     EXPECT_GT(log().Count("Load Level"), 2) << "the play went through several levels";
     for (const engine::LogLine& line : log().Lines())
