@@ -13,6 +13,7 @@
 #include "game/UI/Popup/UIController.h"
 #include "game/UI/Room/InputManager.h"
 #include "game/UI/Room/MovingZone.h"
+#include "game/UI/Room/RoomCoinCollision.h"
 #include "game/UI/Room/RoomItem.h"
 #include "game/UI/Room/RoomPopup.h"
 #include "game/Utils/InputUtil.h"
@@ -165,15 +166,19 @@ void Room::PlayRandomIdle() {
 int Room::CoinIconsFor(long long minutes) {
     constexpr long long capFrom = static_cast<long long>(MinutesPerCoin) * (MaxCoinsPerRun + 1);
     if (minutes >= capFrom) return MaxCoinsPerRun;
-    return static_cast<int>(minutes / MinutesPerCoin);  // zero or less while the clock is behind the claim
+    return minutes < 0
+               ? 0
+               : static_cast<int>(minutes / MinutesPerCoin);  // none while the clock is behind the claim
 }
 
 void Room::GenerateCoinIcon() {
     if (locked_ || !coinTemplate || coinRandomTrans.empty()) return;
     auto since = DateTime::Now() - SectionSettings::RoomCoinLastClaimed();
     long long minutes = std::chrono::duration_cast<std::chrono::minutes>(since).count();
-    int n = CoinIconsFor(minutes);
     engine::Transform* parent = container ? container->transform() : transform();
+    // The floor holds at most one run's worth: a room left open for hours must not fill up without end.
+    int lying = static_cast<int>(parent->gameObject()->GetComponentsInChildren<RoomCoinCollision>().size());
+    int n = std::min(CoinIconsFor(minutes), MaxCoinsPerRun - lying);
     for (int i = 0; i < n; ++i) {
         engine::Transform* point = coinRandomTrans[RandomIndex(coinRandomTrans)].get();
         if (!point) continue;
