@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/render/LinePainter.h"
+
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(LineRenderer)
@@ -35,7 +37,11 @@ void LineRenderer::Render(Canvas2D& canvas) {
     std::vector<Vec2> points;
     points.reserve(positions.size());
     for (Vec3 p : positions) points.push_back(p.xy());
-    canvas.StrokePath(points, loop, width, color, Style());
+    const LineStyle* style = Style();
+    if (style && !style->layers.empty())
+        LinePainter::Draw(canvas, points, loop, width, color, *style);
+    else
+        canvas.StrokePath(points, loop, width, color, style);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A line through a list of points, in world space or in its object's space, of a width in world units,
 // drawn in a line style (its material): "solid", "dashed", "dotted", a registered style, or the resource
-// path of a style file.
+// path of a style file (a pattern, or layers of strokes and repeated sprites).
 #include <string>
 #include <vector>
 
@@ -11,7 +11,7 @@
 namespace engine {
 
 class LineRenderer final : public Renderer {
-public:
+  public:
     std::vector<Vec3> positions;
     bool useWorldSpace = true;
     bool loop = false;  // joins the last point to the first
@@ -39,7 +39,7 @@ public:
         f.Field("material", &LineRenderer::material_);
     }
 
-private:
+  private:
     const LineStyle* Style();
 
     std::string material_ = "solid";

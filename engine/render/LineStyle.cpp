@@ -86,13 +86,21 @@ const LineStyle* LineStyle::Load(std::string_view name) {
                      "dashdot) or a style file; drawing it solid");
     }
     // Registered either way, so a missing style is reported only once.
-    if (!ok) loaded.pattern.clear();
+    if (!ok) {
+        loaded.pattern.clear();
+        loaded.layers.clear();
+    }
     Register(loaded);
     return Find(name);
 }
 
 void LineStyle::Register(LineStyle style) {
     for (float& len : style.pattern) len = std::max(len, 0.f);
+    for (LineLayer& layer : style.layers) {
+        for (float& len : layer.pattern) len = std::max(len, 0.f);
+        layer.spacing = std::max(layer.spacing, 0.05f);
+        layer.waveLength = std::max(layer.waveLength, 0.05f);
+    }
     std::string key = style.name;
     Styles()[key] = std::move(style);
 }

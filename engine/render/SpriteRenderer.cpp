@@ -56,22 +56,25 @@ void SpriteRenderer::Render(Canvas2D& canvas) {
     if (!sprite || color.a <= 0) return;
     ApplyPlacement(canvas);
     if (flipX || flipY) canvas.Scale({flipX ? -1.f : 1.f, flipY ? -1.f : 1.f});
-    Vec2 drawSize = drawnSize();
-    if (sprite->shape == SpriteShape::Image) {
-        canvas.DrawImage(sprite->pixels, {-drawSize.x / 2, -drawSize.y / 2, drawSize.x, drawSize.y}, color);
-        return;
-    }
-    RenderShape(canvas, drawSize);
+    DrawSprite(canvas, *sprite, drawnSize(), color);
 }
 
-void SpriteRenderer::RenderShape(Canvas2D& canvas, Vec2 drawSize) const {
-    Color fill = sprite->fill * color, line = sprite->outline * color;
+void SpriteRenderer::DrawSprite(Canvas2D& canvas, const Sprite& sprite, Vec2 drawSize, Color tint) {
+    if (sprite.shape == SpriteShape::Image) {
+        canvas.DrawImage(sprite.pixels, {-drawSize.x / 2, -drawSize.y / 2, drawSize.x, drawSize.y}, tint);
+        return;
+    }
+    RenderShape(canvas, sprite, drawSize, tint);
+}
+
+void SpriteRenderer::RenderShape(Canvas2D& canvas, const Sprite& sprite, Vec2 drawSize, Color tint) {
+    Color fill = sprite.fill * tint, line = sprite.outline * tint;
     float width =
-        std::min(sprite->outlineWidth, std::min(std::fabs(drawSize.x), std::fabs(drawSize.y)) * 0.5f);
+        std::min(sprite.outlineWidth, std::min(std::fabs(drawSize.x), std::fabs(drawSize.y)) * 0.5f);
     bool outlined = width > 0 && line.a > 0;
     // The fill stops under the middle of the outline, so no fill colour bleeds past its outer edge.
     std::vector<Vec2> path =
-        ShapeOutline(*sprite, drawSize, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
+        ShapeOutline(sprite, drawSize, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
     if (fill.a > 0) canvas.FillPolygon(path, fill);
     if (outlined) canvas.StrokePath(path, true, width, line);
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class SpriteRenderer final : public Renderer {
-public:
+  public:
     SpritePtr sprite;
     Color color = Color::White();
     bool flipX = false, flipY = false;
@@ -16,6 +16,8 @@ public:
     // The size drawn, in local units.
     Vec2 drawnSize() const;
     void Render(Canvas2D& canvas) override;
+    // Draws a sprite of the given size centred on the canvas's origin, tinted.
+    static void DrawSprite(Canvas2D& canvas, const Sprite& sprite, Vec2 size, Color tint);
 
     template <class F>
     static void Describe(F& f) {
@@ -27,8 +29,8 @@ public:
         f.Field("size", &SpriteRenderer::size);
     }
 
-private:
-    void RenderShape(Canvas2D& canvas, Vec2 drawSize) const;
+  private:
+    static void RenderShape(Canvas2D& canvas, const Sprite& sprite, Vec2 drawSize, Color tint);
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "game/GameController/TaskUtil.h"
 #include "game/Level/LevelContent.h"
 #include "game/Player/Tags.h"
+#include "game/Shop/ShopPopup.h"
 #include "game/Sound/SoundManager.h"
 #include "game/Utils/SectionSettings.h"
 
@@ -24,17 +25,16 @@ constexpr float kFireShake = 0.15f, kFireShakeBase = 0.08f, kFireShakeStrength =
 
 }  // namespace
 
-// Until the shop's catalogue is in, every skin is the default white and a hat other than the default
-// one leaves its loose copy from "Shop/Hat/" and the hat's name.
 engine::Color StickManPart::SkinColor() {
-    return engine::Color::White();
+    ShopPopup* shop = ShopPopup::Current();
+    ShopSkinItem* skin = shop ? shop->EquippedSkin() : nullptr;
+    return skin ? skin->Data.SkinColor : engine::Color::White();
 }
 
 std::string StickManPart::HatTemplatePath() {
-    HatType hat = SectionSettings::CurrentHatActive();
-    if (hat == HatType::Normal) return {};
-    const char* name = engine::EnumToName(hat);
-    return name ? std::string("Shop/Hat/") + name : std::string();
+    ShopPopup* shop = ShopPopup::Current();
+    ShopHatItem* hat = shop ? shop->EquippedHat() : nullptr;
+    return hat ? hat->Data.HatTemplatePath : std::string();
 }
 
 void StickManPart::Awake() {

@@ -46,7 +46,7 @@ TEST_F(RagdollTemplate, HasTenPlayerPartsNineBreakableJointsAndTheirEffects) {
     EXPECT_TRUE(head->_isHead);
     ASSERT_TRUE(head->HatPosition);
     ASSERT_TRUE(head->_skeltonAnimation);
-    EXPECT_TRUE(head->_skeltonAnimation->SetAttachment(StickManPart::HatSlot, "hair/shop/cap"));
+    EXPECT_TRUE(head->_skeltonAnimation->SetAttachment(StickManPart::HatSlot, "hair/shop/Hat1"));
     for (const engine::LogLine& line : h.log().Lines())
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }

@@ -15,6 +15,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TempAssets.h"
 #include "game/Player/PartFixture.h"
+#include "game/Shop/ShopPopup.h"
+#include "game/UI/Popup/UIController.h"
 #include "game/Utils/SectionSettings.h"
 
 namespace game::test {
@@ -200,12 +202,22 @@ TEST_F(JointBreak, TheHeadLosesItsHatOnce) {
     assets.Write("Shop/Hat/Hat3.json", R"({"name": "LooseHat", "components": [
         {"type": "RigidBody2D", "mass": 2, "gravityScale": 0}, {"type": "BoxCollider2D", "size": [0.4, 0.2]}]})");
     SectionSettings::SetCurrentHatActive(HatType::Hat3);
+    // A shop whose catalogue knows the worn hat's loose copy.
+    engine::SceneObject* shopObject = h.Create("Shop");
+    auto* shop = shopObject->AddComponent<ShopPopup>();
+    for (HatType type : {HatType::Normal, HatType::Hat3}) {
+        auto* hat = h.Create("Hat", shopObject->transform())->AddComponent<ShopHatItem>();
+        hat->Data.Type = type;
+        hat->Data.HatTemplatePath = type == HatType::Normal ? "" : "Shop/Hat/Hat3";
+        shop->shopHatItems.push_back(hat);
+    }
+    h.Create("UIController")->AddComponent<UIController>()->shopPopup = shop;
 
     StickManPart* head = Part("Head", {-1, 0}, torso);
     engine::SceneObject* face = h.Create("Face", head->transform());
     auto* headSkeleton = face->AddComponent<engine::SkeletonAnimation>();
     headSkeleton->SetSkeletonData("Skeletons/StickHead");
-    ASSERT_TRUE(headSkeleton->SetAttachment(StickManPart::HatSlot, "hair/shop/cap"));
+    ASSERT_TRUE(headSkeleton->SetAttachment(StickManPart::HatSlot, "hair/shop/Hat1"));
     head->_skeltonAnimation = headSkeleton;
     head->HatPosition = h.Create("HatPosition", head->transform())->transform();
     head->_isHead = true;

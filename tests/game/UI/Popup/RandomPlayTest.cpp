@@ -1,12 +1,15 @@
 // A player who presses whatever is on screen, flings the stickman anywhere and taps at random, for minutes
 // of game time, through every screen those touches reach (advertisements included): the game never logs
 // an error, the coins it paid never go away, and the progress stays in range.
+#include <iterator>
+#include <map>
 #include <random>
 #include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/UI/Popup/GameScreensFixture.h"
 #include "game/UI/Room/RoomCellView.h"
 
@@ -33,16 +36,28 @@ struct Player {
 
 class RandomPlay : public GameScreensTest, public testing::WithParamInterface<Player> {
   protected:
-    // The centre of a button a player could press now, if there is one.
+    // The centre of a button a player could press now (one not covered by another screen), if there is one.
+    // Sibling buttons (a grid of catalogue entries, a row of list cells) count as one choice together, so
+    // a screen with many entries does not hold the player longer than one with a few buttons.
     bool SomeButton(engine::Vec2& at) {
-        std::vector<engine::Vec2> centres;
+        std::map<const engine::Transform*, std::vector<engine::Vec2>> groups;
         for (engine::Button* button : h().scene().FindObjectsOfType<engine::Button>())
             if (button->isActiveAndEnabled() && button->IsInteractable())
-                if (auto* rect = engine::RectTransform::Of(*button->gameObject()))
-                    centres.push_back(rect->ScreenRect().Center());
-        if (centres.empty()) return false;
-        at = centres[random() % centres.size()];
+                if (auto* rect = engine::RectTransform::Of(*button->gameObject())) {
+                    const engine::Vec2 centre = rect->ScreenRect().Center();
+                    if (OnTop(*button->gameObject(), centre))
+                        groups[button->transform()->parent()].push_back(centre);
+                }
+        if (groups.empty()) return false;
+        auto group = std::next(groups.begin(), static_cast<long>(random() % groups.size()));
+        at = group->second[random() % group->second.size()];
         return true;
+    }
+    bool OnTop(const engine::SceneObject& button, engine::Vec2 screen) {
+        for (engine::SceneObject* hit = engine::UiRaycaster::TopHit(h().scene(), screen); hit;
+             hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
+            if (hit == &button) return true;
+        return false;
     }
     // Where the stickman's torso is on screen, when a level is up.
     bool Torso(engine::Vec2& at) {

@@ -1,0 +1,79 @@
+#pragma once
+// The records of the catalogue, one per entry, filled in the shop screen's template. The path defaults
+// are the folders a new record starts in; each entry completes them to its item's own resource.
+#include <string>
+
+#include "engine/core/Vector.h"
+#include "game/Shop/HatType.h"
+#include "game/Shop/LineType.h"
+#include "game/Shop/ShopItemUnlockType.h"
+#include "game/Shop/SkinType.h"
+#include "game/Shop/WeaponType.h"
+
+namespace game {
+
+struct ShopLineData {
+    LineType Type = LineType::Line;
+    ShopItemUnlockType UnlockType = ShopItemUnlockType::Video;
+    std::string MaterialPath = "Shop/Line/";          // the drag line's material
+    std::string IconUnlockPath = "Shop/LineReward/";  // icon of the offers and the gacha
+
+    template <class F>
+    static void Describe(F& f) {
+        f.Field("Type", &ShopLineData::Type);
+        f.Field("UnlockType", &ShopLineData::UnlockType);
+        f.Field("MaterialPath", &ShopLineData::MaterialPath);
+        f.Field("IconUnlockPath", &ShopLineData::IconUnlockPath);
+    }
+};
+
+struct ShopSkinData {
+    SkinType Type = SkinType::Normal;
+    ShopItemUnlockType UnlockType = ShopItemUnlockType::Video;
+    std::string IconUnlockPath = "Shop/SkinReward/";
+    engine::Color SkinColor = engine::Color::White();  // tint of the ragdoll's body-part sprites
+    std::string SkinName = "skin-";                    // skin of the room character's skeleton
+
+    template <class F>
+    static void Describe(F& f) {
+        f.Field("Type", &ShopSkinData::Type);
+        f.Field("UnlockType", &ShopSkinData::UnlockType);
+        f.Field("IconUnlockPath", &ShopSkinData::IconUnlockPath);
+        f.Field("SkinColor", &ShopSkinData::SkinColor);
+        f.Field("SkinName", &ShopSkinData::SkinName);
+    }
+};
+
+struct ShopHatData {
+    HatType Type = HatType::Normal;
+    ShopItemUnlockType UnlockType = ShopItemUnlockType::Video;
+    std::string HatTemplatePath = "Shop/Hat/";  // the loose hat that flies off a broken head
+    std::string AttachmentName = "hair/shop/";  // shown in the head's "hat-shop" slot; empty: no hat
+    std::string IconUnlockPath = "Shop/HatReward/";
+
+    template <class F>
+    static void Describe(F& f) {
+        f.Field("Type", &ShopHatData::Type);
+        f.Field("UnlockType", &ShopHatData::UnlockType);
+        f.Field("HatTemplatePath", &ShopHatData::HatTemplatePath);
+        f.Field("AttachmentName", &ShopHatData::AttachmentName);
+        f.Field("IconUnlockPath", &ShopHatData::IconUnlockPath);
+    }
+};
+
+struct ShopWeaponData {
+    WeaponType Type = WeaponType::Normal;
+    ShopSpecialItemUnlockType UnlockType = ShopSpecialItemUnlockType::Video;
+    std::string WeaponTemplatePath = "Shop/Weapon";  // the weapon a fighter holds
+    std::string IconUnlockPath = "Shop/WeaponReward";
+
+    template <class F>
+    static void Describe(F& f) {
+        f.Field("Type", &ShopWeaponData::Type);
+        f.Field("UnlockType", &ShopWeaponData::UnlockType);
+        f.Field("WeaponTemplatePath", &ShopWeaponData::WeaponTemplatePath);
+        f.Field("IconUnlockPath", &ShopWeaponData::IconUnlockPath);
+    }
+};
+
+}  // namespace game

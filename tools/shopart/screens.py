@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""Writes the shop's data: the catalogue in the shop screen's template (Screens/Shop), the offer popup's
+template (Screens/ShopUnlockItem), the loose hats (Shop/Hat/HatN) and the hat attachments of the head's
+skeleton (the "hat-shop" slot of Skeletons/StickHead).
+
+Unlock ways are chosen here: most items for one rewarded advertisement, a handful only in the gacha (lines
+and hats, the gacha's prizes), and the golden crown with the golden skin as the special pair.
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+FONT = "Fonts/DejaVuSans-Bold"
+INK = "#22324a"
+
+LINES = ["Line", "Brick", "Chain", "Coil", "Grass", "Ice", "Musical", "Rainbow", "Rock", "Rope"]
+LINE_WAYS = {"Musical": "Gacha", "Rainbow": "Gacha"}
+SKINS = {"Normal": "#ffffff", "Skin1": "#5aa9f0", "Skin2": "#62c96b", "Skin3": "#ff8fc0", "Skin4": "#a17ee6",
+         "Skin5": "#f5c542"}
+SKIN_NAMES = {"Normal": "skin-normal", "Skin1": "skin-blue", "Skin2": "skin-green", "Skin3": "skin-pink",
+              "Skin4": "skin-purple", "Skin5": "skin-gold"}
+SKIN_WAYS = {"Skin5": "SpecialBonus"}
+HATS = ["Normal"] + ["Hat%d" % i for i in range(1, 27)]
+HAT_WAYS = {"Hat3": "SpecialBonus", "Hat7": "Gacha", "Hat10": "Gacha", "Hat22": "Gacha", "Hat24": "Gacha"}
+WEAPONS = ["Normal"] + ["Weapon%d" % i for i in range(1, 6)]
+WEAPON_WAYS = {"Weapon5": "Gacha"}
+
+HAT_SIZE = 0.72          # world units of a hat picture on the head
+HAT_LIFT = 0.2 * HAT_SIZE  # the picture's centre above the head's top (its brim sits at y = -0.2 of it)
+
+
+def rt(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
+    d = {"type": "RectTransform"}
+    if stretch:
+        d.update(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, 0], sizeDelta=[0, 0])
+    else:
+        d.update(anchorMin=list(anchor), anchorMax=list(anchor), anchoredPosition=[round(pos[0], 1), round(pos[1], 1)],
+                 sizeDelta=[round(size[0], 1), round(size[1], 1)])
+    if pivot:
+        d["pivot"] = list(pivot)
+    return d
+
+
+def image(color="#ffffff", sprite=None, raycast=False, **kw):
+    d = {"type": "UiImage", "color": color}
+    if sprite:
+        d["sprite"] = sprite
+    if not raycast:
+        d["raycastTarget"] = False
+    d.update(kw)
+    return d
+
+
+def text(value, size, color="#ffffff", outline=True, **kw):
+    d = {"type": "Text", "text": value, "font": FONT, "fontSize": size, "color": color, "alignment": "MiddleCenter",
+         "raycastTarget": False, "wrap": False}
+    if outline:
+        d.update(outline=True, outlineColor=INK, outlineWidth=max(3, size // 14))
+    d.update(kw)
+    return d
+
+
+def node(name, components, children=None, id=None, active=None):
+    d = {"name": name}
+    if id:
+        d["id"] = id
+    if active is not None:
+        d["active"] = active
+    d["components"] = components
+    if children:
+        d["children"] = children
+    return d
+
+
+def badge(name, id, anchor, pos, size, color, icon=None, label=None):
+    kids = []
+    if icon:
+        kids.append(node("Icon", [rt(size=(size * 0.5, size * 0.5)), image(sprite=icon)]))
+    if label:
+        kids.append(node("Label", [rt(size=(size, size)), text(label, int(size * 0.62))]))
+    return node(name, [rt(anchor, pos, (size, size)), image(color, "Sprites/UI/RoundFace")], kids, id=id, active=False)
+
+
+def entry(kind, type_name, data, icon, size, pos, ref):
+    """One catalogue entry: frame, icon and the markers, tapped through its own button."""
+    s = size
+    b = s * 0.3
+    kids = [
+        node("Icon", [rt(size=(s * 0.8, s * 0.8)), image(sprite=icon)]),
+        badge("Ads", ref + "Ads", (1, 1), (-b * 0.5, -b * 0.5), b, "#ff9f2e", icon="Sprites/UI/Play"),
+        badge("Gacha", ref + "Gacha", (1, 1), (-b * 0.5, -b * 0.5), b, "#8e44ad", label="?"),
+        badge("Special", ref + "Special", (1, 1), (-b * 0.5, -b * 0.5), b, "#ffc928", icon="Sprites/UI/Star"),
+        badge("Tick", ref + "Tick", (1, 0), (-b * 0.5, b * 0.5), b, "#3ecf6e", icon="Sprites/UI/Check"),
+    ]
+    component = {"type": kind, "Data": data, "_image": "#%s:UiImage" % ref, "_spriteLock": "Shop/UI/FrameLock",
+                 "_spriteUse": "Shop/UI/FrameUse", "_spriteActive": "Shop/UI/FrameActive",
+                 "_adsIcon": "#%sAds" % ref, "_tickIcon": "#%sTick" % ref, "_gachaIcon": "#%sGacha" % ref}
+    if kind != "ShopWeaponItem":
+        component["_specialIcon"] = "#%sSpecial" % ref
+    comps = [rt((0.5, 1), pos, (s, s)), image(sprite="Shop/UI/FrameLock", raycast=True), component]
+    if kind != "ShopWeaponItem":
+        comps.insert(2, {"type": "Button", "onClick": ["#%s:%s.OnItemClick" % (ref, kind)],
+                         "targetGraphic": "#%s:UiImage" % ref})
+    return node(type_name, comps, kids, id=ref)
+
+
+def grid(count, columns, cell, gap, width=940, top=0):
+    rows = (count + columns - 1) // columns
+    out = []
+    for i in range(count):
+        r, c = divmod(i, columns)
+        in_row = min(columns, count - r * columns)
+        x0 = -((in_row - 1) * (cell + gap)) / 2
+        out.append((x0 + c * (cell + gap), -top - cell / 2 - r * (cell + gap)))
+    return out
+
+
+def line_data(name):
+    return {"Type": name, "UnlockType": LINE_WAYS.get(name, "Video"), "MaterialPath": "Shop/Line/" + name,
+            "IconUnlockPath": "Shop/LineReward/" + name}
+
+
+def skin_data(name):
+    return {"Type": name, "UnlockType": SKIN_WAYS.get(name, "Video"), "IconUnlockPath": "Shop/SkinReward/" + name,
+            "SkinColor": SKINS[name], "SkinName": SKIN_NAMES[name]}
+
+
+def hat_data(name):
+    worn = name != "Normal"
+    return {"Type": name, "UnlockType": HAT_WAYS.get(name, "Video"),
+            "HatTemplatePath": "Shop/Hat/" + name if worn else "",
+            "AttachmentName": "hair/shop/" + name if worn else "", "IconUnlockPath": "Shop/HatReward/" + name}
+
+
+def weapon_data(name):
+    return {"Type": name, "UnlockType": WEAPON_WAYS.get(name, "Video"), "WeaponTemplatePath": "Shop/Weapon/" + name,
+            "IconUnlockPath": "Shop/WeaponReward/" + name}
+
+
+def tab_page(name, id, active, entries):
+    return node(name, [rt((0.5, 1), (0, -820), (940, 1120))], entries, id=id, active=active)
+
+
+def toggle(name, id, label, x, on):
+    return node(name, [rt((0.5, 1), (x, -178), (296, 118)), image(sprite="Shop/UI/Tab", color="#9fb3c8", raycast=True),
+                       {"type": "Toggle", "isOn": on, "group": "#shopTabs:ToggleGroup", "graphic": "#%sOn:UiImage" % id,
+                        "targetGraphic": "#%s:UiImage" % id, "onValueChanged": ["ShopPopup.OnToggleChange"]}],
+                [node("On", [rt(stretch=True), image(sprite="Shop/UI/Tab", color="#ff9f2e")], id=id + "On"),
+                 node("Label", [rt(size=(296, 118)), text(label, 50)])], id=id)
+
+
+def close_button(handler, face_id):
+    return node("BtnClose", [rt((1, 1), (-20, -20), (110, 110)),
+                             {"type": "Button", "onClick": [handler], "targetGraphic": "#%s:UiImage" % face_id}], [
+        node("Shadow", [rt(stretch=True) | {"anchoredPosition": [0, -12]}, image("#c7446f", "Sprites/UI/Disc")]),
+        node("Face", [rt(stretch=True), image("#ff6fa0", "Sprites/UI/RoundFace")],
+             [node("Icon", [rt(size=(55, 55)), image(sprite="Sprites/UI/Cross")])], id=face_id)])
+
+
+def offer_button(id, pos, size, anchor=(0, 0)):
+    """An UnlockRandomItem: the offered item's icon on a disc, with the advertisement badge."""
+    b = size * 0.36
+    return node("UnlockRandomItem", [rt(anchor, pos, (size, size)),
+                                     {"type": "Button", "onClick": ["#%s:UnlockRandomItem.OnItemClick" % id],
+                                      "targetGraphic": "#%sDisc:UiImage" % id},
+                                     {"type": "UnlockRandomItem", "_icon": "#%sIcon:UiImage" % id}], [
+        node("Disc", [rt(stretch=True), image("#fff4d6", "Sprites/UI/RoundFace", raycast=True)], id=id + "Disc"),
+        node("Icon", [rt(size=(size * 0.74, size * 0.74)), image()], id=id + "Icon"),
+        node("Badge", [rt((1, 0), (-b * 0.35, b * 0.35), (b, b)), image("#ff9f2e", "Sprites/UI/RoundFace")],
+             [node("Icon", [rt(size=(b * 0.5, b * 0.5)), image(sprite="Sprites/UI/Play")])]),
+        node("Label", [rt((0.5, 0), (0, -12), (size * 1.3, 50)), text("FREE", 38)]),
+    ], id=id, active=False)
+
+
+def shop_screen():
+    lines = [entry("ShopLineItem", "Line" + n, line_data(n), "Shop/LineReward/" + n, 255, p, "line" + n)
+             for n, p in zip(LINES, grid(len(LINES), 3, 255, 25))]
+    skins = [entry("ShopSkinItem", "Skin" + n, skin_data(n), "Shop/SkinReward/" + n, 280, p, "skin" + n)
+             for n, p in zip(SKINS, grid(len(SKINS), 3, 280, 30))]
+    hats = [entry("ShopHatItem", n, hat_data(n), "Shop/HatReward/" + n, 172, p, "hat" + n)
+            for n, p in zip(HATS, grid(len(HATS), 5, 172, 16))]
+    weapons = [entry("ShopWeaponItem", n, weapon_data(n), "Shop/WeaponReward/" + n, 172, (0, 0), "weapon" + n)
+               for n in WEAPONS]
+    ref = lambda prefix, names, kind: ["#%s%s:%s" % (prefix, n, kind) for n in names]
+    shop = {"type": "ShopPopup", "container": "#shop:CanvasGroup",
+            "shopLineItem": ref("line", LINES, "ShopLineItem"), "shopSkinItem": ref("skin", SKINS, "ShopSkinItem"),
+            "shopHatItems": ref("hat", HATS, "ShopHatItem"), "shopWeaponItems": ref("weapon", WEAPONS, "ShopWeaponItem"),
+            "_lineToggle": "#tabLines:Toggle", "_skinToggle": "#tabSkins:Toggle", "_hatToggle": "#tabHats:Toggle",
+            "_lineTab": "#pageLines", "_skinTab": "#pageSkins", "_hatTab": "#pageHats",
+            "_unlockRandomItem": "#shopOffer:UnlockRandomItem", "nativeAd": "#shopNativeAd:NativeAdSlot"}
+    card = node("Card", [rt(pos=(0, 60), size=(1000, 1640)), image(sprite="Sprites/UI/Panel", raycast=True)], [
+        node("Header", [rt((0.5, 1), (0, 0), (620, 140)), image("#ff6b9a", "Sprites/UI/ButtonFace")],
+             [node("Title", [rt(pos=(0, 4), size=(600, 120)), text("SHOP", 66)])]),
+        close_button("ShopPopup.OnClose", "shopCloseFace"),
+        node("Tabs", [rt((0.5, 1), (0, 0), (1000, 10)), {"type": "ToggleGroup"}], id="shopTabs"),
+        toggle("TabLines", "tabLines", "LINES", -310, True),
+        toggle("TabSkins", "tabSkins", "SKINS", 0, False),
+        toggle("TabHats", "tabHats", "HATS", 310, False),
+        tab_page("Lines", "pageLines", True, lines),
+        tab_page("Skins", "pageSkins", False, skins),
+        tab_page("Hats", "pageHats", False, hats),
+        node("Weapons", [rt(size=(10, 10))], weapons, active=False),
+        node("NativeAd", [rt((0.5, 0), (110, 130), (660, 170)), image("#e9eef4", "Sprites/UI/Pill", raycast=True),
+                          {"type": "NativeAdSlot"}], id="shopNativeAd"),
+        offer_button("shopOffer", (160, 130), 170),
+    ])
+    return node("ShopPopup", [rt(stretch=True), image("#0b1220c0", raycast=True),
+                              {"type": "CanvasGroup", "alpha": 0}, shop], [card], id="shop", active=False)
+
+
+def offer_popup():
+    popup = {"type": "ShopUnlockItem", "_container": "#unlockOffer:CanvasGroup", "_icon": "#unlockOfferIcon:UiImage",
+             "_BtLoseIt": "#unlockOfferLose", "nativeAd": "#unlockOfferNativeAd:NativeAdSlot"}
+    card = node("Card", [rt(pos=(0, 80), size=(880, 1180)), image(sprite="Sprites/UI/Panel", raycast=True)], [
+        node("Header", [rt((0.5, 1), (0, 0), (640, 140)), image("#2ec4b6", "Sprites/UI/ButtonFace")],
+             [node("Title", [rt(pos=(0, 4), size=(620, 120)), text("NEW ITEM!", 66)])]),
+        node("Glow", [rt((0.5, 1), (0, -440), (560, 560)), image("#fff1c2", "Sprites/UI/Disc")]),
+        node("Star", [rt((0.5, 1), (0, -440), (520, 520)), image("#ffe08a", "Sprites/UI/Star")]),
+        node("Icon", [rt((0.5, 1), (0, -440), (440, 440)), image()], id="unlockOfferIcon"),
+        node("BtnGetIt", [rt((0.5, 0), (0, 250), (600, 170)),
+                          {"type": "Button", "onClick": ["ShopUnlockItem.OnGetIt"], "targetGraphic": "#unlockOfferGet:UiImage"}], [
+            node("Shadow", [rt(stretch=True) | {"anchoredPosition": [0, -12]}, image("#23984c", "Sprites/UI/ButtonShadow")]),
+            node("Face", [rt(stretch=True), image("#3ecf6e", "Sprites/UI/ButtonFace")], [
+                node("Badge", [rt((0, 0.5), (90, 0), (96, 96)), image("#ff9f2e", "Sprites/UI/RoundFace")],
+                     [node("Icon", [rt(size=(46, 46)), image(sprite="Sprites/UI/Play")])]),
+                node("Label", [rt(pos=(50, 4), size=(440, 160)), text("GET IT", 76)])], id="unlockOfferGet")]),
+        node("BtnLoseIt", [rt((0.5, 0), (0, 95), (420, 100)),
+                           {"type": "Button", "onClick": ["ShopUnlockItem.OnLoseIt"], "targetGraphic": "#unlockOfferLoseText:Text"}],
+             [node("Label", [rt(stretch=True), text("No, thanks", 48, "#7a879c", outline=False, raycastTarget=True)],
+                   id="unlockOfferLoseText")], id="unlockOfferLose"),
+    ])
+    native = node("NativeAd", [rt((0.5, 0), (0, 300), (800, 200)), image("#e9eef4", "Sprites/UI/Pill", raycast=True),
+                               {"type": "NativeAdSlot"}], id="unlockOfferNativeAd")
+    return node("ShopUnlockItem", [rt(stretch=True), image("#0b1220c0", raycast=True), {"type": "CanvasGroup", "alpha": 0},
+                                   popup], [card, native], id="unlockOffer", active=False)
+
+
+def loose_hat(name):
+    return {"name": name, "layer": 8, "components": [
+        {"type": "RigidBody2D", "mass": 8, "angularDrag": 0.5, "linearDrag": 0.3},
+        {"type": "BoxCollider2D", "size": [0.5, 0.22], "offset": [0, 0.08], "friction": 0.6}],
+        "children": [{"name": "Picture", "transform": {"position": [0, HAT_LIFT - 0.03]},
+                      "components": [{"type": "SpriteRenderer", "sprite": "Shop/HatReward/" + name,
+                                      "size": [HAT_SIZE, HAT_SIZE], "sortingOrder": 6}]}]}
+
+
+def dump_node(node, indent):
+    """A scene object as the game's templates lay it out: keys one to a line, a component to a line."""
+    pad, inner = " " * indent, " " * (indent + 2)
+    lines = []
+    for key, value in node.items():
+        if key == "components":
+            comps = (",\n").join(inner + "  " + json.dumps(c) for c in value)
+            lines.append('%s"components": [\n%s\n%s]' % (inner, comps, inner))
+        elif key == "children":
+            kids = (",\n").join(inner + "  " + dump_node(c, indent + 4).lstrip() for c in value)
+            lines.append('%s"children": [\n%s\n%s]' % (inner, kids, inner))
+        else:
+            lines.append("%s%s: %s" % (inner, json.dumps(key), json.dumps(value)))
+    return pad + "{\n" + ",\n".join(lines) + "\n" + pad + "}"
+
+
+def write(path, data):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as out:
+        out.write(dump_node(data, 0) + "\n")
+
+
+def head_attachments():
+    """Replaces the attachments of the "hat-shop" slot in the head's skeleton, leaving the rest as it is."""
+    path = os.path.join(ASSETS, "Skeletons", "StickHead.json")
+    with open(path) as f:
+        text = f.read()
+    key = '        "hat-shop": {'
+    start = text.index(key)
+    depth, i = 0, text.index("{", start)
+    while True:
+        depth += {"{": 1, "}": -1}.get(text[i], 0)
+        if depth == 0:
+            break
+        i += 1
+    rows = ['          "hair/shop/%s": {"shape": "Image", "image": "Shop/HatReward/%s", "size": [%g, %g], "offset": [0, %g]}'
+            % (n, n, HAT_SIZE, HAT_SIZE, round(HAT_LIFT, 4)) for n in HATS if n != "Normal"]
+    block = key + "\n" + ",\n".join(rows) + "\n        }"
+    with open(path, "w") as out:
+        out.write(text[:start] + block + text[i + 1:])
+
+
+if __name__ == "__main__":
+    write("Screens/Shop.json", shop_screen())
+    write("Screens/ShopUnlockItem.json", offer_popup())
+    for n in HATS[1:]:
+        write("Shop/Hat/%s.json" % n, loose_hat(n))
+    head_attachments()
