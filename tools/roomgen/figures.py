@@ -100,7 +100,12 @@ def character():
             "upperArmR": {"rotate": [key(0, 70), key(0.5, 50), key(1, 70, False)]},
             "head": {"rotate": [key(0, -10, False)]}}},
     }
-    return a.skeleton(anims, extra_slots=[("hat-shop", "head")])
+    data = a.skeleton(anims, extra_slots=[("hat-shop", "head")])
+    # Where the shop's hats sit: the puzzle head's hat placement scaled to this head.
+    data["hatAnchor"] = [0, 0.118]  # in the head bone's space
+    data["skinSlots"] = [slot["name"] for slot, (bone, att) in zip(data["slots"], a.shapes)
+                         if att.get("fill") == SKIN]
+    return data
 
 
 PETS = {

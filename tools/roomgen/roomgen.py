@@ -5,6 +5,7 @@ with its cells and group tabs. Run it after changing tools/roomgen/*.py; the out
 import json
 import math
 import os
+import re
 
 import figures
 from art import iso, shade
@@ -127,7 +128,9 @@ def build_room(room_id, spec):
             {"type": "SkeletonAnimation", "skeletonData": "Skeletons/Room/Character", "initialAnimation": "idle"},
             {"type": "Isometric2D", "runOnUpdate": True},
             {"type": "RigidBody2D", "bodyType": "Dynamic", "gravityScale": 0, "freezeRotation": True},
-            {"type": "CircleCollider2D", "radius": 0.06, "offset": [0, 0.03], "isTrigger": True}]},
+            {"type": "CircleCollider2D", "radius": 0.06, "offset": [0, 0.03], "isTrigger": True},
+            {"type": "ShopListenEvent", "_dataType": "Skin"},
+            {"type": "ShopListenEvent", "_dataType": "Hat", "_skeltonAnimation": "#mc%d:SkeletonAnimation" % room_id}]},
         {"name": "Points", "children":
             [point("Idle%d" % i, uv, "idle%d_%d" % (room_id, i)) for i, uv in enumerate(spec["idle"])] +
             [point("Sleep", spec["sleep"], "sleep%d" % room_id)] +
@@ -158,6 +161,21 @@ def build_room(room_id, spec):
     return cells
 
 
+def dress(character):
+    """The shop's skins (slot colours by the skin's name) and hats (the "hat-shop" slot) on the character, so
+    the room shows the stickman as the player dressed him."""
+    shop = open(os.path.join(ROOT, "Screens", "Shop.json")).read()
+    anchor = character.pop("hatAnchor")
+    body = character.pop("skinSlots")
+    skins = character["skins"]
+    for colour, name in re.findall(r'"SkinColor": "(#[0-9a-fA-F]{6})", "SkinName": "([^"]+)"', shop):
+        skins[name] = {"colors": {slot: colour for slot in body}}
+    hats = skins["default"]["attachments"].setdefault("hat-shop", {})
+    for name, icon in re.findall(r'"AttachmentName": "([^"]+)", "IconUnlockPath": "([^"]+)"', shop):
+        hats[name] = {"shape": "Image", "image": icon, "size": [0.21, 0.21], "offset": anchor}
+    return character
+
+
 def write_ui_sprites():
     for name, fill, outline in (("RoomCellLocked", "#e4dbd0", "#b9aa98"), ("RoomCellOwned", "#ffffff", "#d9c7b0"),
                                 ("RoomCellPlaced", "#d4f5dc", "#3fbf6f")):
@@ -179,7 +197,7 @@ def write_ui_sprites():
 
 
 def main():
-    write("Skeletons/Room/Character.json", figures.character())
+    write("Skeletons/Room/Character.json", dress(figures.character()))
     for name in figures.PETS:
         write("Skeletons/Room/Pet_%s.json" % name, figures.pet(name))
     write_ui_sprites()
