@@ -90,8 +90,10 @@ std::vector<Renderer*> RenderSystem::VisibleRenderers(const Camera& camera) cons
     float cameraZ = camera.transform()->position().z;
     for (Transform* root : scene().Roots())
         Collect(root, camera, cameraZ + camera.nearClipPlane, cameraZ + camera.farClipPlane, out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->sortingDepth < b->sortingDepth;
+    });
     return out;
 }
 

@@ -1,21 +1,76 @@
 #include "game/UI/Room/RoomPopup.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/GameController/GameController.h"
 #include "game/Level/LevelContent.h"
+#include "game/Sound/SoundManager.h"
 #include "game/UI/Popup/Home.h"
 #include "game/UI/Popup/UIController.h"
 #include "game/UI/Popup/WinPopup.h"
+#include "game/Utils/SectionSettings.h"
 
 namespace game {
 namespace {
+
+constexpr float kCloseButtonDelay = 0.5f;
+constexpr float kCloseButtonPause = 0.1f;
+constexpr float kCloseButtonGrow = 0.25f;
 
 engine::SceneObject* CurrentLevelObject() {
     GameController* game = GameController::instance.get();
     return game && game->currentLevel ? game->currentLevel->gameObject() : nullptr;
 }
 
+bool Contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 }  // namespace
+
+void RoomPopup::Awake() {
+    InitializeData();
+}
+
+void RoomPopup::InitializeData() {
+    if (initialized_) return;
+    initialized_ = true;
+    for (const auto& cell : roomsCellView)
+        if (cell) cell->owner = this;
+    if (SectionSettings::FirstSetupRoom()) {
+        ListRoomActives.clear();
+        for (const auto& cell : roomsCellView)
+            if (cell && cell->IsDefault) ListRoomActives.push_back(cell->CellID);
+        SectionSettings::SetListRoomActives(ListRoomActives);
+        ListRoomUnlocks = ListRoomActives;
+        SectionSettings::SetListRoomUnlocks(ListRoomUnlocks);
+        engine::Log::Info("First Room Setup");
+    } else {
+        ListRoomActives = SectionSettings::GetCurrentRoomActives();
+        ListRoomUnlocks = SectionSettings::GetListRoomUnlocks();
+    }
+    OnToggleChange(false);
+}
+
+void RoomPopup::OnToggleChange(bool) {
+    for (const auto& group : roomGroups)
+        if (group) group->HandleToggle();
+    UpdateAllCells();
+}
+
+void RoomPopup::UpdateAllCells() {
+    for (const auto& cell : roomsCellView)
+        if (cell) cell->UpdateUI();
+}
 
 void RoomPopup::OnOpen() {
     isOpenFromHome = isOpenFromWin = OpenGameplayWhenClose = false;
@@ -24,13 +79,21 @@ void RoomPopup::OnOpen() {
         isOpenFromHome = true;
     else if (ui && ui->winPopup && ui->winPopup->gameObject()->activeSelf())
         isOpenFromWin = true;
-    if (container) container->SetActive(true);
+    Show(container, true);
     if (isOpenFromHome) {
         ui->home->OnClose();
     } else if (isOpenFromWin) {
         ui->winPopup->gameObject()->SetActive(false);
         if (engine::SceneObject* level = CurrentLevelObject()) level->SetActive(false);
     }
+    if (btnClose) {
+        engine::Transform* close = btnClose->transform();
+        engine::Tweens::KillTarget(close);
+        close->SetLocalScale({0, 0, 0});
+        Delay(kCloseButtonDelay,
+              [close] { engine::Tweens::Scale(close, 1, kCloseButtonGrow).SetDelay(kCloseButtonPause); });
+    }
+    ChangeRoom(OpenRoom2 ? 2 : 1);
 }
 
 void RoomPopup::OnClickClose() {
@@ -38,7 +101,8 @@ void RoomPopup::OnClickClose() {
 }
 
 void RoomPopup::OnClose() {
-    if (container) container->SetActive(false);
+    Show(container, false);
+    DestroyRoom();
     UIController* ui = UIController::instance.get();
     if (isOpenFromHome && ui && ui->home) {
         ui->home->OnOpen();
@@ -47,14 +111,70 @@ void RoomPopup::OnClose() {
         if (engine::SceneObject* level = CurrentLevelObject()) level->SetActive(true);
         if (OpenGameplayWhenClose) ui->winPopup->NextLevel();
     }
+    Show(unlockLv30, false);
+    if (SoundManager* sound = SoundManager::instance.get()) sound->StopCurrentSound();
     OpenRoom2 = false;
 }
 
-bool RoomPopup::IsUnlockAll() {
-    return false;
+void RoomPopup::DestroyRoom() {
+    if (currentRoomObject) scene().Destroy(currentRoomObject.get());
+    currentRoom = nullptr;
+    currentRoomObject = nullptr;
 }
 
-void RoomPopup::CheckNotifitaion(int) {}
+void RoomPopup::ChangeRoom(int id) {
+    if (currentRoom && currentRoom->ID == id) return;
+    DestroyRoom();
+    if (roomParent) roomParent->SetLocalScale({RoomScale, RoomScale, RoomScale});
+    std::string path = "Room/Room_" + std::to_string(id);
+    if (engine::SceneObject* room = engine::Templates::Instantiate(path, roomParent.get())) {
+        currentRoomObject = room;
+        currentRoom = room->GetComponent<Room>();
+        if (!currentRoom) engine::Log::Error("RoomPopup: the template " + path + " has no Room component");
+    }
+    UpdateAllCells();
+    bool living = id == 1;
+    Show(room1Tab, living);
+    Show(room2Tab, !living);
+    Show(leftButton, !living);
+    Show(rightButton, living);
+    if (roomTittleText) roomTittleText->SetText(living ? "LIVING ROOM" : "BATHROOM");
+}
+
+bool RoomPopup::IsUnlockAll() {
+    bool bothRooms = SectionSettings::LastLevel() >= BathroomLevel;
+    for (const auto& cell : roomsCellView)
+        if (cell && (bothRooms || cell->RoomID == 1) && !Contains(ListRoomUnlocks, cell->CellID))
+            return false;
+    return true;
+}
+
+void RoomPopup::CheckNotifitaion(int coin) {
+    bool shown = coin >= RoomCellView::Price && !IsUnlockAll();
+    Show(btnNotification, shown);
+    Show(btnNotificationWin, shown);
+}
+
+void RoomPopup::ShowHideUnlockLv30(bool isShow) {
+    Show(unlockLv30, isShow);
+    if (isShow) {
+        Show(room1Tab, false);
+        Show(room2Tab, false);
+    }
+}
+
+void RoomPopup::ChangeItemOfRoom(RoomCellView* cell, bool isChoose) {
+    if (!cell || !currentRoom || currentRoom->ID != cell->RoomID) return;
+    if (!Contains(ListRoomUnlocks, cell->CellID)) {
+        ListRoomUnlocks.push_back(cell->CellID);
+        SectionSettings::SetListRoomUnlocks(ListRoomUnlocks);
+    }
+    for (int id : currentRoom->GetItemsIDInsideGroup(cell->CellID)) std::erase(ListRoomActives, id);
+    if (!Contains(ListRoomActives, cell->CellID)) ListRoomActives.push_back(cell->CellID);
+    SectionSettings::SetListRoomActives(ListRoomActives);
+    if (isChoose) currentRoom->ChangeItem(cell->CellID);
+    UpdateAllCells();
+}
 
 ENGINE_REGISTER_COMPONENT(RoomPopup)
 

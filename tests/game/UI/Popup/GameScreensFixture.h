@@ -60,6 +60,13 @@ class GameScreensTest : public testing::Test {
         Step(2);
     }
     engine::LogCapture& log() { return game_->log(); }
+    // Names of the analytics events written so far.
+    std::vector<std::string> AnalyticsSent() {
+        std::vector<std::string> names;
+        for (const auto& line : game_->Events())
+            if (line.value("sdk", "") == "analytics") names.push_back(line.value("name", ""));
+        return names;
+    }
     engine::PreferenceStore& store() { return game_->store(); }
 
     engine::SceneObject* Find(const std::string& path) { return h().scene().Find("Canvas/" + path); }

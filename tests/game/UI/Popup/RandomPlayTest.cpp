@@ -1,6 +1,7 @@
 // A player who presses whatever is on screen, flings the stickman anywhere and taps at random, for minutes
 // of game time, through every screen those touches reach (advertisements and fights included): the game
-// never logs an error, coins go only to the fight boosters' price, and the progress stays in range.
+// never logs an error, coins go only to the fight boosters and the room's furniture, and the progress stays
+// in range.
 #include <iterator>
 #include <map>
 #include <random>
@@ -12,6 +13,8 @@
 #include "engine/ui/UiRaycaster.h"
 #include "game/GameSpecial/LevelBonus.h"
 #include "game/UI/Popup/GameScreensFixture.h"
+#include "game/UI/Room/RoomCellView.h"
+#include "game/UI/Room/RoomPopup.h"
 
 namespace game::test {
 namespace {
@@ -80,6 +83,9 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
     int fights = 0;
     engine::Ref<LevelBonus> fight;
     int botsBeaten = 0;
+    int ownedItems = static_cast<int>(SectionSettings::GetListRoomUnlocks().size());
+    int roomVisits = 0;
+    engine::Ref<Room> visited;
     for (float played = 0; played < 300;) {
         engine::Vec2 at{x(random), y(random)};
         const unsigned kind = random() % 10;
@@ -95,14 +101,17 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
         const float wait = pause(random);
         Advance(wait);
         played += wait;
-        // Only a fight booster spends coins, and never into debt.
+        // Only fight boosters and room furniture (200 for each item newly owned at most) spend coins, and
+        // never into debt.
         const int coins = SectionSettings::NumberOfCoin();
+        const int owned = static_cast<int>(SectionSettings::GetListRoomUnlocks().size());
         EXPECT_GE(coins, 0);
-        if (coins < lowestCoins) {
-            EXPECT_NE(controller->CurrentLevelBonus, nullptr) << "coins went away outside a fight";
+        if (coins < lowestCoins - RoomCellView::Price * (owned - ownedItems)) {
+            EXPECT_NE(controller->CurrentLevelBonus, nullptr) << "coins went away outside a fight or a room";
         }
         lowestCoins = coins;
-        // A fight counts once, and every bot it sends counts too.
+        ownedItems = owned;
+        // A fight counts once, and every bot it sends counts too; so does every room shown.
         if (controller->CurrentLevelBonus && controller->CurrentLevelBonus != fight) {
             fight = controller->CurrentLevelBonus;
             ++fights;
@@ -112,9 +121,13 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
             fights += fight->spawnedBots - 1 - botsBeaten;
             botsBeaten = fight->spawnedBots - 1;
         }
+        if (Room* room = ui->roomPopup ? ui->roomPopup->currentRoom.get() : nullptr; room && room != visited) {
+            visited = room;
+            ++roomVisits;
+        }
     }
-    EXPECT_GT(log().Count("Load Level") + fights, 2)
-        << "the play went through several levels, fights or bots";
+    EXPECT_GT(log().Count("Load Level") + fights + roomVisits, 2)
+        << "the play went through several levels, fights, bots or rooms";
     for (const engine::LogLine& line : log().Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     const int last = store().GetInt("LastLevelKey", 1);

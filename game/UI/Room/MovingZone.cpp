@@ -1,0 +1,7 @@
+#include "game/UI/Room/MovingZone.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(MovingZone)
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/UI/Room/RoomController.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(RoomController)
+
+}  // namespace game
