@@ -191,6 +191,9 @@ int App::Run(const AppHooks& hooks) {
                     case WindowEventType::MouseMove:
                         input.QueuePointerMove(e.position);
                         break;
+                    case WindowEventType::MouseWheel:
+                        if (e.wheel != 0) input.QueueScroll(e.position, e.wheel);
+                        break;
                     case WindowEventType::FocusGained:
                         services.NotifyFocus(true);
                         break;

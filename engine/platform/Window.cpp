@@ -98,6 +98,16 @@ void Window::Translate(const SDL_Event& event) {
             out.position =
                 WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            out.type = WindowEventType::MouseWheel;
+            float notches = static_cast<float>(event.wheel.y);
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            out.wheel = notches;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            out.position = WindowToScreen({static_cast<float>(x), static_cast<float>(y)});
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             out.type = event.type == SDL_KEYDOWN ? WindowEventType::KeyDown : WindowEventType::KeyUp;

@@ -155,6 +155,17 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& event) {
+    if (!content_ || dragging_) return;
+    // A notch away from the user shows what lies above (vertical) or to the left (horizontal).
+    Vec2 move = vertical_ ? Vec2{0, -event.scrollDelta} : Vec2{event.scrollDelta, 0};
+    Vec2 position = contentPosition() + move * scrollSensitivity_;
+    velocity_ = {};
+    if (movement_ != ScrollMovement::Unrestricted) position += OutOfBounds(position - contentPosition());
+    SetContentPosition(position);
+    onScroll.Invoke();
+}
+
 void ScrollRect::LateUpdate() {
     float dt = Time::unscaledDeltaTime();
     if (!content_ || dt <= 0) return;
