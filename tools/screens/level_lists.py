@@ -5,49 +5,15 @@ Both are the same layout: the sky, a header with the back button, a scroll view 
 shows rows of three level tiles, the inactive row and footer templates the list copies its cells from,
 and the screen's native-ad slot. Run from the repository root: python3 tools/screens/level_lists.py
 """
-import json
 import os
 
-FONT = "Fonts/DejaVuSans-Bold"
+from ui import centred, fill, image, rect, text, write
+
 HEADER = 230
 BANNER_CLEARANCE = 200  # the closed bottom banner and a margin
 TILE = 250
 CELL_WIDTH = 800  # cells overlap by the row's negative spacing; the tile sits in the middle
 ROW_SPACING = -440
-
-
-def rect(anchor_min, anchor_max, pos, size, pivot=None):
-    r = {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max,
-         "anchoredPosition": pos, "sizeDelta": size}
-    if pivot:
-        r["pivot"] = pivot
-    return r
-
-
-def centred(pos, size):
-    return rect([0.5, 0.5], [0.5, 0.5], pos, size)
-
-
-def fill():
-    return rect([0, 0], [1, 1], [0, 0], [0, 0])
-
-
-def image(color, sprite=None, raycast=False, **extra):
-    c = {"type": "UiImage", "color": color}
-    if sprite:
-        c["sprite"] = sprite
-    if not raycast:
-        c["raycastTarget"] = False
-    c.update(extra)
-    return c
-
-
-def text(value, size, color="#ffffff", outline=6):
-    c = {"type": "Text", "text": value, "font": FONT, "fontSize": size, "color": color,
-         "alignment": "MiddleCenter", "raycastTarget": False, "wrap": False}
-    if outline:
-        c.update({"outline": True, "outlineColor": "#22324a", "outlineWidth": outline})
-    return c
 
 
 def backdrop():
@@ -155,12 +121,6 @@ def screen(name, screen_type, title, row_type, cell_type, prefix):
                                 {"type": "NativeAdSlot"}]},
                 row_template(row_type, cell_type, prefix), footer_template(prefix)]}
     return root
-
-
-def write(path, tree):
-    with open(path, "w") as f:
-        json.dump(tree, f, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":
