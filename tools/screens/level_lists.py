@@ -25,10 +25,10 @@ def backdrop():
             "children": children}
 
 
-def header(title, back_handler, prefix):
+def header(title, back_handler, prefix, color):
     return [
         {"name": "Header",
-         "components": [rect([0, 1], [1, 1], [0, 0], [0, HEADER], [0.5, 1]), image("#1d2b42")],
+         "components": [rect([0, 1], [1, 1], [0, 0], [0, HEADER], [0.5, 1]), image(color)],
          "children": [{"name": "Title", "components": [centred([40, -10], [800, 120]), text(title, 80)]}]},
         {"name": "BtnBack",
          "components": [rect([0, 1], [0, 1], [95, -115], [130, 130]),
@@ -51,12 +51,12 @@ def level_cell(i, cell_type, prefix):
                            {"type": "Button", "targetGraphic": "#%sTile:UiImage" % cid}],
             "children": [
                 {"name": "Number", "id": cid + "Number",
-                 "components": [centred([0, 6], [230, 130]), text("1", 96, outline=7)]},
+                 "components": [centred([0, 6], [230, 130]), text("1", 80, outline=7)]},
                 {"name": "Decoration", "id": cid + "Decoration",
                  "components": [centred([0, -86], [200, 50])],
                  "children": [{"name": "Star%d" % k,
                                "components": [centred([(k - 1) * 52, 0], [44, 44]),
-                                              image("#ffe27a", "Sprites/UI/Star")]} for k in range(3)]},
+                                              image("#ffffffa0", "Sprites/UI/Star")]} for k in range(3)]},
                 {"name": "Unlocked", "id": cid + "Unlocked",
                  "components": [centred([96, 96], [74, 74]), image("#3ecf6e", "Sprites/UI/RoundFace")],
                  "children": [{"name": "Check", "components": [centred([0, 0], [40, 40]),
@@ -92,13 +92,12 @@ def footer_template(prefix):
             "components": [rect([0, 1], [1, 1], [0, 0], [0, 350], [0.5, 1]),
                            {"type": "CrossAdsCellView", "crossAds": "#%sCrossAds:CrossAdsEvent" % prefix}],
             "children": [
-                {"name": "Label", "components": [centred([0, 130], [800, 70]), text("MORE GAMES", 48, "#1d2b42", 0)]},
                 {"name": "CrossAds", "id": prefix + "CrossAds",
                  "components": [centred([0, -30], [220, 220]), image("#ffffff80", "Sprites/UI/Panel"),
                                 {"type": "CrossAdsEvent", "container": "#%sCrossAds:RectTransform" % prefix}]}]}
 
 
-def screen(name, screen_type, title, row_type, cell_type, prefix):
+def screen(name, screen_type, title, row_type, cell_type, prefix, header_color):
     scroller = {
         "name": "Scroller", "id": prefix + "Scroller",
         "components": [rect([0, 0], [1, 1], [0, (BANNER_CLEARANCE - HEADER) / 2], [0, -(HEADER + BANNER_CLEARANCE)]),
@@ -115,7 +114,7 @@ def screen(name, screen_type, title, row_type, cell_type, prefix):
                             "rowCellViewTemplate": "#%sRow:%s" % (prefix, row_type),
                             "footerCellViewTemplate": "#%sFooter:CrossAdsCellView" % prefix,
                             "nativeAd": "#%sNativeAd:NativeAdSlot" % prefix}],
-            "children": [backdrop(), scroller] + header(title, screen_type + ".OnClickBackToHome", prefix) + [
+            "children": [backdrop(), scroller] + header(title, screen_type + ".OnClickBackToHome", prefix, header_color) + [
                 {"name": "NativeAd", "id": prefix + "NativeAd",
                  "components": [rect([1, 1], [1, 1], [-200, -115], [280, 104]), image("#00000000"),
                                 {"type": "NativeAdSlot"}]},
@@ -126,7 +125,7 @@ def screen(name, screen_type, title, row_type, cell_type, prefix):
 if __name__ == "__main__":
     os.makedirs("assets/Screens", exist_ok=True)
     write("assets/Screens/ListLevelNew.json",
-          screen("ListLevel", "ListLevelNew", "LEVELS", "LevelRowCellView", "LevelCellView", "list"))
+          screen("ListLevel", "ListLevelNew", "LEVELS", "LevelRowCellView", "LevelCellView", "list", "#1d2b42"))
     write("assets/Screens/ListLevelBonus.json",
           screen("ListLevelBonus", "ListLevelBonus", "BONUS LEVELS", "LevelRowCellViewBonus", "LevelCellViewBonus",
-                 "bonus"))
+                 "bonus", "#5a2340"))
