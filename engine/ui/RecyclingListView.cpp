@@ -39,7 +39,7 @@ void RecyclingListView::Awake() {
     }
     scrollRect_->SetVertical(true);
     scrollRect_->SetHorizontal(false);
-    scrollListener_ = scrollRect_->onValueChanged.AddListener([this] { RefreshVisible(); });
+    scrollRect_->SetContentObserver([this] { RefreshVisible(); });
     wheelListener_ = scrollRect_->onScroll.AddListener([this] {
         snap_.active = false;
         settling_ = true;
@@ -48,7 +48,7 @@ void RecyclingListView::Awake() {
 
 void RecyclingListView::OnDestroy() {
     if (!scrollRect_) return;
-    scrollRect_->onValueChanged.RemoveListener(scrollListener_);
+    scrollRect_->SetContentObserver({});
     scrollRect_->onScroll.RemoveListener(wheelListener_);
 }
 

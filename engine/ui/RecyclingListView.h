@@ -113,7 +113,6 @@ class RecyclingListView : public Component {
     int wheelListener_ = 0;
 
     Ref<ScrollRect> scrollRect_;
-    int scrollListener_ = 0;
     ListViewDataSource* source_ = nullptr;
     std::shared_ptr<LifeToken> sourceLife_;  // when the source is a component: null once it is gone
     bool sourceIsObject_ = false;

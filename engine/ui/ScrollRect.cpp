@@ -40,6 +40,7 @@ void ScrollRect::SetContentPosition(Vec2 p) {
     if (!vertical_) p.y = current.y;
     if (p == current) return;
     content_->SetAnchoredPosition(p);
+    if (contentObserver_) contentObserver_();
     onValueChanged.Invoke();
 }
 

@@ -4,6 +4,8 @@
 // the viewport over about `elasticity` seconds (clamped: it never leaves). Scrolling runs on real time.
 // The mouse wheel moves the content by scrollSensitivity per notch, kept inside the viewport.
 // onBeginDrag fires when a drag starts; onValueChanged whenever the content moves.
+#include <functional>
+
 #include "engine/core/Vector.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/resources/Event.h"
@@ -22,6 +24,10 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
     Event onBeginDrag;
     Event onValueChanged;  // normalizedPosition() says where it is
     Event onScroll;        // after a wheel step moved the content
+
+    // The one component that lays out the content (a recycling list), told of every move before the
+    // event's listeners; unlike a listener it costs no copy of the listener list per move.
+    void SetContentObserver(std::function<void()> observer) { contentObserver_ = std::move(observer); }
 
     RectTransform* content() const { return content_.get(); }
     void SetContent(RectTransform* rt) { content_ = rt; }
@@ -98,6 +104,7 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
     float decelerationRate_ = 0.135f;
     float scrollSensitivity_ = 120;
 
+    std::function<void()> contentObserver_;
     Vec2 velocity_{};
     bool dragging_ = false;
     Vec2 pointerStart_{};
