@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/UI/Popup/GameScreensFixture.h"
 
 namespace game::test {
@@ -32,16 +33,24 @@ struct Player {
 
 class RandomPlay : public GameScreensTest, public testing::WithParamInterface<Player> {
   protected:
-    // The centre of a button a player could press now, if there is one.
+    // The centre of a button a player could press now, if there is one: one that is not covered there.
     bool SomeButton(engine::Vec2& at) {
         std::vector<engine::Vec2> centres;
         for (engine::Button* button : h().scene().FindObjectsOfType<engine::Button>())
             if (button->isActiveAndEnabled() && button->IsInteractable())
-                if (auto* rect = engine::RectTransform::Of(*button->gameObject()))
-                    centres.push_back(rect->ScreenRect().Center());
+                if (auto* rect = engine::RectTransform::Of(*button->gameObject())) {
+                    const engine::Vec2 centre = rect->ScreenRect().Center();
+                    if (Reaches(engine::UiRaycaster::TopHit(h().scene(), centre), button->gameObject()))
+                        centres.push_back(centre);
+                }
         if (centres.empty()) return false;
         at = centres[random() % centres.size()];
         return true;
+    }
+    static bool Reaches(engine::SceneObject* hit, engine::SceneObject* button) {
+        for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+            if (t->gameObject() == button) return true;
+        return false;
     }
     // Where the stickman's torso is on screen, when a level is up.
     bool Torso(engine::Vec2& at) {
