@@ -1,5 +1,12 @@
 // The settings popup: percent labels of the three sliders, stored only on apply or default.
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/SpringJoint2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "game/Player/StickManPart.h"
+#include "game/Player/Tags.h"
+#include "game/Player/drag.h"
 #include "game/UI/Popup/GameScreensFixture.h"
 #include "game/UI/Popup/SettingPopup.h"
 
@@ -82,6 +89,37 @@ TEST_F(SettingPopupTest, MovingASliderUpdatesItsLabelAndStoresNothingUntilApplie
     EXPECT_FLOAT_EQ(SectionSettings::ElasticitySlider(), 1);
     EXPECT_FLOAT_EQ(Popup()->stiffness->value(), 2);
     EXPECT_EQ(Popup()->stiffnessTx->text(), "50%");
+}
+
+TEST_F(SettingPopupTest, AppliedValuesReachTheNextGrabAndTheNextBreak) {
+    StartOnHome();
+    Open();
+    Popup()->elasticity->SetValue(2);
+    Popup()->stiffness->SetValue(3);
+    PressAndWait("SettingPopup/Card/BtnApply");
+    Press("Home/BtnPlay");
+    Advance(FadeTime + 0.5f);
+    ASSERT_NE(Level(), nullptr);
+    engine::Transform* torso = Level()->transform()->Find("Ragdoll/Torso");
+    ASSERT_NE(torso, nullptr);
+    engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint(torso->position());
+    h().PointerDown({at.x, at.y});
+    Step(2);
+    auto* dragger = h().scene().FindObjectOfType<drag>();
+    ASSERT_TRUE(dragger && dragger->m_SpringJoint);
+    EXPECT_FLOAT_EQ(dragger->m_SpringJoint->frequency(), dragger->Frequency * 2 + drag::BaseFrequency);
+    h().PointerUp();
+    Step();
+
+    StickManPart* part = nullptr;
+    for (StickManPart* p : h().scene().FindObjectsOfType<StickManPart>())
+        if (!part && p->joint) part = p;
+    ASSERT_NE(part, nullptr);
+    // A body part entering a saw's area: the break force follows the stored stiffness.
+    engine::SceneObject* saw = h().Create("Saw");
+    saw->SetTag(Tags::Heo);
+    part->OnTriggerEnter(saw->AddComponent<engine::BoxCollider2D>());
+    EXPECT_FLOAT_EQ(part->joint->breakForce(), 3 * StickManPart::HeoAreaBreakForce);
 }
 
 }  // namespace
