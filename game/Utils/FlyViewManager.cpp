@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -29,20 +29,16 @@ void FlyViewManager::Collect(double n, engine::Vec3 start, std::function<void()>
     StartSequence(CollectMore(IconValues(n), start, std::move(done)));
 }
 
+// The interface's world units are screen pixels: the middle of the view is the middle of the screen.
 void FlyViewManager::CollectInCenter(double n, std::function<void()> done) {
     if (n == 0) return;
-    engine::Camera* camera = engine::Camera::main();
-    engine::Vec3 centre = camera ? camera->transform()->position() : engine::Vec3{};
-    Collect(n, {centre.x, centre.y, 0}, std::move(done));
+    Collect(n, {engine::Screen::width() / 2.f, engine::Screen::height() / 2.f, 0}, std::move(done));
 }
 
 void FlyViewManager::CollectFromMousePosition(double n, std::function<void()> done) {
     if (n == 0) return;
-    engine::Camera* camera = engine::Camera::main();
-    engine::Vec2 pointer = engine::Input::PointerPosition();
-    engine::Vec3 at = camera ? camera->ScreenToWorldPoint({pointer.x, pointer.y, 0})
-                             : engine::Vec3{pointer.x, pointer.y, 0};
-    Collect(n, at, std::move(done));
+    const engine::Vec2 pointer = engine::Input::PointerPosition();
+    Collect(n, {pointer.x, pointer.y, 0}, std::move(done));
 }
 
 engine::Sequence FlyViewManager::CollectMore(std::vector<double> values, engine::Vec3 start,

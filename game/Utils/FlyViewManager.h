@@ -40,6 +40,7 @@ class FlyViewManager : public engine::Component {
 
     // n worth of coins from `start` (a world point); `done` runs once every icon in flight has landed.
     void Collect(double n, engine::Vec3 start, std::function<void()> done);
+    // From the middle of the screen, or from the pointer; nothing for n = 0.
     void CollectInCenter(double n, std::function<void()> done);
     void CollectFromMousePosition(double n, std::function<void()> done);
     // Pulses of the counter so far (tests).

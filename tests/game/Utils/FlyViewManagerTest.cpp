@@ -78,6 +78,22 @@ TEST_F(FlightTest, IconsCurveIntoTheCounterFanningOutToBothSides) {
     EXPECT_TRUE(Fly()->listFlyObj.empty());
 }
 
+TEST_F(FlightTest, FlightsFromTheMiddleOfTheScreenStartThereAndNoneForNothing) {
+    StartOnHome();
+    bool done = false;
+    Fly()->CollectInCenter(0, [&] { done = true; });
+    Fly()->CollectFromMousePosition(0, [&] { done = true; });
+    Step(2);
+    EXPECT_TRUE(Fly()->listFlyObj.empty());
+    Fly()->CollectInCenter(3, [&] { done = true; });
+    Step();
+    ASSERT_FALSE(Fly()->listFlyObj.empty());
+    EXPECT_NEAR(Fly()->listFlyObj[0]->Position().x, 540, 1);
+    EXPECT_NEAR(Fly()->listFlyObj[0]->Position().y, 960, 1);
+    Advance(1);
+    EXPECT_TRUE(done);
+}
+
 TEST_F(FlightTest, TheFirstOfTwoOverlappingFlightsCompletesOnlyWhenBothHaveLanded) {
     StartOnHome();
     bool firstDone = false, secondDone = false;
