@@ -174,6 +174,20 @@ TEST_F(ListLevelNewTest, OpensAtTheTopAfterTheLastLevelAndAtTheFurthestLevelOnTh
     EXPECT_NEAR(view->scrollPosition() + view->viewSize() / 2, view->EntryStart(33) + 175, 1);
 }
 
+TEST_F(ListLevelNewTest, ALevelThisBuildDoesNotShipLeadsHomeWithOneErrorLine) {
+    StartOnHome([] {
+        SectionSettings::SetLastLevel(40);
+        SectionSettings::SetCurrentLevel(40);
+    });
+    OpenList();
+    TapLevel(List(), 35);
+    Advance(FadeTime + 0.1f);
+    EXPECT_EQ(log().Count("Level/lv35"), 1);
+    EXPECT_TRUE(Active("Home"));
+    EXPECT_FALSE(Active("ListLevel"));
+    EXPECT_FALSE(Active("GamePlay"));
+}
+
 TEST_F(ListLevelNewTest, TheBackButtonLeadsHomeAndBringsBackTheCoinCounter) {
     StartOnHome();
     Press("Home/BtnSelectLevel");
