@@ -10,7 +10,7 @@ import os
 from ui import centred, fill, image, rect, text, write
 
 HEADER = 230
-BANNER_CLEARANCE = 200  # the closed bottom banner and a margin
+BANNER_CLEARANCE = 260  # the closed bottom banner (225 high on a 3:4 screen) and a margin
 TILE = 250
 CELL_WIDTH = 800  # cells overlap by the row's negative spacing; the tile sits in the middle
 ROW_SPACING = -440
