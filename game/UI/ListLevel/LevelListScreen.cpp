@@ -31,7 +31,7 @@ void LevelListScreen::EnsureLoaded() {
 
 void LevelListScreen::LoadData() {
     _data.clear();
-    const int rows = (TotalLevels() + numberOfCellsPerRow - 1) / numberOfCellsPerRow;
+    const int rows = (TotalLevels() + CellsPerRow() - 1) / CellsPerRow();
     for (int row = 1; row <= rows; ++row) _data.push_back(std::make_unique<RowData>(row));
     _data.push_back(std::make_unique<FooterData>());
     if (scroller) scroller->ReloadData();
@@ -74,9 +74,9 @@ engine::ListCell* LevelListScreen::GetCellView(engine::RecyclingListView& list, 
     if (dynamic_cast<const RowData*>(_data[static_cast<size_t>(cellIndex)].get())) {
         auto* row = static_cast<LevelRowCellView*>(list.GetCellView(rowCellViewTemplate.get()));
         if (!row) return nullptr;
-        const int first = cellIndex * numberOfCellsPerRow;
+        const int first = cellIndex * CellsPerRow();
         row->gameObject()->SetName("Cell " + std::to_string(first) + " to " +
-                                   std::to_string(first + numberOfCellsPerRow - 1));
+                                   std::to_string(first + CellsPerRow() - 1));
         row->SetData(_data, dataIndex);
         return row;
     }

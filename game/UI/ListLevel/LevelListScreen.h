@@ -30,7 +30,9 @@ class LevelListScreen : public engine::Component, public engine::ListViewDataSou
     void LoadData();
     void OnBeginDrag();
     // Row index of a level number.
-    int RowOf(int level) const { return (level - 1) / numberOfCellsPerRow; }
+    int RowOf(int level) const { return (level - 1) / CellsPerRow(); }
+    // At least one, whatever the template says.
+    int CellsPerRow() const { return numberOfCellsPerRow > 0 ? numberOfCellsPerRow : 1; }
 
     int GetNumberOfCells(engine::RecyclingListView& list) override;
     float GetCellViewSize(engine::RecyclingListView& list, int dataIndex) override;
