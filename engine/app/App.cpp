@@ -141,6 +141,16 @@ int App::Run(const AppHooks& hooks) {
     s.prefs = std::make_unique<PreferenceStore>(dataDir);
     PreferenceStore::SetCurrent(s.prefs.get());
     Application::SetPersistentDataPath(dataDir.string());
+    // The user's cache folder unless a data folder was named (which then holds its own cache).
+    if (o.dataDir.empty()) {
+        const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+        const char* home = std::getenv("HOME");
+        if (cacheHome && *cacheHome)
+            Application::SetTemporaryCachePath((std::filesystem::path(cacheHome) / "ragfling").string());
+        else if (home && *home)
+            Application::SetTemporaryCachePath(
+                (std::filesystem::path(home) / ".cache" / "ragfling").string());
+    }
     AudioDevice::SetCurrent(AudioDevice::Open(o.headless ? AudioBackend::Recording : AudioBackend::Mixer));
 
     if (!o.headless) {
@@ -191,6 +201,9 @@ int App::Run(const AppHooks& hooks) {
                 break;
             case WindowEventType::MouseMove:
                 input.QueuePointerMove(e.position);
+                break;
+            case WindowEventType::MouseWheel:
+                if (e.wheel != 0) input.QueueScroll(e.position, e.wheel);
                 break;
             case WindowEventType::FocusGained:
                 foreground = true;

@@ -5,14 +5,16 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);  // <= 0: as fast as possible
     // Folder of saves and downloads (--data-dir, or the user's data folder).
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
-    // Scratch files (screenshots to share); a "cache" folder inside the data folder.
+    // Scratch files (screenshots to share): the folder set since the data folder was last set, else a
+    // "cache" folder inside the data folder. Made when missing.
     static std::string temporaryCachePath();
+    static void SetTemporaryCachePath(std::string path);
     static void Quit();
     static bool quitRequested();
     static void ResetQuit();

@@ -4,21 +4,32 @@
 
 namespace engine {
 
-void InputSystem::QueuePointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen, Key::Count}); }
-void InputSystem::QueuePointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen, Key::Count}); }
-void InputSystem::QueuePointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen, Key::Count}); }
+void InputSystem::QueuePointerDown(Vec2 screen) {
+    queue_.push_back({Kind::Down, screen, Key::Count});
+}
+void InputSystem::QueuePointerMove(Vec2 screen) {
+    queue_.push_back({Kind::Move, screen, Key::Count});
+}
+void InputSystem::QueuePointerUp(Vec2 screen) {
+    queue_.push_back({Kind::Up, screen, Key::Count});
+}
 void InputSystem::QueuePointerUp() {
     Vec2 at = pointerPosition_;
     for (const Event& e : queue_)
-        if (e.kind != Kind::KeyDown && e.kind != Kind::KeyUp) at = e.position;
+        if (e.kind != Kind::KeyDown && e.kind != Kind::KeyUp && e.kind != Kind::Scroll) at = e.position;
     queue_.push_back({Kind::Up, at, Key::Count});
 }
 void InputSystem::QueueKey(Key key, bool down) {
     queue_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, key});
 }
 
+void InputSystem::QueueScroll(Vec2 screen, float notches) {
+    queue_.push_back({Kind::Scroll, screen, Key::Count, notches});
+}
+
 void InputSystem::OnFrameBegin() {
     pointerDown_ = pointerUp_ = false;
+    scrollDelta_ = 0;
     for (bool& k : keysDown_) k = false;
     // Apply events in order, but stop before a second pointer edge: a press and release queued for the
     // same frame show as down in this frame and up in the next.
@@ -28,6 +39,13 @@ void InputSystem::OnFrameBegin() {
         bool isEdge = e.kind == Kind::Down || e.kind == Kind::Up;
         if (isEdge && edgeSeen) break;
         queue_.pop_front();
+        if (e.kind == Kind::Scroll) {
+            // The wheel over a full-screen advertisement scrolls nothing beneath it.
+            if (pointerFilter && pointerFilter(PointerPhase::Move, e.position)) continue;
+            scrollDelta_ += e.notches;
+            scrollPosition_ = e.position;
+            continue;
+        }
         if (pointerFilter && e.kind != Kind::KeyDown && e.kind != Kind::KeyUp) {
             PointerPhase phase = e.kind == Kind::Down ? PointerPhase::Down
                                  : e.kind == Kind::Up ? PointerPhase::Up
@@ -43,7 +61,9 @@ void InputSystem::OnFrameBegin() {
                 if (!pointerHeld_) pointerDown_ = true;
                 pointerHeld_ = true;
                 break;
-            case Kind::Move: pointerPosition_ = e.position; break;
+            case Kind::Move:
+                pointerPosition_ = e.position;
+                break;
             case Kind::Up:
                 pointerPosition_ = e.position;
                 if (pointerHeld_) pointerUp_ = true;
@@ -53,25 +73,49 @@ void InputSystem::OnFrameBegin() {
                 if (!keys_[static_cast<int>(e.key)]) keysDown_[static_cast<int>(e.key)] = true;
                 keys_[static_cast<int>(e.key)] = true;
                 break;
-            case Kind::KeyUp: keys_[static_cast<int>(e.key)] = false; break;
+            case Kind::KeyUp:
+                keys_[static_cast<int>(e.key)] = false;
+                break;
+            case Kind::Scroll:
+                break;
         }
         if (isEdge) edgeSeen = true;
     }
 }
 
 namespace {
-InputSystem& Current() { return Scene::Current().System<InputSystem>(); }
+InputSystem& Current() {
+    return Scene::Current().System<InputSystem>();
+}
 }  // namespace
 
-bool Input::PointerDown() { return Current().pointerDown(); }
-bool Input::PointerHeld() { return Current().pointerHeld(); }
-bool Input::PointerUp() { return Current().pointerUp(); }
-Vec2 Input::PointerPosition() { return Current().pointerPosition(); }
-int Input::TouchCount() { return Current().pointerHeld() || Current().pointerUp() ? 1 : 0; }
-bool Input::multiTouchEnabled() { return Current().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { Current().multiTouch = enabled; }
-bool Input::KeyHeld(Key key) { return Current().keyHeld(key); }
-bool Input::KeyDown(Key key) { return Current().keyDown(key); }
+bool Input::PointerDown() {
+    return Current().pointerDown();
+}
+bool Input::PointerHeld() {
+    return Current().pointerHeld();
+}
+bool Input::PointerUp() {
+    return Current().pointerUp();
+}
+Vec2 Input::PointerPosition() {
+    return Current().pointerPosition();
+}
+int Input::TouchCount() {
+    return Current().pointerHeld() || Current().pointerUp() ? 1 : 0;
+}
+bool Input::multiTouchEnabled() {
+    return Current().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    Current().multiTouch = enabled;
+}
+bool Input::KeyHeld(Key key) {
+    return Current().keyHeld(key);
+}
+bool Input::KeyDown(Key key) {
+    return Current().keyDown(key);
+}
 
 float Input::GetAxisRaw(std::string_view axis) {
     InputSystem& s = Current();

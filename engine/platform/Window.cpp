@@ -146,6 +146,16 @@ void Window::Translate(const SDL_Event& event) {
             out.position =
                 WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            out.type = WindowEventType::MouseWheel;
+            float notches = static_cast<float>(event.wheel.y);
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            out.wheel = notches;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            out.position = WindowToScreen({static_cast<float>(x), static_cast<float>(y)});
+            break;
+        }
         case SDL_KEYDOWN:
             if (!event.key.repeat &&
                 (event.key.keysym.sym == SDLK_F11 ||

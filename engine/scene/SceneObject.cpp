@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -21,8 +23,8 @@ void SceneObject::DontDestroyOnLoad() {
     persistent_ = true;
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component, unsigned steps, const ComponentType* type,
-                               bool wake) {
+Component* SceneObject::Attach(std::unique_ptr<Component> component, unsigned steps,
+                               const ComponentType* type, bool wake) {
     Component* raw = component.get();
     raw->object_ = this;
     raw->steps_ = steps;
@@ -35,6 +37,30 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, unsigned st
     return raw;
 }
 
+namespace {
+
+// The children as they were when a (de)activation began, which the callbacks may change; on the stack
+// for the usual few children, so showing and hiding objects (recycled list cells) allocates nothing.
+class ChildSnapshot {
+  public:
+    explicit ChildSnapshot(const std::vector<Transform*>& children) : size_(children.size()) {
+        if (size_ > kInline)
+            heap_ = children;
+        else
+            std::copy(children.begin(), children.end(), inline_);
+    }
+    Transform* const* begin() const { return size_ > kInline ? heap_.data() : inline_; }
+    Transform* const* end() const { return begin() + size_; }
+
+  private:
+    static constexpr size_t kInline = 16;
+    size_t size_;
+    Transform* inline_[kInline];
+    std::vector<Transform*> heap_;
+};
+
+}  // namespace
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy_;
@@ -46,8 +72,10 @@ void SceneObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
     Transform* parent = transform_->parent();
     bool now = activeSelf_ && !dormant_ && !destroyPending_ &&
                (parent ? parent->gameObject()->activeInHierarchy_ : true);
-    if (now && !wasActive) Activate();
-    else if (!now && wasActive) Deactivate();
+    if (now && !wasActive)
+        Activate();
+    else if (!now && wasActive)
+        Deactivate();
 }
 
 void SceneObject::WakeComponent(Component* c) {
@@ -79,7 +107,7 @@ void SceneObject::Activate() {
         if (c->enabled_ && activeInHierarchy_) EnableComponent(c);
     }
     if (!activeInHierarchy_) return;
-    std::vector<Transform*> children = transform_->children();
+    ChildSnapshot children(transform_->children());
     for (Transform* child : children) {
         SceneObject* o = child->gameObject();
         if (child->parent() != transform_ || !activeInHierarchy_) continue;
@@ -95,7 +123,7 @@ void SceneObject::Deactivate() {
         // Sequences end with their host's activity.
         scene_->scheduler().StopAllFor(c);
     }
-    std::vector<Transform*> children = transform_->children();
+    ChildSnapshot children(transform_->children());
     for (Transform* child : children) {
         SceneObject* o = child->gameObject();
         if (child->parent() == transform_ && o->activeInHierarchy_) o->Deactivate();

@@ -34,7 +34,8 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
         std::string word;
         if (!(in >> word)) continue;
         auto fail = [&](const std::string& expected) {
-            error = "script line " + std::to_string(number) + ": expected " + expected + ", got \"" + line + "\"";
+            error =
+                "script line " + std::to_string(number) + ": expected " + expected + ", got \"" + line + "\"";
             return std::nullopt;
         };
         ScriptCommand c{};
@@ -49,6 +50,11 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
             c.kind = verb == "down" ? ScriptCommand::Kind::Down
                                     : (verb == "move" ? ScriptCommand::Kind::Move : ScriptCommand::Kind::Tap);
             c.from = c.to = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+        } else if (verb == "wheel") {
+            if (!ReadNumbers(in, n, 3)) return fail("wheel X Y NOTCHES");
+            c.kind = ScriptCommand::Kind::Wheel;
+            c.from = c.to = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+            c.notches = static_cast<float>(n[2]);
         } else if (verb == "up") {
             c.kind = ScriptCommand::Kind::Up;
         } else if (verb == "drag") {
@@ -59,13 +65,14 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
             c.duration = n[4];
         } else if (verb == "button" || verb == "screenshot" || verb == "log") {
             c.kind = verb == "button" ? ScriptCommand::Kind::Button
-                                      : (verb == "screenshot" ? ScriptCommand::Kind::Screenshot : ScriptCommand::Kind::Log);
+                                      : (verb == "screenshot" ? ScriptCommand::Kind::Screenshot
+                                                              : ScriptCommand::Kind::Log);
             c.text = Rest(in);
             if (c.text.empty()) return fail(verb + " with its argument");
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {
-            return fail("one of down, move, up, drag, tap, button, screenshot, log, quit");
+            return fail("one of down, move, up, drag, tap, wheel, button, screenshot, log, quit");
         }
         if (c.kind != ScriptCommand::Kind::Button && c.kind != ScriptCommand::Kind::Screenshot &&
             c.kind != ScriptCommand::Kind::Log && (in >> extra))

@@ -14,12 +14,13 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Down, Move, Up, Drag, Tap, Button, Screenshot, Log, Quit };
+    enum class Kind { Down, Move, Up, Drag, Tap, Wheel, Button, Screenshot, Log, Quit };
     Kind kind;
     double at = 0;
     Vec2 from{}, to{};
     double duration = 0;
-    std::string text;  // button path, file or log text
+    float notches = 0;  // wheel: positive away from the user
+    std::string text;   // button path, file or log text
     int line = 0;
 };
 

@@ -25,9 +25,18 @@ void Harness::Advance(float seconds) {
     Step(frames);
 }
 
-void Harness::PointerDown(Vec2 screen) { scene_->System<InputSystem>().QueuePointerDown(screen); }
-void Harness::PointerMove(Vec2 screen) { scene_->System<InputSystem>().QueuePointerMove(screen); }
-void Harness::PointerUp() { scene_->System<InputSystem>().QueuePointerUp(); }
+void Harness::PointerDown(Vec2 screen) {
+    scene_->System<InputSystem>().QueuePointerDown(screen);
+}
+void Harness::PointerMove(Vec2 screen) {
+    scene_->System<InputSystem>().QueuePointerMove(screen);
+}
+void Harness::PointerUp() {
+    scene_->System<InputSystem>().QueuePointerUp();
+}
+void Harness::Scroll(Vec2 screen, float notches) {
+    scene_->System<InputSystem>().QueueScroll(screen, notches);
+}
 
 void Harness::Tap(Vec2 screen) {
     PointerDown(screen);

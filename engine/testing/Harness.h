@@ -9,7 +9,7 @@
 namespace engine {
 
 class Harness {
-public:
+  public:
     explicit Harness(float frameTime = 1.f / 60.f);
     ~Harness();
     Harness(const Harness&) = delete;
@@ -38,6 +38,8 @@ public:
     void PointerUp();
     void Tap(Vec2 screen);
     void Drag(Vec2 from, Vec2 to, float seconds);
+    // Turns the mouse wheel over a point for the next frame.
+    void Scroll(Vec2 screen, float notches);
     // The script's other verbs: a button by object path through the UI ray cast (then the two frames of
     // its tap), and a screenshot of the frame drawn at the end of the next step.
     bool PressButton(const std::string& path);
@@ -47,7 +49,7 @@ public:
         return scene_->CreateObject(name, parent);
     }
 
-private:
+  private:
     LogCapture log_;
     std::unique_ptr<Scene> scene_;
     float frameTime_;

@@ -18,6 +18,7 @@ Component* PointerDispatcher::FindHandler(SceneObject* from) {
 template Component* PointerDispatcher::FindHandler<PointerPressHandler>(SceneObject*);
 template Component* PointerDispatcher::FindHandler<PointerClickHandler>(SceneObject*);
 template Component* PointerDispatcher::FindHandler<DragHandler>(SceneObject*);
+template Component* PointerDispatcher::FindHandler<ScrollHandler>(SceneObject*);
 
 namespace {
 
@@ -33,6 +34,16 @@ void PointerDispatcher::Process(Scene& scene, const InputSystem& input) {
     if (input.pointerDown()) Down(scene, position);
     if (active_ && (input.pointerHeld() || input.pointerUp()) && position != last_) Move(position);
     if (active_ && input.pointerUp()) Up(scene, position);
+    if (input.scrollDelta() != 0) Scroll(scene, input.scrollPosition(), input.scrollDelta());
+}
+
+void PointerDispatcher::Scroll(Scene& scene, Vec2 position, float notches) {
+    PointerEventData wheel;
+    wheel.position = wheel.pressPosition = position;
+    wheel.scrollDelta = notches;
+    wheel.hitObject = UiRaycaster::TopHit(scene, position);
+    if (auto* handler = dynamic_cast<ScrollHandler*>(FindHandler<ScrollHandler>(wheel.hitObject.get())))
+        handler->OnScroll(wheel);
 }
 
 void PointerDispatcher::Down(Scene& scene, Vec2 position) {

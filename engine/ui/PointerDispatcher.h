@@ -28,6 +28,7 @@ class PointerDispatcher {
     void Down(Scene& scene, Vec2 position);
     void Move(Vec2 position);
     void Up(Scene& scene, Vec2 position);
+    void Scroll(Scene& scene, Vec2 position, float notches);
 
     PointerEventData event_;
     Ref<Component> press_;  // its OnPointerUp runs when the pointer lifts

@@ -4,6 +4,7 @@
 //
 //   press:  OnPointerDown where the pointer went down; OnPointerUp to the same handler when it lifts
 //   click:  OnPointerClick when it lifts over the object that took the press (not after a drag began)
+//   wheel:  OnScroll to the handler under the pointer where the wheel turned
 //   drag:   OnInitializePotentialDrag at the press, OnBeginDrag once the pointer has moved beyond the
 //           drag threshold, OnDrag for every move after that, OnEndDrag when it lifts
 //
@@ -19,6 +20,7 @@ struct PointerEventData {
     Vec2 position{};               // screen pixels, origin bottom left
     Vec2 pressPosition{};          // where the pointer went down
     Vec2 delta{};                  // movement since the previous event
+    float scrollDelta = 0;         // wheel notches (OnScroll), positive away from the user
     Ref<SceneObject> hitObject;    // top-most element under the pointer at this event
     Ref<SceneObject> pressObject;  // the object whose handler took the press (null once a drag took over)
     bool dragging = false;
@@ -47,6 +49,12 @@ class DragHandler {
     virtual void OnBeginDrag(PointerEventData&) {}
     virtual void OnDrag(PointerEventData& event) = 0;
     virtual void OnEndDrag(PointerEventData&) {}
+};
+
+class ScrollHandler {
+  public:
+    virtual ~ScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& event) = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/ui/RecyclingListView.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -36,15 +39,62 @@ void RecyclingListView::Awake() {
     }
     scrollRect_->SetVertical(true);
     scrollRect_->SetHorizontal(false);
-    scrollListener_ = scrollRect_->onValueChanged.AddListener([this] { RefreshVisible(); });
+    scrollRect_->SetContentObserver([this] { RefreshVisible(); });
+    wheelListener_ = scrollRect_->onScroll.AddListener([this] {
+        snap_.active = false;
+        settling_ = true;
+    });
 }
 
 void RecyclingListView::OnDestroy() {
-    if (scrollRect_) scrollRect_->onValueChanged.RemoveListener(scrollListener_);
+    if (!scrollRect_) return;
+    scrollRect_->SetContentObserver({});
+    scrollRect_->onScroll.RemoveListener(wheelListener_);
 }
 
 void RecyclingListView::LateUpdate() {
     if (viewSize() != lastViewSize_) RefreshVisible();
+    if (snapping_ && scrollRect_) UpdateSnap();
+}
+
+void RecyclingListView::UpdateSnap() {
+    ScrollRect& scroll = *scrollRect_;
+    if (scroll.dragging()) {
+        snap_.active = false;
+        settling_ = true;
+        return;
+    }
+    if (snap_.active) {
+        snap_.elapsed += Time::unscaledDeltaTime();
+        float t = snapTweenTime_ > 0 ? std::min(1.f, snap_.elapsed / snapTweenTime_) : 1.f;
+        float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+        SetScrollPosition(snap_.from + (snap_.to - snap_.from) * eased);
+        if (t >= 1) snap_.active = false;
+        return;
+    }
+    if (!settling_) return;
+    float position = scrollPosition();
+    // Springing back from past an end is the scroll view's own; snap once it is inside.
+    if (position < 0 || position > scrollSize()) return;
+    if (std::fabs(scroll.velocity().y) >= snapVelocityThreshold_) return;
+    settling_ = false;
+    StartSnap();
+}
+
+void RecyclingListView::StartSnap() {
+    float position = scrollPosition();
+    if (sizes_.empty() || position <= 0 || position >= scrollSize()) return;
+    int index = DataIndexAt(position + snapWatchOffset_ * viewSize());
+    float target = JumpPosition(index, snapWatchOffset_, snapCellCenterOffset_, true);
+    scrollRect_->StopMovement();
+    if (std::fabs(target - position) < 0.5f) return;
+    snap_ = {true, position, target, 0};
+}
+
+int RecyclingListView::DataIndexAt(float position) const {
+    if (starts_.empty()) return -1;
+    auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+    return std::max(0, static_cast<int>(after - starts_.begin()) - 1);
 }
 
 float RecyclingListView::viewSize() const {
@@ -88,6 +138,8 @@ void RecyclingListView::ReloadData() {
         cursor += size;
     }
     contentSize_ = cursor + paddingBottom_;
+    snap_.active = false;
+    settling_ = false;
     if (RectTransform* c = content()) {
         c->SetPivot({0.5f, 1});
         c->SetPlacement({0, 1}, {1, 1}, {c->anchoredPosition().x, 0}, {0, contentSize_});
@@ -98,6 +150,14 @@ void RecyclingListView::ReloadData() {
 void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset,
                                         bool useSpacing) {
     if (sizes_.empty()) return;
+    snap_.active = false;
+    settling_ = false;
+    SetScrollPosition(JumpPosition(dataIndex, scrollerOffset, cellOffset, useSpacing));
+}
+
+float RecyclingListView::JumpPosition(int dataIndex, float scrollerOffset, float cellOffset,
+                                      bool useSpacing) const {
+    if (sizes_.empty()) return 0;
     size_t i = static_cast<size_t>(std::clamp(dataIndex, 0, numberOfCells() - 1));
     float start = starts_[i], size = sizes_[i];
     if (useSpacing) {
@@ -107,7 +167,7 @@ void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
         }
         if (i + 1 < sizes_.size()) size += spacing_;
     }
-    SetScrollPosition(start + cellOffset * size - scrollerOffset * viewSize());
+    return std::clamp(start + cellOffset * size - scrollerOffset * viewSize(), 0.f, scrollSize());
 }
 
 ListCell* RecyclingListView::GetCellView(const ListCell* cellTemplate) {

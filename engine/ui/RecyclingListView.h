@@ -8,6 +8,11 @@
 // entries before it; the scroll position is the distance from the content's top to the view's top.
 //
 // Cells are copies of their templates (objects of the scene, usually inactive, with a ListCell).
+//
+// With snapping on, a list that comes to rest (a drag let go slowly, a glide slowed below
+// snapVelocityThreshold, a wheel step) eases over snapTweenTime seconds of real time to put the entry
+// under the view's point snapWatchOffset on that point, as JumpToDataIndex(entry, snapWatchOffset,
+// snapCellCenterOffset) would. The ends of the list are left as they are.
 #include <memory>
 #include <vector>
 
@@ -40,6 +45,13 @@ class RecyclingListView : public Component {
     // inside the list.
     void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0,
                          bool useSpacing = true);
+    // The scroll position JumpToDataIndex would go to.
+    float JumpPosition(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing) const;
+    // The entry at a distance from the content's top (the spacing after an entry counts as its own).
+    int DataIndexAt(float position) const;
+    bool snapping() const { return snapping_; }
+    void SetSnapping(bool on) { snapping_ = on; }
+    bool snapInProgress() const { return snap_.active; }
     // A pooled cell made from this template, or a new copy of it under the content.
     ListCell* GetCellView(const ListCell* cellTemplate);
 
@@ -69,19 +81,38 @@ class RecyclingListView : public Component {
         f.Field("spacing", &RecyclingListView::spacing_);
         f.Field("paddingTop", &RecyclingListView::paddingTop_);
         f.Field("paddingBottom", &RecyclingListView::paddingBottom_);
+        f.Field("snapping", &RecyclingListView::snapping_);
+        f.Field("snapVelocityThreshold", &RecyclingListView::snapVelocityThreshold_);
+        f.Field("snapWatchOffset", &RecyclingListView::snapWatchOffset_);
+        f.Field("snapCellCenterOffset", &RecyclingListView::snapCellCenterOffset_);
+        f.Field("snapTweenTime", &RecyclingListView::snapTweenTime_);
     }
 
   private:
     RectTransform* content() const;
     void Place(ListCell* cell, int dataIndex);
     void Recycle(ListCell* cell);
+    void UpdateSnap();
+    void StartSnap();
 
     float spacing_ = 0;
     float paddingTop_ = 0;
     float paddingBottom_ = 0;
+    bool snapping_ = false;
+    float snapVelocityThreshold_ = 200;  // canvas units per second
+    float snapWatchOffset_ = 0.5f;
+    float snapCellCenterOffset_ = 0.5f;
+    float snapTweenTime_ = 0.2f;
+
+    struct Snap {
+        bool active = false;
+        float from = 0, to = 0, elapsed = 0;
+    };
+    Snap snap_;
+    bool settling_ = false;  // moved by the finger, a glide or the wheel since the last rest
+    int wheelListener_ = 0;
 
     Ref<ScrollRect> scrollRect_;
-    int scrollListener_ = 0;
     ListViewDataSource* source_ = nullptr;
     std::shared_ptr<LifeToken> sourceLife_;  // when the source is a component: null once it is gone
     bool sourceIsObject_ = false;

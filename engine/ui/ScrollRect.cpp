@@ -40,6 +40,7 @@ void ScrollRect::SetContentPosition(Vec2 p) {
     if (!vertical_) p.y = current.y;
     if (p == current) return;
     content_->SetAnchoredPosition(p);
+    if (contentObserver_) contentObserver_();
     onValueChanged.Invoke();
 }
 
@@ -153,6 +154,17 @@ void ScrollRect::OnDrag(PointerEventData& event) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& event) {
+    if (!content_ || dragging_) return;
+    // A notch away from the user shows what lies above (vertical) or to the left (horizontal).
+    Vec2 move = vertical_ ? Vec2{0, -event.scrollDelta} : Vec2{event.scrollDelta, 0};
+    Vec2 position = contentPosition() + move * scrollSensitivity_;
+    velocity_ = {};
+    if (movement_ != ScrollMovement::Unrestricted) position += OutOfBounds(position - contentPosition());
+    SetContentPosition(position);
+    onScroll.Invoke();
 }
 
 void ScrollRect::LateUpdate() {

@@ -2,7 +2,10 @@
 // A scroll view: dragging inside the viewport moves the content with the finger; let go, it glides on
 // with inertia (velocity decays by decelerationRate per second) and, when elastic, springs back inside
 // the viewport over about `elasticity` seconds (clamped: it never leaves). Scrolling runs on real time.
+// The mouse wheel moves the content by scrollSensitivity per notch, kept inside the viewport.
 // onBeginDrag fires when a drag starts; onValueChanged whenever the content moves.
+#include <functional>
+
 #include "engine/core/Vector.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/resources/Event.h"
@@ -16,10 +19,15 @@ class RectTransform;
 
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
-class ScrollRect : public Component, public DragHandler {
+class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   public:
     Event onBeginDrag;
     Event onValueChanged;  // normalizedPosition() says where it is
+    Event onScroll;        // after a wheel step moved the content
+
+    // The one component that lays out the content (a recycling list), told of every move before the
+    // event's listeners; unlike a listener it costs no copy of the listener list per move.
+    void SetContentObserver(std::function<void()> observer) { contentObserver_ = std::move(observer); }
 
     RectTransform* content() const { return content_.get(); }
     void SetContent(RectTransform* rt) { content_ = rt; }
@@ -40,6 +48,8 @@ class ScrollRect : public Component, public DragHandler {
     Vec2 velocity() const { return velocity_; }
     void SetVelocity(Vec2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = {}; }
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float units) { scrollSensitivity_ = units; }
     bool dragging() const { return dragging_; }
 
     // The content's anchored position; setting it raises onValueChanged when it moves.
@@ -53,6 +63,7 @@ class ScrollRect : public Component, public DragHandler {
     void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
+    void OnScroll(PointerEventData& event) override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -66,8 +77,10 @@ class ScrollRect : public Component, public DragHandler {
         f.Field("elasticity", &ScrollRect::elasticity_);
         f.Field("inertia", &ScrollRect::inertia_);
         f.Field("decelerationRate", &ScrollRect::decelerationRate_);
+        f.Field("scrollSensitivity", &ScrollRect::scrollSensitivity_);
         f.Field("onBeginDrag", &ScrollRect::onBeginDrag);
         f.Field("onValueChanged", &ScrollRect::onValueChanged);
+        f.Field("onScroll", &ScrollRect::onScroll);
     }
 
   private:
@@ -89,7 +102,9 @@ class ScrollRect : public Component, public DragHandler {
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
+    float scrollSensitivity_ = 120;
 
+    std::function<void()> contentObserver_;
     Vec2 velocity_{};
     bool dragging_ = false;
     Vec2 pointerStart_{};

@@ -144,6 +144,7 @@ void GameController::LoadLevel(int id) {
         engine::Log::Error(std::string(LevelPath) + std::to_string(id) +
                            ": expected a LevelContent at its root");
     currentLevelID = id;
+    loadedLevelID_ = id;
     if (Bridge* bridge = Bridge::Instance()) bridge->SendEventLoadLevel(currentLevelID);
     // Asked on every load: the offer draws its candidates anew each time.
     engine::Ref<ShopUnlockItem> offer = ui ? ui->shopUnlockItem : nullptr;
@@ -217,7 +218,9 @@ void GameController::RePlayOnWin() {
         return;
     }
     if (!Settings::IsReplyLevel()) Settings::SetIsReplyLevel(true);
-    LoadLevel(currentLevelID - 1);
+    // The level just won: one behind the advanced current level, except for a level opened by an
+    // advertisement, after which the current level went back to the furthest one reached.
+    LoadLevel(loadedLevelID_ > 0 ? loadedLevelID_ : currentLevelID - 1);
 }
 
 void GameController::RePlayOnLose() {

@@ -125,6 +125,7 @@ class GameController : public engine::Component {
     void CloseFightAndOpen(std::function<void(UIController&)> open);
 
     engine::Ref<engine::SceneObject> levelInstance_;
+    int loadedLevelID_ = 0;  // the puzzle level last built
     engine::Ref<engine::SceneObject> levelBonusInstance_;
     engine::Ref<engine::SceneObject> levelEndlessInstance_;
 };

@@ -10,6 +10,7 @@
 #include "game/Services/Bridge.h"
 #include "game/Shop/ShopGameSpecial.h"
 #include "game/Sound/SoundManager.h"
+#include "game/UI/ListLevel/ListLevelBonus.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/UIController.h"
 #include "game/Utils/SectionSettings.h"
@@ -101,8 +102,7 @@ void GameSpecial::OnBackBt() {
     }
 }
 
-// The bonus level list is where a left bonus fight leads; until the screen controller holds one, the
-// mode screen stands in for it.
+// A bonus fight left before it is decided leads to the bonus level list.
 void GameSpecial::OnSelectLevelBonus() {
     if (Decided()) return;
     UIController* ui = Ui();
@@ -114,7 +114,7 @@ void GameSpecial::OnSelectLevelBonus() {
         if (game && game->currentLevelBonusID > 3)
             if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
         if (self) self->OnClose();
-        if (UIController* ui = Ui(); ui && ui->gameModePopup) ui->gameModePopup->OnOpen();
+        if (UIController* ui = Ui(); ui && ui->listLevelBonus) ui->listLevelBonus->OnOpen(false, false);
     });
 }
 

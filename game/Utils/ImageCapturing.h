@@ -1,15 +1,28 @@
 #pragma once
-// The share screenshot of a won level. The capture itself (camera into a texture, PNG into the cache
-// folder) comes with the share feature.
+// The picture of a won level to share: at the end of the frame the screen is drawn once more and the
+// rectangle asked for is written as an RGB PNG, "shared img.png" in the app's cache folder. The file is
+// written whole or not at all (a temporary file renamed over the old picture); a rectangle under
+// 64 x 64 pixels writes nothing.
+#include <string>
+
 #include "engine/core/Vector.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/sequence/Sequence.h"
 
 namespace game {
 
 class ImageCapturing : public engine::Component {
   public:
-    // rect in screen pixels.
+    static constexpr const char* FileName = "shared img.png";
+    static constexpr int kMinSize = 64;
+
+    // The picture's path in the cache folder.
+    static std::string SharedImagePath();
+    // rect in screen pixels, origin bottom left.
     void TakeLevelScreenshot(engine::Rect rect);
+
+  private:
+    engine::Sequence Capture(engine::Rect rect);
 };
 
 }  // namespace game

@@ -7,19 +7,34 @@
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/Home.h"
 #include "game/UI/Popup/UIController.h"
+#include "game/Utils/SectionSettings.h"
 
 namespace game {
 
-void ListLevelNew::OnOpen(bool, bool) {
-    if (container) {
-        container->SetActive(true);
-        container->transform()->SetLocalPosition({0, 0, 0});
-    }
+void ListLevelNew::Awake() {
+    instance = this;
+}
+
+int ListLevelNew::TotalLevels() const {
+    return SectionSettings::TotalLevel();
+}
+
+void ListLevelNew::OnFirstLoad() {
+    ListLevelUnlockByAds = SectionSettings::GetListLevelUnlockByAds();
+}
+
+void ListLevelNew::OnOpen(bool scrollToFirst, bool firstOpen) {
     UIController* ui = UIController::instance.get();
-    if (!ui) return;
-    ui->currentState = UIController::State::None;
-    if (ui->gamePlay) ui->gamePlay->OnClose();
-    if (ui->coinsGroup) ui->coinsGroup->SetActive(false);
+    GameController* game = GameController::instance.get();
+    if (ui) {
+        ui->currentState = UIController::State::None;
+        if (ui->gamePlay) ui->gamePlay->OnClose();
+        if (ui->coinsGroup) ui->coinsGroup->SetActive(false);
+    }
+    const int level = firstOpen ? SectionSettings::LastLevel()
+                      : game    ? game->currentLevelID
+                                : SectionSettings::CurrentLevel();
+    Show(scrollToFirst && !firstOpen, level);
 }
 
 void ListLevelNew::OnClose(bool CloseMainMenu) {

@@ -1,13 +1,20 @@
 #pragma once
-// The puzzle level list. For now the screen opens over a cleared level, closes, and leads back home; the
-// scrolling grid of levels comes with the list.
-#include "engine/reflect/TypeRegistry.h"
+// The puzzle level list: 170 levels three to a row. Passed levels replay, the furthest one plays, and a
+// locked one opens at once for a watched rewarded advertisement; levels opened so are remembered.
+#include <vector>
+
+#include "game/UI/ListLevel/LevelListScreen.h"
 
 namespace game {
 
-class ListLevelNew : public engine::Component {
+class ListLevelNew : public LevelListScreen {
   public:
-    engine::Ref<engine::SceneObject> container;  // the screen's root
+    static inline engine::Ref<ListLevelNew> instance;
+
+    // Level numbers opened by a rewarded advertisement; read when the screen is first used.
+    std::vector<int> ListLevelUnlockByAds;
+
+    void Awake() override;
 
     // scrollToFirst: start at the first row (after the last level was won); firstOpen: at the furthest
     // level reached. Virtual so that tests can see how the list was asked to open.
@@ -18,9 +25,13 @@ class ListLevelNew : public engine::Component {
 
     template <class F>
     static void Describe(F& f) {
-        f.Field("container", &ListLevelNew::container);
+        LevelListScreen::Describe(f);
         f.Method("OnClickBackToHome", &ListLevelNew::OnClickBackToHome);
     }
+
+  protected:
+    int TotalLevels() const override;
+    void OnFirstLoad() override;
 };
 
 }  // namespace game

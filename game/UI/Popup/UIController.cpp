@@ -18,6 +18,7 @@
 #include "game/Sound/SoundManager.h"
 #include "game/UI/DailyBonus/DailyReward.h"
 #include "game/UI/Gacha/GachaPopup.h"
+#include "game/UI/ListLevel/ListLevelBonus.h"
 #include "game/UI/ListLevel/ListLevelNew.h"
 #include "game/UI/Popup/ComingSoon.h"
 #include "game/UI/Popup/GameModePopup.h"

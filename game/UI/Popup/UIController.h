@@ -23,6 +23,7 @@ class GameModePopup;
 class GamePlay;
 class GameSpecial;
 class Home;
+class ListLevelBonus;
 class ListLevelNew;
 class LoadingPopup;
 class LoseSpecialEndlessPopup;
@@ -59,6 +60,7 @@ class UIController : public engine::Component {
     engine::Ref<GamePlay> gamePlay;
     engine::Ref<game::LoadingPopup> LoadingPopup;
     engine::Ref<ListLevelNew> listLevel;
+    engine::Ref<ListLevelBonus> listLevelBonus;
     engine::Ref<WinPopup> winPopup;
     engine::Ref<ShopPopup> shopPopup;
     engine::Ref<ShopUnlockItem> shopUnlockItem;
@@ -115,6 +117,7 @@ class UIController : public engine::Component {
         f.Field("gamePlay", &UIController::gamePlay);
         f.Field("LoadingPopup", &UIController::LoadingPopup);
         f.Field("listLevel", &UIController::listLevel);
+        f.Field("listLevelBonus", &UIController::listLevelBonus);
         f.Field("winPopup", &UIController::winPopup);
         f.Field("shopPopup", &UIController::shopPopup);
         f.Field("shopUnlockItem", &UIController::shopUnlockItem);

@@ -9,6 +9,7 @@
 #include "game/AdsManager/AdsManager.h"
 #include "game/GameController/GameController.h"
 #include "game/GameController/TaskUtil.h"
+#include "game/RateController/RateController.h"
 #include "game/Services/Bridge.h"
 #include "game/Services/CrossAdsEvent.h"
 #include "game/Shop/ShopPopup.h"
@@ -113,6 +114,7 @@ void WinPopup::OnOpen() {
     if (ui && ui->shopPopup && ui->shopPopup->gameObject()->activeInHierarchy()) ui->shopPopup->OnClose();
     if (_unlockrandomItem) _unlockrandomItem->TryGetRandomItem();
     if (nativeAd) nativeAd->Fetch();
+    if (RateController* rate = RateController::instance.get()) rate->CheckRateStatus();
 }
 
 void WinPopup::ShowLevelInFrame() {
@@ -166,8 +168,15 @@ void WinPopup::OnClickNextLevel() {
     if (CoinsFlying()) return;
     if (!CheckOpenRoom()) NextLevel();
     // Paid after the room check, which must not count these coins yet.
-    if (!Settings::IsReplyLevel() && !iscoin)
-        if (GameController* game = Game()) game->OnCoinChanged(coinNextLevel, false);
+    if (!Settings::IsReplyLevel() && !iscoin) PayCoins(coinNextLevel);
+}
+
+// Credited at once; the icons fly from the next button into the counter.
+void WinPopup::PayCoins(int coins) {
+    UIController* ui = Ui();
+    if (!ui) return;
+    engine::Vec3 from = buttonNext ? buttonNext->transform()->position() : transform()->position();
+    ui->StartFlyViewCoin(from, coins, {});
 }
 
 void WinPopup::OnClickRewardNextLevel() {
@@ -176,7 +185,7 @@ void WinPopup::OnClickRewardNextLevel() {
     engine::Ref<WinPopup> self = this;
     bridge->ShowRewardedAd([self] {
         if (!self) return;
-        if (GameController* game = Game()) game->OnCoinChanged(coinRewardNextLevel, false);
+        self->PayCoins(coinRewardNextLevel);
         if (!self->CheckOpenRoom()) self->NextLevel();
     });
 }

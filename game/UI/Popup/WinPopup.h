@@ -80,6 +80,7 @@ class WinPopup : public engine::Component {
   private:
     // True when the room screen was opened in place of the next level.
     bool CheckOpenRoom();
+    void PayCoins(int coins);
     void ShowLevelInFrame();
     void SetFxActive(bool active);
 };

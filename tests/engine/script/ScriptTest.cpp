@@ -20,21 +20,25 @@ TEST(Script, ParsesEveryVerbAndSortsByTime) {
         "at 2.5 button Canvas/Home/BtnPlay\n"
         "at 3 screenshot out/a b.png\n"
         "at 3 log hello there\n"
-        "at 4 quit\n",
+        "at 4 quit\n"
+        "at 4.5 wheel 540 900 -2\n",
         error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->commands.size(), 9u);
+    ASSERT_EQ(script->commands.size(), 10u);
     EXPECT_EQ(script->commands[0].kind, ScriptCommand::Kind::Down);
     EXPECT_EQ(script->commands[3].kind, ScriptCommand::Kind::Drag);
     EXPECT_EQ(script->commands[3].to, (Vec2{30, 40}));
     EXPECT_EQ(script->commands[5].text, "Canvas/Home/BtnPlay");
     EXPECT_EQ(script->commands[6].text, "out/a b.png");
     EXPECT_EQ(script->commands[7].text, "hello there");
+    EXPECT_EQ(script->commands[9].kind, ScriptCommand::Kind::Wheel);
+    EXPECT_EQ(script->commands[9].from, (Vec2{540, 900}));
+    EXPECT_FLOAT_EQ(script->commands[9].notches, -2);
 }
 
 TEST(Script, BadLinesAreRejectedWithTheirNumber) {
-    const char* bad[] = {"at x down 1 2", "down 1 2", "at 1 jump", "at 1 down 1", "at 1 drag 1 2 3 4",
-                         "at 1 up now", "at 1 button", "at -1 up"};
+    const char* bad[] = {"at x down 1 2", "down 1 2",    "at 1 jump", "at 1 down 1",   "at 1 drag 1 2 3 4",
+                         "at 1 up now",   "at 1 button", "at -1 up",  "at 1 wheel 1 2"};
     for (const char* line : bad) {
         std::string error;
         auto script = Script::Parse(std::string("at 0 up\n") + line + "\n", error);

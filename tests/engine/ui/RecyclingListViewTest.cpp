@@ -155,4 +155,79 @@ TEST_F(ListView, DraggingScrollsWithTheFingerAndRefillsTheCells) {
     EXPECT_LE(list->createdCells(), 7);
 }
 
+TEST_F(ListView, TheMouseWheelScrollsByItsStepAndStaysInsideTheList) {
+    scroll->SetScrollSensitivity(175);
+    h.Scroll({540, 960}, -2);  // towards the user: further down the list
+    h.Step();
+    EXPECT_NEAR(list->scrollPosition(), 350, 1e-2f);
+    ExpectCellsMatchTheView();
+    h.Scroll({540, 960}, 5);
+    h.Step();
+    EXPECT_EQ(list->scrollPosition(), 0) << "not past the top";
+    list->SetScrollPosition(list->scrollSize());
+    h.Scroll({540, 960}, -3);
+    h.Step();
+    EXPECT_NEAR(list->scrollPosition(), list->scrollSize(), 1e-2f) << "not past the end";
+}
+
+TEST_F(ListView, TheWheelOutsideTheListScrollsNothing) {
+    list->gameObject()->GetComponent<RectTransform>()->SetPlacement({0, 0.5f}, {1, 1}, {0, 0}, {0, 0});
+    h.Step();
+    h.Scroll({540, 300}, -2);
+    h.Step();
+    EXPECT_EQ(list->scrollPosition(), 0);
+}
+
+// Where the list comes to rest: the entry under the view's centre is centred, as a jump would.
+float RestCentreOffset(RecyclingListView* list) {
+    float centre = list->scrollPosition() + list->viewSize() / 2;
+    int index = list->DataIndexAt(centre);
+    return centre - (list->EntryStart(index) + 175);
+}
+
+TEST_F(ListView, WithSnappingALetGoListComesToRestWithARowCentred) {
+    list->SetSnapping(true);
+    h.PointerDown({540, 400});
+    h.Step();
+    for (int i = 1; i <= 10; ++i) {
+        h.PointerMove({540, 400 + 37.f * i});
+        h.Step();
+    }
+    h.Step(30);  // hold still: no glide left
+    h.PointerUp();
+    h.Step();
+    EXPECT_TRUE(list->snapInProgress());
+    h.Advance(0.3f);
+    EXPECT_FALSE(list->snapInProgress());
+    EXPECT_NEAR(RestCentreOffset(list), 0, 0.5f);
+    ExpectCellsMatchTheView();
+
+    // A fling glides first and snaps once it has slowed down.
+    h.Drag({540, 400}, {540, 1400}, 0.1f);
+    h.Step();
+    EXPECT_FALSE(list->snapInProgress()) << "still gliding";
+    EXPECT_TRUE(h.RunUntil([&] { return list->snapInProgress(); }, 5));
+    h.Advance(0.3f);
+    EXPECT_NEAR(RestCentreOffset(list), 0, 0.5f);
+
+    // A wheel step snaps too.
+    h.Scroll({540, 960}, -1);
+    h.Step();
+    h.Advance(0.3f);
+    EXPECT_NEAR(RestCentreOffset(list), 0, 0.5f);
+}
+
+TEST_F(ListView, SnappingLeavesTheEndsOfTheListAsTheyAre) {
+    list->SetSnapping(true);
+    h.Scroll({540, 960}, 1);
+    h.Step();
+    h.Advance(0.3f);
+    EXPECT_EQ(list->scrollPosition(), 0);
+    list->SetScrollPosition(list->scrollSize());
+    h.Scroll({540, 960}, -1);
+    h.Step();
+    h.Advance(0.3f);
+    EXPECT_NEAR(list->scrollPosition(), list->scrollSize(), 1e-2f);
+}
+
 }  // namespace

@@ -165,12 +165,13 @@ TEST_F(FightBoostersTest, BackInNormalModeDoesNothing) {
     EXPECT_NE(Fight(), nullptr);
 }
 
-TEST_F(FightBoostersTest, BackFromABonusLevelLeavesTheFight) {
+TEST_F(FightBoostersTest, BackFromABonusLevelLeavesTheFightForTheBonusList) {
     StartBonus();
     Advance(CountdownTime);
     Press("GameSpecial/BtnBack");
     Advance(FadeTime + 0.2f);
     EXPECT_FALSE(Active("GameSpecial"));
+    EXPECT_TRUE(Active("ListLevelBonus"));
     EXPECT_EQ(Fight(), nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }

@@ -142,7 +142,9 @@ TEST_F(ModeScreensTest, ComingSoonLeavesOnlyTheEndlessFight) {
     EXPECT_NE(Fight(), nullptr);
     ui->comingSoon->OnClose();
 
-    Press("GameSpecial/BtnBack");
+    Press("GameSpecial/BtnBack");  // to the bonus list, and from there to the mode screen
+    Advance(FadeTime + 0.1f);
+    Press("ListLevelBonus/BtnBack");
     Advance(FadeTime + 0.1f);
     Press("GameModePopup/BtnEndless");
     Step(2);

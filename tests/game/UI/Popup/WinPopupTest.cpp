@@ -48,6 +48,7 @@ TEST_P(WinCoins, PaysFiftyForAFirstWinAndTwoHundredFiftyAfterAWatchedAdvertiseme
     }
     Advance(FadeTime);
     EXPECT_EQ(SectionSettings::NumberOfCoin(), row.coins);
+    Advance(1);  // the counter shows the coins once their flight has landed
     EXPECT_EQ(ui->coinText->text(), std::to_string(row.coins));
     EXPECT_EQ(controller->currentLevelID, row.level);
     for (const char* screen : {"WinPopup", "GamePlay", "RoomPopup"})

@@ -1,0 +1,7 @@
+#include "game/UI/ListLevel/LevelRowCellViewBonus.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(LevelRowCellViewBonus)
+
+}  // namespace game
