@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""levelgen: writes the puzzle levels 31-170 (assets/Level/lv<N>.json) from the level ideas.
+
+    levelgen.py write [N...]      write the levels from the plan (tools/levelgen/plan.json)
+    levelgen.py prove [N...]      write them, prove each with the level checker (--save), and give a level
+                                  that no fling wins a fresh layout (the next seed) until every one is won
+    levelgen.py order             renumber 31-170 by the measured difficulty (difficulty.json), falling with
+                                  a breather every few levels; levels and stored flings move together
+
+The plan holds, per level, the idea, the hardness and the seed of its layout, so the same plan always
+writes the same files. The backdrop follows the level number (a new theme every 20-30 levels).
+"""
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import ideas  # noqa: E402
+from pieces import level  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+LEVELS = os.path.join(ROOT, "assets", "Level")
+PLAN = os.path.join(HERE, "plan.json")
+CHECKER = os.path.join(ROOT, "build", "tools", "levelcheck", "levelcheck")
+FIRST, LAST = 31, 170
+
+# (first level, backdrop template): day hills for the first 30 and on.
+THEMES = [(1, "Prefabs/Backdrop"), (41, "Prefabs/Backdrops/Dusk"), (66, "Prefabs/Backdrops/Forest"),
+          (91, "Prefabs/Backdrops/Snow"), (116, "Prefabs/Backdrops/Desert"), (141, "Prefabs/Backdrops/Night")]
+
+
+def backdrop(n):
+    chosen = THEMES[0][1]
+    for first, path in THEMES:
+        if n >= first and os.path.exists(os.path.join(ROOT, "assets", path + ".json")):
+            chosen = path
+    return chosen
+
+
+def hardness(n):
+    """0.1 at level 31 up to 1 at 170; every fifth level is a breather."""
+    t = (n - FIRST) / (LAST - FIRST)
+    d = 0.1 + 0.9 * t
+    return round(d * 0.35, 3) if n % 5 == 0 else round(d, 3)
+
+
+def fresh_plan():
+    names = list(ideas.IDEAS)
+    rng = random.Random(170)
+    order = []
+    while len(order) < LAST - FIRST + 1:
+        batch = names[:]
+        rng.shuffle(batch)
+        if order and batch[0] == order[-1]:
+            batch.append(batch.pop(0))
+        order += batch
+    return {str(n): {"idea": order[n - FIRST], "hardness": hardness(n), "seed": 0} for n in range(FIRST, LAST + 1)}
+
+
+def load_plan():
+    if os.path.exists(PLAN):
+        with open(PLAN) as f:
+            return json.load(f)
+    return fresh_plan()
+
+
+def save_plan(plan):
+    with open(PLAN, "w") as f:
+        json.dump(plan, f, indent=1, sort_keys=True)
+        f.write("\n")
+
+
+# Half widths of the prefabs at scale 1, for keeping every object on the screen.
+HALF_WIDTH = {"Prefabs/Hazards/Spikes": 1.0, "Prefabs/Traps/Spikes": 1.0, "Prefabs/Hazards/Fire": 0.95,
+              "Prefabs/Traps/Fire": 0.55, "Prefabs/Hazards/Saw": 0.55, "Prefabs/Traps/Saw": 0.9,
+              "Prefabs/Traps/SpinningBlade": 1.95, "Prefabs/Traps/Bomb": 0.56, "Prefabs/Traps/Mine": 0.7,
+              "Prefabs/Traps/GlassWindow": 1.7, "Prefabs/Traps/Tree": 1.2, "Prefabs/Traps/SwitchPlate": 0.55,
+              "Prefabs/Traps/Toilet": 0.95, "Prefabs/Traps/ShrinkPortal": 0.95, "Prefabs/Traps/SpikeBall": 0.62,
+              "Prefabs/Hazards/SpikeBall": 0.38, "Prefabs/Crate": 0.35, "Prefabs/Traps/BombDropper": 0.5,
+              "Prefabs/Hazards/Grinder": 1.2, "Prefabs/Traps/FallingBomb": 0.56, "Prefabs/Traps/Bow": 0.5}
+SIDE, TOP = 2.8, 3.9
+
+
+def fits(kids):
+    """Every ledge, wall and hazard inside the 9:16 view and below the top bar."""
+    for node in kids:
+        t = node.get("transform", {})
+        x, y = t.get("position", [0, 0])
+        sx, sy = (t.get("scale") or [1, 1])[:2]
+        half = HALF_WIDTH.get(node.get("template"), 0) * abs(sx)
+        if node.get("template") is None and node.get("name") not in ("Floor", "FloorR", "PitBed", "PoolBed"):
+            for c in node.get("components", []):
+                if c["type"] == "BoxCollider2D" and not c.get("isTrigger") and c["size"][1] < 20:
+                    half = max(half, c["size"][0] / 2)
+                    if y + c["size"][1] / 2 > TOP:
+                        return False
+        if node.get("template") == "Prefabs/Ragdoll" and (abs(x) > 2.3 or y > 3.0):
+            return False
+        if abs(x) + half > SIDE + 0.02 or y > TOP:
+            return False
+    return True
+
+
+def build(n, entry):
+    """The level's objects from its plan entry; a layout that leaves the screen takes the next seed."""
+    while True:
+        rng = random.Random(n * 7919 + entry["seed"] * 104729)
+        kids, walls = ideas.make(entry["idea"], rng, entry["hardness"])
+        if fits(kids) or entry["idea"] == "car_road":
+            return kids, walls
+        entry["seed"] += 1
+
+
+def write_level(n, entry):
+    kids, walls = build(n, entry)
+    with open(os.path.join(LEVELS, "lv%d.json" % n), "w") as f:
+        json.dump(level(n, backdrop(n), kids, walls), f, indent=2)
+        f.write("\n")
+
+
+def unwon(levels):
+    """Runs the checker with --save over the levels; the numbers it did not win."""
+    args = [CHECKER, "--save"] + [str(n) for n in levels]
+    out = subprocess.run(args, capture_output=True, text=True).stdout
+    lost = [int(m) for m in re.findall(r"^not won: level (\d+)", out, re.M)]
+    return lost, out
+
+
+def prove(levels, plan, rounds=40):
+    pending = levels
+    for attempt in range(rounds):
+        for n in pending:
+            write_level(n, plan[str(n)])
+        lost, _ = unwon(pending)
+        print("round %d: %d of %d won" % (attempt, len(pending) - len(lost), len(pending)), flush=True)
+        if not lost:
+            return True
+        for n in lost:
+            plan[str(n)]["seed"] += 1
+        save_plan(plan)
+        pending = lost
+    print("never won:", pending)
+    return False
+
+
+def main(argv):
+    cmd = argv[1] if len(argv) > 1 else "write"
+    plan = load_plan()
+    levels = [int(a) for a in argv[2:]] or list(range(FIRST, LAST + 1))
+    if cmd == "write":
+        for n in levels:
+            write_level(n, plan[str(n)])
+        save_plan(plan)
+    elif cmd == "prove":
+        save_plan(plan)
+        return 0 if prove(levels, plan) else 1
+    else:
+        print(__doc__)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
