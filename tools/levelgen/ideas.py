@@ -113,9 +113,39 @@ def rope_swing(rng, d):
     return kids, None, True
 
 
+def spinning_blade(rng, d):
+    """A blade spins on a post: time the throw between its turns, past a wall as levels go on."""
+    bx = rng.uniform(0.4, 0.9)
+    h = rng.uniform(1.0, 2.4)
+    s = lerp(0.7, 0.5, d)
+    kids = [ground(-2.9, 2.9),
+            {"name": "Post", "transform": {"position": [r(bx), r(GROUND + h / 2)]},
+             "components": [{"type": "BoxCollider2D", "size": [0.28, r(h)], "friction": 0.8},
+                            {"type": "SpriteRenderer", "sprite": "Sprites/Traps/BladePost", "size": [0.28, r(h)],
+                             "sortingOrder": -5}]},
+            prefab("Prefabs/Traps/SpinningBlade", bx, GROUND + h, scale=[s, s])]
+    x, top, ledge = start_spot(rng, d)
+    kids += ledge + [ragdoll(x, top)]
+    if d > 0.5:
+        kids.append(block("Wall", rng.uniform(-0.9, -0.5), GROUND + 0.7, 0.35, 1.4))
+    return kids, None, True
+
+
+def glide_timing(rng, d):
+    """A blade glides across the screen again and again: throw him into its path."""
+    y = rng.uniform(0.4, 2.6)
+    kids = [ground(-2.9, 2.9)]
+    x, top, ledge = start_spot(rng, d * 0.5)
+    kids += ledge + [ragdoll(x if ledge else rng.uniform(-1.5, 1.5), top)]
+    kids.append(prefab("Prefabs/Traps/GlidingBlade", 0, y, scale=[1, lerp(1, 0.75, d)]))
+    if d > 0.4:
+        kids.append(block("Shield", rng.uniform(-0.5, 0.8), y + rng.choice([-1.2, 1.2]), lerp(1.0, 1.8, d), 0.3))
+    return kids, None, True
+
+
 def shuttle_timing(rng, d):
     """A saw shuttles on a rail overhead: fling him up when it comes by."""
-    kind = rng.choice(["shuttle", "glide"])
+    kind = "shuttle"
     y = rng.uniform(0.6, 2.8)
     kids = [ground(-2.9, 2.9)]
     x, top, ledge = start_spot(rng, d * 0.4)
@@ -414,7 +444,10 @@ def saw_arm(rng, d):
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
     if d > 0.3:
-        kids.append(prefab("Prefabs/Crate", rng.uniform(-0.6, 0.6), GROUND + 0.35))
+        if rng.random() < 0.5:
+            kids.append(prefab("Prefabs/Crate", rng.uniform(-0.6, 0.6), GROUND + 0.35))
+        else:
+            kids.append(prefab("Prefabs/Hazards/SpikeBall", rng.uniform(-0.6, 0.6), GROUND + 0.38))
         kids.append(block("Plank", sx - rng.uniform(0.2, 0.8), sy - 1.3, 1.2, 0.25, sprite="Sprites/Level/Plank"))
     return kids, None, True
 
@@ -425,7 +458,7 @@ IDEAS = {
     "burning_chain": burning_chain, "portal": portal, "up_and_fall": up_and_fall, "decoys": decoys,
     "shark_pool": shark_pool, "toilet": toilet, "bow_wall": bow_wall, "bomb_shelf": bomb_shelf,
     "tree_fire": tree_fire, "hanging_balls": hanging_balls, "mine_field": mine_field, "glass_floor": glass_floor,
-    "bomb_rain": bomb_rain, "dog_yard": dog_yard, "grinder_gap": grinder_gap, "ledge_hop": ledge_hop, "saw_arm": saw_arm,
+    "bomb_rain": bomb_rain, "spinning_blade": spinning_blade, "glide_timing": glide_timing, "dog_yard": dog_yard, "grinder_gap": grinder_gap, "ledge_hop": ledge_hop, "saw_arm": saw_arm,
 }
 
 
