@@ -4,8 +4,9 @@
     levelgen.py write [N...]      write the levels from the plan (tools/levelgen/plan.json)
     levelgen.py prove [N...]      write them, prove each with the level checker (--save), and give a level
                                   that no fling wins a fresh layout (the next seed) until every one is won
-    levelgen.py order             renumber 31-170 by the measured difficulty (difficulty.json), falling with
-                                  a breather every few levels; levels and stored flings move together
+    levelgen.py order FILE        renumber 31-170 by the measured difficulty (FILE: the table printed by
+                                  `levelcheck --difficulty`), falling with a breather every fifth level;
+                                  the plan, the levels and their stored flings move together
 
 The plan holds, per level, the idea, the hardness and the seed of its layout, so the same plan always
 writes the same files. The backdrop follows the level number (a new theme every 20-30 levels).
@@ -108,7 +109,7 @@ def fits(kids):
 def build(n, entry):
     """The level's objects from its plan entry; a layout that leaves the screen takes the next seed."""
     while True:
-        rng = random.Random(n * 7919 + entry["seed"] * 104729)
+        rng = random.Random(entry.get("layout", n) * 7919 + entry["seed"] * 104729)
         kids, walls = ideas.make(entry["idea"], rng, entry["hardness"])
         if fits(kids) or entry["idea"] == "car_road":
             return kids, walls
@@ -147,10 +148,57 @@ def prove(levels, plan, rounds=40):
     return False
 
 
+def read_shares(path):
+    shares = {}
+    with open(path) as f:
+        for line in f:
+            m = re.match(r"^(\d+)\s+([\d.]+) %", line)
+            if m:
+                shares[int(m.group(1))] = float(m.group(2))
+    return shares
+
+
+def order(plan, shares):
+    """Easiest first; every fifth level a breather taken from the easy end."""
+    ranked = sorted(range(FIRST, LAST + 1), key=lambda n: (-shares[n], n))
+    breathers = ranked[0:56:2]
+    main_line = [n for n in ranked if n not in breathers]
+    sequence = []
+    for k in range(len(breathers)):
+        sequence += main_line[4 * k:4 * k + 4] + [breathers[k]]
+    sequence += main_line[4 * len(breathers):]
+    # No idea twice in a row where a swap with the next level avoids it.
+    for i in range(1, len(sequence) - 1):
+        if plan[str(sequence[i])]["idea"] == plan[str(sequence[i - 1])]["idea"] and (i + 1) % 5:
+            sequence[i], sequence[i + 1] = sequence[i + 1], sequence[i]
+    return {old: FIRST + i for i, old in enumerate(sequence)}
+
+
+def renumber(plan, moves):
+    flings_path = os.path.join(LEVELS, "WinningFlings.json")
+    with open(flings_path) as f:
+        book = json.load(f)
+    for fling in book["flings"]:
+        fling["level"] = moves.get(fling["level"], fling["level"])
+    book["flings"].sort(key=lambda f: f["level"])
+    new_plan = {}
+    for old, new in moves.items():
+        entry = dict(plan[str(old)])
+        entry.setdefault("layout", old)
+        new_plan[str(new)] = entry
+    for n in range(FIRST, LAST + 1):
+        write_level(n, new_plan[str(n)])
+    save_plan(new_plan)
+    with open(flings_path, "w") as f:
+        f.write("{\n  \"flings\": [\n")
+        f.write(",\n".join("    " + json.dumps({"level": x["level"], **{k: x[k] for k in sorted(x) if k != "level"}}, separators=(",", ":")) for x in book["flings"]))
+        f.write("\n  ]\n}\n")
+
+
 def main(argv):
     cmd = argv[1] if len(argv) > 1 else "write"
     plan = load_plan()
-    levels = [int(a) for a in argv[2:]] or list(range(FIRST, LAST + 1))
+    levels = [int(a) for a in argv[2:] if a.isdigit()] or list(range(FIRST, LAST + 1))
     if cmd == "write":
         for n in levels:
             write_level(n, plan[str(n)])
@@ -158,6 +206,8 @@ def main(argv):
     elif cmd == "prove":
         save_plan(plan)
         return 0 if prove(levels, plan) else 1
+    elif cmd == "order" and len(argv) == 3:
+        renumber(plan, order(plan, read_shares(argv[2])))
     else:
         print(__doc__)
         return 2
