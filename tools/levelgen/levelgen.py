@@ -7,6 +7,8 @@
     levelgen.py order FILE        renumber 31-170 by the measured difficulty (FILE: the table printed by
                                   `levelcheck --difficulty`), falling with a breather every fifth level;
                                   the plan, the levels and their stored flings move together
+    levelgen.py spread            the same for the present order, only keeping one idea from recurring
+                                  within four levels
 
 The plan holds, per level, the idea, the hardness and the seed of its layout, so the same plan always
 writes the same files. The backdrop follows the level number (a new theme every 20-30 levels).
@@ -167,11 +169,22 @@ def order(plan, shares):
     for k in range(len(breathers)):
         sequence += main_line[4 * k:4 * k + 4] + [breathers[k]]
     sequence += main_line[4 * len(breathers):]
-    # No idea twice in a row where a swap with the next level avoids it.
-    for i in range(1, len(sequence) - 1):
-        if plan[str(sequence[i])]["idea"] == plan[str(sequence[i - 1])]["idea"] and (i + 1) % 5:
-            sequence[i], sequence[i + 1] = sequence[i + 1], sequence[i]
-    return {old: FIRST + i for i, old in enumerate(sequence)}
+    return {old: FIRST + i for i, old in enumerate(spread(plan, sequence))}
+
+
+def spread(plan, sequence, apart=4):
+    """No idea again within `apart` levels, where a nearby later level (not a breather) can step in."""
+    idea = lambda n: plan[str(n)]["idea"]
+    sequence = list(sequence)
+    for i in range(1, len(sequence)):
+        recent = {idea(n) for n in sequence[max(0, i - apart):i]}
+        if idea(sequence[i]) not in recent or (i + 1) % 5 == 0:
+            continue
+        for j in range(i + 1, min(len(sequence), i + 12)):
+            if (j + 1) % 5 and idea(sequence[j]) not in recent:
+                sequence[i], sequence[j] = sequence[j], sequence[i]
+                break
+    return sequence
 
 
 def renumber(plan, moves):
@@ -206,6 +219,8 @@ def main(argv):
     elif cmd == "prove":
         save_plan(plan)
         return 0 if prove(levels, plan) else 1
+    elif cmd == "spread":
+        renumber(plan, {old: FIRST + i for i, old in enumerate(spread(plan, range(FIRST, LAST + 1)))})
     elif cmd == "order" and len(argv) == 3:
         renumber(plan, order(plan, read_shares(argv[2])))
     else:
