@@ -1,7 +1,8 @@
 #pragma once
 // Proves that a puzzle level can be won: plays the level's stored winning fling first, and when there is
-// none (or it no longer wins) searches the planner's flings, each on a freshly loaded level, until one
-// wins or the tries run out. With nudges on, a fling counts only when its nudges win as well.
+// none (or it no longer wins) searches the planner's flings and then seeded random ones, each on a freshly
+// loaded level, until one wins or the tries run out. With nudges on, a fling counts only when its nudges
+// win as well.
 #include <optional>
 #include <string>
 #include <vector>

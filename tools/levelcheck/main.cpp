@@ -10,7 +10,7 @@
 //   levelcheck --sheet FILE [N...]     the first frame of each level in one PNG grid
 //   levelcheck --sheet FILE --at S ... the frame S seconds later instead
 //   levelcheck --difficulty FILE [--flings K] [N...]
-//                                      the share of K seeded random flings (100) that win each level,
+//                                      the share of K seeded random flings (200) that win each level,
 //                                      and the curve of it as a PNG plot in FILE
 //   levelcheck --coverage [N...]       how many levels after 30 use each trap (also part of a full check)
 //
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     levelcheck::RunOptions options;
     std::string sheet, plot;
     float at = 0;
-    int flings = 100;
+    int flings = 200;
     bool coverage = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

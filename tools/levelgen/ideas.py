@@ -210,6 +210,10 @@ def burning_chain(rng, d):
     kids.append(prefab("Prefabs/Traps/Fire", rng.uniform(cx + 1.2, 2.3), GROUND))
     if d > 0.5:
         kids.append(block("Lintel", rng.uniform(cx + 0.8, 2.2), rng.uniform(-0.2, 1.0), 1.2, 0.3))
+    if d > 0.8:
+        # A tall wall before the stack: over it, then down into the crates or the fire.
+        h = rng.uniform(2.6, 3.6)
+        kids.append(block("Wall", cx - 0.85, GROUND + h / 2, 0.35, h))
     return kids, None, True
 
 
@@ -405,6 +409,10 @@ def dog_yard(rng, d):
                                 "distancePlayer": [0, -0.9, 0], "speed": r(lerp(3, 2.2, d))}])]
     if d > 0.4:
         kids.append(block("Fence", rng.uniform(0.6, 1.4), rng.uniform(1.4, 2.6), 1.4, 0.3))
+    if d > 0.8:
+        # A wall at the yard's edge: he must come down inside it.
+        h = rng.uniform(1.8, 2.8)
+        kids.append(block("YardWall", -0.75, GROUND + h / 2, 0.35, h))
     return kids, None, True
 
 

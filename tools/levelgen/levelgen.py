@@ -7,6 +7,10 @@
     levelgen.py order FILE        renumber 31-170 by the measured difficulty (FILE: the table printed by
                                   `levelcheck --difficulty`), falling with a breather every fifth level;
                                   the plan, the levels and their stored flings move together
+    levelgen.py tune [MAIN [EASY]]
+                                  measure every level; give the ones more than MAIN % of random flings win
+                                  (15) a harder layout, or in the end a harder idea, keeping one in five up to
+                                  EASY % (30) as breathers; then order them (the figures in difficulty.txt)
     levelgen.py spread            the same for the present order, only keeping one idea from recurring
                                   within four levels
 
@@ -88,8 +92,37 @@ HALF_WIDTH = {"Prefabs/Hazards/Spikes": 1.0, "Prefabs/Traps/Spikes": 1.0, "Prefa
 SIDE, TOP = 2.8, 3.9
 
 
+HAZARDS = ("Prefabs/Hazards/", "Prefabs/Traps/Saw", "Prefabs/Traps/SpikeBall", "Prefabs/Traps/Spikes",
+           "Prefabs/Traps/SpinningBlade", "Prefabs/Traps/Fire", "Prefabs/Traps/Bomb", "Prefabs/Traps/FallingBomb")
+
+
+def clear_of_hazards(kids):
+    """The ragdoll starts well away from every hazard: a level must not win, or look won, by itself."""
+    him = [n["transform"]["position"] for n in kids if n.get("template") == "Prefabs/Ragdoll"]
+    if not him:
+        return True
+    x, y = him[0]
+    for node in kids:
+        path = node.get("template") or ""
+        if path in ("Prefabs/Traps/SawShuttle", "Prefabs/Traps/GlidingBlade"):
+            # It sweeps the whole width: he must stand above or below its line.
+            if abs(node["transform"]["position"][1] - y) < 1.7:
+                return False
+            continue
+        if not path.startswith(HAZARDS):
+            continue
+        hx, hy = node["transform"]["position"]
+        sx = abs((node["transform"].get("scale") or [1])[0])
+        reach = max(0.5, HALF_WIDTH.get(path, 0.5) * sx) + 0.9
+        if abs(hx - x) < reach and abs(hy - y) < 2.0:
+            return False
+    return True
+
+
 def fits(kids):
-    """Every ledge, wall and hazard inside the 9:16 view and below the top bar."""
+    """Every ledge, wall and hazard inside the 9:16 view and below the top bar, none at his side."""
+    if not clear_of_hazards(kids):
+        return False
     for node in kids:
         t = node.get("transform", {})
         x, y = t.get("position", [0, 0])
@@ -208,10 +241,64 @@ def renumber(plan, moves):
         f.write("\n  ]\n}\n")
 
 
+def measure(levels):
+    """The checker's difficulty figure (share of its random flings that win, in %) of each level."""
+    args = [CHECKER, "--difficulty", os.path.join(ROOT, "out", "tune.png")] + [str(n) for n in levels]
+    out = subprocess.run(args, capture_output=True, text=True).stdout
+    shares = {}
+    for line in out.splitlines():
+        m = re.match(r"^(\d+)\s+([\d.]+) %", line)
+        if m:
+            shares[int(m.group(1))] = float(m.group(2))
+    return shares
+
+
+def tune(plan, main_cap, breather_cap, rounds=5):
+    """Makes the levels no random fling finds easily harder (harder layout, then a harder idea) until at
+    most one in five is easier than `main_cap` %, none easier than `breather_cap` %; then orders them."""
+    levels = list(range(FIRST, LAST + 1))
+    shares = measure(levels)
+    breathers = (LAST - FIRST + 1) // 5
+    for attempt in range(rounds):
+        over = sorted((n for n in levels if shares[n] > main_cap), key=lambda n: shares[n])
+        keep = [n for n in over if shares[n] <= breather_cap][:breathers]
+        redo = [n for n in over if n not in keep]
+        print("tune round %d: %d levels too easy" % (attempt, len(redo)), flush=True)
+        if not redo:
+            break
+        by_idea = {}
+        for n in levels:
+            by_idea.setdefault(plan[str(n)]["idea"], []).append(shares[n])
+        hardest = sorted(by_idea, key=lambda i: sorted(by_idea[i])[len(by_idea[i]) // 2])[:6]
+        counts = {i: len(v) for i, v in by_idea.items()}
+        for k, n in enumerate(redo):
+            entry = plan[str(n)]
+            # An idea down to its last three levels keeps them (each trap is shown in three levels).
+            if entry["hardness"] >= 1.0 and counts[entry["idea"]] > 3:
+                counts[entry["idea"]] -= 1
+                entry["idea"] = hardest[(n + k) % len(hardest)]
+            entry["hardness"] = round(min(1.0, entry["hardness"] + 0.35), 3)
+            entry["seed"] += 1
+        save_plan(plan)
+        prove(redo, plan)
+        shares.update(measure(redo))
+    reorder(plan, shares)
+
+
+def reorder(plan, shares):
+    moves = order(plan, shares)
+    renumber(plan, moves)
+    # The figures under the new numbers, as the next `order` reads them.
+    with open(os.path.join(HERE, "difficulty.txt"), "w") as f:
+        for old, new in sorted(moves.items(), key=lambda m: m[1]):
+            f.write("%d %.1f %%\n" % (new, shares[old]))
+
+
 def main(argv):
     cmd = argv[1] if len(argv) > 1 else "write"
     plan = load_plan()
-    levels = [int(a) for a in argv[2:] if a.isdigit()] or list(range(FIRST, LAST + 1))
+    levels = [int(a) for a in argv[2:] if a.isdigit()] if cmd in ("write", "prove") else []
+    levels = levels or list(range(FIRST, LAST + 1))
     if cmd == "write":
         for n in levels:
             write_level(n, plan[str(n)])
@@ -219,10 +306,12 @@ def main(argv):
     elif cmd == "prove":
         save_plan(plan)
         return 0 if prove(levels, plan) else 1
+    elif cmd == "tune":
+        tune(plan, float(argv[2]) if len(argv) > 2 else 15, float(argv[3]) if len(argv) > 3 else 30)
     elif cmd == "spread":
         renumber(plan, {old: FIRST + i for i, old in enumerate(spread(plan, range(FIRST, LAST + 1)))})
     elif cmd == "order" and len(argv) == 3:
-        renumber(plan, order(plan, read_shares(argv[2])))
+        reorder(plan, read_shares(argv[2]))
     else:
         print(__doc__)
         return 2
