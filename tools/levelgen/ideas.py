@@ -187,14 +187,14 @@ def switch_spikes(rng, d):
     x = rng.uniform(-2.0, -1.2)
     sx = rng.uniform(-1.4, 0.4)
     sy = rng.uniform(1.6, 3.0)
-    px = rng.uniform(1.0, 2.1)
+    px = rng.uniform(1.4, 2.1)  # the plate's own spikes wait off screen to its right
     kids = [ground(-2.9, 2.9), ragdoll(x), block("Shelf", sx, sy, 2.2, 0.3),
             prefab("Prefabs/Traps/Spikes", sx, sy + 0.15, scale=[0.8, 1], id="spikes"),
             prefab("Prefabs/Traps/SwitchPlate", px, GROUND, components=[{"type": "TrapSwichPos", "SwichPos": "#spikes"}])]
     if d > 0.35:
         h = lerp(0.8, 2.0, d)
         kids.append(block("Step", rng.uniform(-0.2, px - 0.9), GROUND + h / 2, 0.4, h))
-    return kids, None, True
+    return kids, None, False
 
 
 def burning_chain(rng, d):
