@@ -89,7 +89,9 @@ HALF_WIDTH = {"Prefabs/Hazards/Spikes": 1.0, "Prefabs/Traps/Spikes": 1.0, "Prefa
               "Prefabs/Traps/Toilet": 0.95, "Prefabs/Traps/ShrinkPortal": 0.95, "Prefabs/Traps/SpikeBall": 0.62,
               "Prefabs/Hazards/SpikeBall": 0.38, "Prefabs/Crate": 0.35, "Prefabs/Traps/BombDropper": 0.5,
               "Prefabs/Hazards/Grinder": 1.2, "Prefabs/Traps/FallingBomb": 0.56, "Prefabs/Traps/Bow": 0.5}
-SIDE, TOP = 2.8, 3.9
+# The screen's buttons stand in the top corners and the level's title and tip between them, down to about
+# y 3.6 in the middle and 3.1 at the sides (9:16; a taller screen only adds room).
+SIDE, TOP, CORNER_X, CORNER_TOP = 2.8, 3.6, 1.9, 3.1
 
 
 HAZARDS = ("Prefabs/Hazards/", "Prefabs/Traps/Saw", "Prefabs/Traps/SpikeBall", "Prefabs/Traps/Spikes",
@@ -128,12 +130,14 @@ def fits(kids):
         x, y = t.get("position", [0, 0])
         sx, sy = (t.get("scale") or [1, 1])[:2]
         half = HALF_WIDTH.get(node.get("template"), 0) * abs(sx)
+        top = y + (0.35 if node.get("template") else 0)
         if node.get("template") is None and node.get("name") not in ("Floor", "FloorR", "PitBed", "PoolBed"):
             for c in node.get("components", []):
                 if c["type"] == "BoxCollider2D" and not c.get("isTrigger") and c["size"][1] < 20:
                     half = max(half, c["size"][0] / 2)
-                    if y + c["size"][1] / 2 > TOP:
-                        return False
+                    top = max(top, y + c["size"][1] / 2)
+        if top > TOP or (abs(x) + half > CORNER_X and top > CORNER_TOP):
+            return False
         if node.get("template") == "Prefabs/Ragdoll" and (abs(x) > 2.3 or y > 3.0):
             return False
         if abs(x) + half > SIDE + 0.02 or y > TOP:
