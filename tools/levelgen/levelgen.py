@@ -198,9 +198,9 @@ def read_shares(path):
 
 
 def order(plan, shares):
-    """Easiest first; every fifth level a breather taken from the easy end."""
+    """Easiest first; every fifth level a breather: the easiest levels, themselves getting harder."""
     ranked = sorted(range(FIRST, LAST + 1), key=lambda n: (-shares[n], n))
-    breathers = ranked[0:56:2]
+    breathers = ranked[:(LAST - FIRST + 1) // 5]
     main_line = [n for n in ranked if n not in breathers]
     sequence = []
     for k in range(len(breathers)):
