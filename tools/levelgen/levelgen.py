@@ -83,7 +83,7 @@ def save_plan(plan):
 
 # Half widths of the prefabs at scale 1, for keeping every object on the screen.
 HALF_WIDTH = {"Prefabs/Hazards/Spikes": 1.0, "Prefabs/Traps/Spikes": 1.0, "Prefabs/Hazards/Fire": 0.95,
-              "Prefabs/Traps/Fire": 0.55, "Prefabs/Hazards/Saw": 0.55, "Prefabs/Traps/Saw": 0.9,
+              "Prefabs/Traps/Fire": 0.8, "Prefabs/Hazards/Saw": 0.55, "Prefabs/Traps/Saw": 0.9,
               "Prefabs/Traps/SpinningBlade": 1.95, "Prefabs/Traps/Bomb": 0.56, "Prefabs/Traps/Mine": 0.7,
               "Prefabs/Traps/GlassWindow": 1.7, "Prefabs/Traps/Tree": 1.2, "Prefabs/Traps/SwitchPlate": 0.55,
               "Prefabs/Traps/Toilet": 0.95, "Prefabs/Traps/ShrinkPortal": 0.95, "Prefabs/Traps/SpikeBall": 0.62,
