@@ -26,5 +26,9 @@ Samples Bark();
 // Music.cpp: loops whose length is a whole number of bars.
 Samples MusicHome();
 Samples MusicGame();
+// MusicTracks.cpp: the long level tracks (60-90 s), rotated while levels are played.
+Samples MusicMeadow();
+Samples MusicDusk();
+Samples MusicNight();
 
 }  // namespace gensounds

@@ -2,23 +2,10 @@
 #include <vector>
 
 #include "Effects.h"
+#include "Song.h"
 
 namespace gensounds {
 namespace {
-
-struct Note {
-    float beat;   // from the start of the loop
-    float beats;  // length
-    float midi;
-};
-
-struct Song {
-    float bpm;
-    std::vector<std::vector<float>> chords;  // one per bar of four beats, lowest note first
-    std::vector<Note> melody;
-    bool drums;
-    bool pluckyLead;  // a soft square lead instead of a bell
-};
 
 Samples PadNote(float hz, float seconds) {
     constexpr float kRelease = 0.5f;
@@ -91,6 +78,8 @@ Samples Hat(Noise& noise) {
     return out;
 }
 
+}  // namespace
+
 // Everything is mixed with wrap-around, so tails that run past the end sound at the start and the loop
 // has no seam.
 Samples Render(const Song& song, uint32_t seed) {
@@ -127,8 +116,6 @@ Samples Render(const Song& song, uint32_t seed) {
     Normalize(out, 0.35f);
     return out;
 }
-
-}  // namespace
 
 Samples MusicHome() {
     Song song;

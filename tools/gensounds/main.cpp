@@ -30,6 +30,9 @@ constexpr Clip kClips[] = {
     {"bark", gensounds::Bark},
     {"music_home", gensounds::MusicHome},
     {"music_game", gensounds::MusicGame},
+    {"music_meadow", gensounds::MusicMeadow},
+    {"music_dusk", gensounds::MusicDusk},
+    {"music_night", gensounds::MusicNight},
 };
 
 }  // namespace

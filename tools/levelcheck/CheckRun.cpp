@@ -100,6 +100,11 @@ void CheckRun::Print(const LevelReport& r) const {
     std::printf("%-6d %-4s %-8s %-8s %-8s %s\n", r.level, r.won ? "yes" : "NO", tries, brk, wall,
                 fling.c_str());
     for (const std::string& problem : r.problems) std::printf("       log: %s\n", problem.c_str());
+    if (!r.nudgeLosses.empty()) {
+        std::string lost;
+        for (const std::string& nudge : r.nudgeLosses) lost += (lost.empty() ? "" : ", ") + nudge;
+        std::printf("       the stored fling does not survive its nudges: %s\n", lost.c_str());
+    }
 }
 
 bool CheckRun::Save(const std::vector<LevelReport>& reports, const game::WinningFlings& known) const {

@@ -4,6 +4,8 @@
 
 #include "tools/levelcheck/FlingPlanner.h"
 #include "tools/levelcheck/LevelScan.h"
+#include "tools/levelcheck/NudgeCheck.h"
+#include "tools/levelcheck/RandomFlings.h"
 
 namespace levelcheck {
 namespace {
@@ -28,6 +30,15 @@ FlingOutcome LevelChecker::Try(int level, const Fling& fling, LevelReport& repor
     return player_.Play(world, fling);
 }
 
+bool LevelChecker::Robust(int level, const Fling& fling, const FlingOutcome& outcome,
+                          std::vector<std::string>* losses) const {
+    if (!outcome.won) return false;
+    if (!settings_.nudges) return true;
+    std::vector<std::string> lost = NudgeCheck(settings_.patience).Losses(level, fling);
+    if (losses) *losses = lost;
+    return lost.empty();
+}
+
 LevelReport LevelChecker::Check(int level, const game::WinningFling* known) const {
     const auto start = std::chrono::steady_clock::now();
     LevelReport report;
@@ -42,7 +53,7 @@ LevelReport LevelChecker::Check(int level, const game::WinningFling* known) cons
         Fling fling = FlingPlayer::FromWinning(*known);
         report.triedKnown = true;
         FlingOutcome outcome = Try(level, fling, report);
-        if (outcome.won) {
+        if (Robust(level, fling, outcome, &report.nudgeLosses)) {
             report.knownFlingWon = true;
             finish(fling, outcome);
         }
@@ -54,7 +65,13 @@ LevelReport LevelChecker::Check(int level, const game::WinningFling* known) cons
             if (game::LevelContent* content = world.Load(level)) {
                 report.loaded = true;
                 world.harness().Advance(1);
-                plan = FlingPlanner::Plan(LevelScan::Of(*content), settings_.maxTries);
+                const LevelScan scan = LevelScan::Of(*content);
+                plan = FlingPlanner::Plan(scan, settings_.maxTries);
+                if (settings_.maxTries > 0) {
+                    std::vector<Fling> more =
+                        RandomFlings::Make(scan, static_cast<uint32_t>(level), settings_.randomTries);
+                    plan.insert(plan.end(), more.begin(), more.end());
+                }
                 if (report.problems.empty()) KeepProblems(world.harness().log(), report);
             } else {
                 KeepProblems(world.harness().log(), report);
@@ -63,7 +80,7 @@ LevelReport LevelChecker::Check(int level, const game::WinningFling* known) cons
         report.plannedTries = static_cast<int>(plan.size());
         for (const Fling& fling : plan) {
             FlingOutcome outcome = Try(level, fling, report);
-            if (outcome.won) {
+            if (Robust(level, fling, outcome)) {
                 finish(fling, outcome);
                 break;
             }

@@ -1,7 +1,8 @@
 #pragma once
 // Proves that a puzzle level can be won: plays the level's stored winning fling first, and when there is
-// none (or it no longer wins) searches the planner's flings, each on a freshly loaded level, until one
-// wins or the tries run out.
+// none (or it no longer wins) searches the planner's flings and then seeded random ones, each on a freshly
+// loaded level, until one wins or the tries run out. With nudges on, a fling counts only when its nudges
+// win as well.
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,13 +23,16 @@ struct LevelReport {
     std::string idea;
     game::WinningFling fling;  // valid when won
     double wallSeconds = 0;
-    std::vector<std::string> problems;  // warnings and errors the level logged
+    std::vector<std::string> problems;     // warnings and errors the level logged
+    std::vector<std::string> nudgeLosses;  // the stored fling's nudges that did not win
 };
 
 struct CheckSettings {
     int maxTries = 120;
     float patience = 4;  // game seconds to wait for a break after letting go
     bool useKnown = true;
+    bool nudges = true;     // a win must survive the nudges of NudgeCheck
+    int randomTries = 150;  // seeded random flings after the planned ones, when none of those won
 };
 
 class LevelChecker {
@@ -40,6 +44,9 @@ class LevelChecker {
   private:
     // One try on a fresh world; the warnings and errors of the first load become the report's problems.
     FlingOutcome Try(int level, const Fling& fling, LevelReport& report) const;
+    // Won, and (when asked) won by every nudge of the fling too.
+    bool Robust(int level, const Fling& fling, const FlingOutcome& outcome,
+                std::vector<std::string>* losses = nullptr) const;
 
     CheckSettings settings_;
     FlingPlayer player_;

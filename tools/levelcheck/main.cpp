@@ -4,9 +4,18 @@
 //   levelcheck --save [N...]           also store the winning flings in Level/WinningFlings
 //   levelcheck --fresh [N...]          search anew instead of trying the stored fling first
 //   levelcheck --tries K [N...]        search at most K flings per level (0: only the stored fling)
+//   levelcheck --random K [N...]       then at most K seeded random flings (150)
+//   levelcheck --no-nudges [N...]      accept a win without trying its fling nudged (2 frames, 0.1 units)
 //   levelcheck --shots DIR [N...]      replay each winning fling, with screenshots in DIR
 //   levelcheck --sheet FILE [N...]     the first frame of each level in one PNG grid
 //   levelcheck --sheet FILE --at S ... the frame S seconds later instead
+//   levelcheck --difficulty FILE [--flings K] [N...]
+//                                      the share of K seeded random flings (200) that win each level,
+//                                      and the curve of it as a PNG plot in FILE
+//   levelcheck --coverage [N...]       how many levels after 30 use each trap (also part of a full check)
+//
+// Levels are numbers or ranges ("31-60"); none: every level. A full check (no levels given) also checks
+// that every trap is used in enough levels.
 //
 // Exit status: 0 when every level checked was won, 1 when one was not, 2 for a bad command line.
 #include <cstdio>
@@ -20,14 +29,20 @@
 #include "engine/core/ScratchFolder.h"
 #include "tools/levelcheck/CheckRun.h"
 #include "tools/levelcheck/ContactSheet.h"
+#include "tools/levelcheck/Difficulty.h"
+#include "tools/levelcheck/TrapCoverage.h"
 
 namespace {
 
 int Usage(const char* problem) {
     if (problem) std::fprintf(stderr, "levelcheck: %s\n", problem);
-    std::fprintf(problem ? stderr : stdout,
-                 "usage: levelcheck [--save] [--fresh] [--tries K] [--shots DIR] [N...]\n"
-                 "       levelcheck --sheet FILE [--at SECONDS] [N...]\n");
+    std::fprintf(
+        problem ? stderr : stdout,
+        "usage: levelcheck [--save] [--fresh] [--no-nudges] [--tries K] [--random K] [--shots DIR] [N...]\n"
+        "       levelcheck --sheet FILE [--at SECONDS] [N...]\n"
+        "       levelcheck --difficulty FILE [--flings K] [N...]\n"
+        "       levelcheck --coverage [N...]\n"
+        "levels are numbers or ranges (31-60)\n");
     return problem ? 2 : 0;
 }
 
@@ -37,6 +52,39 @@ bool ParseCount(const std::string& text, int least, int& out) {
     if (end == text.c_str() || *end != '\0' || n < least || n > 100000) return false;
     out = static_cast<int>(n);
     return true;
+}
+
+// "N" or "A-B" (A <= B) into the list.
+bool ParseLevels(const std::string& text, std::vector<int>& into) {
+    const size_t dash = text.find('-');
+    int a = 0, b = 0;
+    if (dash == std::string::npos) {
+        if (!ParseCount(text, 1, a)) return false;
+        into.push_back(a);
+        return true;
+    }
+    if (!ParseCount(text.substr(0, dash), 1, a) || !ParseCount(text.substr(dash + 1), 1, b) || b < a)
+        return false;
+    for (int n = a; n <= b; ++n) into.push_back(n);
+    return true;
+}
+
+int MeasureDifficulty(const std::vector<int>& levels, int flings, float patience, const std::string& plot) {
+    levelcheck::Difficulty difficulty(flings, patience);
+    std::vector<levelcheck::LevelDifficulty> figures;
+    std::printf("%-6s %-8s %s\n", "level", "share", "won");
+    for (int level : levels) {
+        figures.push_back(difficulty.Measure(level));
+        const levelcheck::LevelDifficulty& d = figures.back();
+        if (d.loaded)
+            std::printf("%-6d %5.1f %%  %d/%d\n", level, d.Share() * 100, d.won, d.flings);
+        else
+            std::printf("%-6d does not load\n", level);
+        std::fflush(stdout);
+    }
+    if (!levelcheck::Difficulty::Plot(figures, plot)) return 1;
+    std::printf("levelcheck: difficulty plot of %zu levels in %s\n", figures.size(), plot.c_str());
+    return 0;
 }
 
 // The levels send analytics events and may save settings: into a throw-away data folder, never the
@@ -53,8 +101,10 @@ class ScratchDataFolder {
 
 int main(int argc, char** argv) {
     levelcheck::RunOptions options;
-    std::string sheet;
+    std::string sheet, plot;
     float at = 0;
+    int flings = 200;
+    bool coverage = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -63,10 +113,14 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string text;
-        int n = 0;
         if (arg == "--help" || arg == "-h") return Usage(nullptr);
         if (arg == "--save") {
             options.save = true;
+        } else if (arg == "--random") {
+            if (!value(text) || !ParseCount(text, 0, options.settings.randomTries))
+                return Usage("--random needs a count of random flings to search after the planned ones");
+        } else if (arg == "--no-nudges") {
+            options.settings.nudges = false;
         } else if (arg == "--fresh") {
             options.settings.useKnown = false;
         } else if (arg == "--tries") {
@@ -80,15 +134,20 @@ int main(int argc, char** argv) {
                 return Usage("--at needs seconds between 0 and 60");
         } else if (arg == "--sheet") {
             if (!value(sheet)) return Usage("--sheet needs a PNG file");
-        } else if (ParseCount(arg, 1, n)) {
-            options.levels.push_back(n);
-        } else {
-            return Usage(("not a level number or option: " + arg).c_str());
+        } else if (arg == "--difficulty") {
+            if (!value(plot)) return Usage("--difficulty needs a PNG file for the plot");
+        } else if (arg == "--flings") {
+            if (!value(text) || !ParseCount(text, 1, flings)) return Usage("--flings needs a count");
+        } else if (arg == "--coverage") {
+            coverage = true;
+        } else if (!ParseLevels(arg, options.levels)) {
+            return Usage(("not a level number, range or option: " + arg).c_str());
         }
     }
     engine::Log::SetQuiet(true);
     ScratchDataFolder data;
-    if (options.levels.empty()) options.levels = levelcheck::PresentLevels();
+    const bool full = options.levels.empty();
+    if (full) options.levels = levelcheck::PresentLevels();
     if (options.levels.empty()) {
         std::fprintf(stderr, "levelcheck: no level templates (Level/lv<N>.json) in the assets\n");
         return 1;
@@ -101,5 +160,10 @@ int main(int argc, char** argv) {
         std::printf("levelcheck: contact sheet of %zu levels in %s\n", options.levels.size(), sheet.c_str());
         return 0;
     }
-    return levelcheck::CheckRun(options).Run() ? 0 : 1;
+    if (!plot.empty()) return MeasureDifficulty(options.levels, flings, options.settings.patience, plot);
+    if (coverage)
+        return levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) ? 0 : 1;
+    bool ok = levelcheck::CheckRun(options).Run();
+    if (full) ok = levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) && ok;
+    return ok ? 0 : 1;
 }

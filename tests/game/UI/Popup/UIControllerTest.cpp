@@ -126,6 +126,36 @@ TEST_F(UIControllerTest, NextAfterTheLastShippedLevelLeadsHomeKeepingTheWin) {
     EXPECT_FALSE(Active("GamePlay"));
 }
 
+// The way to the end of the game: level 169 won leads to 170, and winning 170 leaves the level for the
+// level list.
+TEST_F(UIControllerTest, WinningTheLastLevelLeadsToTheLevelList) {
+    const int total = SectionSettings::TotalLevel();
+    if (LastShippedLevel() < total) GTEST_SKIP() << "the last level does not ship yet";
+    StartOnHome([total] {
+        SectionSettings::SetLastLevel(total - 1);
+        SectionSettings::SetCurrentLevel(total - 1);
+        SectionSettings::SetOpenRoomAtLV30(true);
+    });
+    Press("Home/BtnPlay");
+    Advance(FadeTime);
+    ASSERT_EQ(controller->currentLevelID, total - 1);
+    WinLevel();
+    Advance(1.1f);
+    Press("WinPopup/BtnNext");
+    Advance(FadeTime + 0.1f);
+    ASSERT_EQ(controller->currentLevelID, total);
+    ASSERT_TRUE(Active("GamePlay"));
+    WinLevel();
+    Advance(1.1f);
+    Press("WinPopup/BtnNext");
+    Advance(FadeTime + 0.1f);
+    EXPECT_TRUE(Active("ListLevel"));
+    EXPECT_FALSE(Active("GamePlay"));
+    EXPECT_EQ(Level(), nullptr);
+    EXPECT_EQ(controller->currentLevelID, 1);
+    EXPECT_EQ(store().GetInt("LastLevelKey"), total);
+}
+
 TEST_F(UIControllerTest, AStartWithEveryLevelReachedOpensTheLevelList) {
     Start([] {
         SectionSettings::SetFirstOpen(false);

@@ -1,0 +1,18 @@
+#pragma once
+// Flings a player might try without a plan: a random grab on any body a finger can take (a part of the
+// ragdoll or a loose body), a straight pull in a random direction and length, at a random moment and pace.
+// The same seed gives the same flings, so figures made from them repeat.
+#include <cstdint>
+#include <vector>
+
+#include "tools/levelcheck/FlingPlayer.h"
+#include "tools/levelcheck/LevelScan.h"
+
+namespace levelcheck {
+
+class RandomFlings {
+  public:
+    static std::vector<Fling> Make(const LevelScan& scan, uint32_t seed, int count);
+};
+
+}  // namespace levelcheck

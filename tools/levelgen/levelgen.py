@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""levelgen: writes the puzzle levels 31-170 (assets/Level/lv<N>.json) from the level ideas.
+
+    levelgen.py write [N...]      write the levels from the plan (tools/levelgen/plan.json)
+    levelgen.py prove [N...]      write them, prove each with the level checker (--save), and give a level
+                                  that no fling wins a fresh layout (the next seed) until every one is won
+    levelgen.py order FILE        renumber 31-170 by the measured difficulty (FILE: the table printed by
+                                  `levelcheck --difficulty`), falling with a breather every fifth level;
+                                  the plan, the levels and their stored flings move together
+    levelgen.py tune [MAIN [EASY]]
+                                  measure every level; give the ones more than MAIN % of random flings win
+                                  (15) a harder layout, or in the end a harder idea, keeping one in five up to
+                                  EASY % (30) as breathers; then order them (the figures in difficulty.txt)
+    levelgen.py spread            the same for the present order, only keeping one idea from recurring
+                                  within four levels
+
+The plan holds, per level, the idea, the hardness and the seed of its layout, so the same plan always
+writes the same files. The backdrop follows the level number (a new theme every 20-30 levels).
+"""
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import ideas  # noqa: E402
+from pieces import level  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+LEVELS = os.path.join(ROOT, "assets", "Level")
+PLAN = os.path.join(HERE, "plan.json")
+CHECKER = os.path.join(ROOT, "build", "tools", "levelcheck", "levelcheck")
+FIRST, LAST = 31, 170
+
+# (first level, backdrop template): day hills for the first 30 and on.
+THEMES = [(1, "Prefabs/Backdrop"), (41, "Prefabs/Backdrops/Dusk"), (66, "Prefabs/Backdrops/Forest"),
+          (91, "Prefabs/Backdrops/Snow"), (116, "Prefabs/Backdrops/Desert"), (141, "Prefabs/Backdrops/Night")]
+
+
+def backdrop(n):
+    chosen = THEMES[0][1]
+    for first, path in THEMES:
+        if n >= first and os.path.exists(os.path.join(ROOT, "assets", path + ".json")):
+            chosen = path
+    return chosen
+
+
+def hardness(n):
+    """0.1 at level 31 up to 1 at 170; every fifth level is a breather."""
+    t = (n - FIRST) / (LAST - FIRST)
+    d = 0.1 + 0.9 * t
+    return round(d * 0.35, 3) if n % 5 == 0 else round(d, 3)
+
+
+def fresh_plan():
+    names = list(ideas.IDEAS)
+    rng = random.Random(170)
+    order = []
+    while len(order) < LAST - FIRST + 1:
+        batch = names[:]
+        rng.shuffle(batch)
+        if order and batch[0] == order[-1]:
+            batch.append(batch.pop(0))
+        order += batch
+    return {str(n): {"idea": order[n - FIRST], "hardness": hardness(n), "seed": 0} for n in range(FIRST, LAST + 1)}
+
+
+def load_plan():
+    if os.path.exists(PLAN):
+        with open(PLAN) as f:
+            return json.load(f)
+    return fresh_plan()
+
+
+def save_plan(plan):
+    with open(PLAN, "w") as f:
+        json.dump(plan, f, indent=1, sort_keys=True)
+        f.write("\n")
+
+
+# Half widths of the prefabs at scale 1, for keeping every object on the screen.
+HALF_WIDTH = {"Prefabs/Hazards/Spikes": 1.0, "Prefabs/Traps/Spikes": 1.0, "Prefabs/Hazards/Fire": 0.95,
+              "Prefabs/Traps/Fire": 0.8, "Prefabs/Hazards/Saw": 0.55, "Prefabs/Traps/Saw": 0.9,
+              "Prefabs/Traps/SpinningBlade": 1.95, "Prefabs/Traps/Bomb": 0.56, "Prefabs/Traps/Mine": 0.7,
+              "Prefabs/Traps/GlassWindow": 1.7, "Prefabs/Traps/Tree": 1.2, "Prefabs/Traps/SwitchPlate": 0.55,
+              "Prefabs/Traps/Toilet": 0.95, "Prefabs/Traps/ShrinkPortal": 0.95, "Prefabs/Traps/SpikeBall": 0.62,
+              "Prefabs/Hazards/SpikeBall": 0.38, "Prefabs/Crate": 0.35, "Prefabs/Traps/BombDropper": 0.5,
+              "Prefabs/Hazards/Grinder": 1.2, "Prefabs/Traps/FallingBomb": 0.56, "Prefabs/Traps/Bow": 0.5}
+# The screen's buttons stand in the top corners and the level's title and tip between them, down to about
+# y 3.6 in the middle and 3.1 at the sides (9:16; a taller screen only adds room).
+SIDE, TOP, CORNER_X, CORNER_TOP = 2.8, 3.6, 1.9, 3.1
+
+
+HAZARDS = ("Prefabs/Hazards/", "Prefabs/Traps/Saw", "Prefabs/Traps/SpikeBall", "Prefabs/Traps/Spikes",
+           "Prefabs/Traps/SpinningBlade", "Prefabs/Traps/Fire", "Prefabs/Traps/Bomb", "Prefabs/Traps/FallingBomb")
+
+
+def clear_of_hazards(kids):
+    """The ragdoll starts well away from every hazard: a level must not win, or look won, by itself."""
+    him = [n["transform"]["position"] for n in kids if n.get("template") == "Prefabs/Ragdoll"]
+    if not him:
+        return True
+    x, y = him[0]
+    for node in kids:
+        path = node.get("template") or ""
+        if path in ("Prefabs/Traps/SawShuttle", "Prefabs/Traps/GlidingBlade"):
+            # It sweeps the whole width: he must stand above or below its line.
+            if abs(node["transform"]["position"][1] - y) < 1.7:
+                return False
+            continue
+        if not path.startswith(HAZARDS):
+            continue
+        hx, hy = node["transform"]["position"]
+        sx = abs((node["transform"].get("scale") or [1])[0])
+        reach = max(0.5, HALF_WIDTH.get(path, 0.5) * sx) + 0.9
+        if abs(hx - x) < reach and abs(hy - y) < 2.0:
+            return False
+    return True
+
+
+def fits(kids):
+    """Every ledge, wall and hazard inside the 9:16 view and below the top bar, none at his side."""
+    if not clear_of_hazards(kids):
+        return False
+    for node in kids:
+        t = node.get("transform", {})
+        x, y = t.get("position", [0, 0])
+        sx, sy = (t.get("scale") or [1, 1])[:2]
+        half = HALF_WIDTH.get(node.get("template"), 0) * abs(sx)
+        top = y + (0.35 if node.get("template") else 0)
+        if node.get("template") is None and node.get("name") not in ("Floor", "FloorR", "PitBed", "PoolBed"):
+            for c in node.get("components", []):
+                if c["type"] == "BoxCollider2D" and not c.get("isTrigger") and c["size"][1] < 20:
+                    half = max(half, c["size"][0] / 2)
+                    top = max(top, y + c["size"][1] / 2)
+        if top > TOP or (abs(x) + half > CORNER_X and top > CORNER_TOP):
+            return False
+        if node.get("template") == "Prefabs/Ragdoll" and (abs(x) > 2.3 or y > 3.0):
+            return False
+        if abs(x) + half > SIDE + 0.02 or y > TOP:
+            return False
+    return True
+
+
+def build(n, entry):
+    """The level's objects from its plan entry; a layout that leaves the screen takes the next seed."""
+    while True:
+        rng = random.Random(entry.get("layout", n) * 7919 + entry["seed"] * 104729)
+        kids, walls = ideas.make(entry["idea"], rng, entry["hardness"])
+        if fits(kids) or entry["idea"] == "car_road":
+            return kids, walls
+        entry["seed"] += 1
+
+
+def write_level(n, entry):
+    kids, walls = build(n, entry)
+    with open(os.path.join(LEVELS, "lv%d.json" % n), "w") as f:
+        json.dump(level(n, backdrop(n), kids, walls), f, indent=2)
+        f.write("\n")
+
+
+def unwon(levels):
+    """Runs the checker with --save over the levels; the numbers it did not win."""
+    args = [CHECKER, "--save"] + [str(n) for n in levels]
+    out = subprocess.run(args, capture_output=True, text=True).stdout
+    lost = [int(m) for m in re.findall(r"^not won: level (\d+)", out, re.M)]
+    return lost, out
+
+
+def prove(levels, plan, rounds=40):
+    pending = levels
+    for attempt in range(rounds):
+        for n in pending:
+            write_level(n, plan[str(n)])
+        lost, _ = unwon(pending)
+        print("round %d: %d of %d won" % (attempt, len(pending) - len(lost), len(pending)), flush=True)
+        if not lost:
+            return True
+        for n in lost:
+            plan[str(n)]["seed"] += 1
+        save_plan(plan)
+        pending = lost
+    print("never won:", pending)
+    return False
+
+
+def read_shares(path):
+    shares = {}
+    with open(path) as f:
+        for line in f:
+            m = re.match(r"^(\d+)\s+([\d.]+) %", line)
+            if m:
+                shares[int(m.group(1))] = float(m.group(2))
+    return shares
+
+
+def order(plan, shares):
+    """Easiest first; every fifth level a breather: the easiest levels, themselves getting harder."""
+    ranked = sorted(range(FIRST, LAST + 1), key=lambda n: (-shares[n], n))
+    breathers = ranked[:(LAST - FIRST + 1) // 5]
+    main_line = [n for n in ranked if n not in breathers]
+    sequence = []
+    for k in range(len(breathers)):
+        sequence += main_line[4 * k:4 * k + 4] + [breathers[k]]
+    sequence += main_line[4 * len(breathers):]
+    return {old: FIRST + i for i, old in enumerate(spread(plan, sequence))}
+
+
+def spread(plan, sequence, apart=4):
+    """No idea again within `apart` levels, where a nearby later level (not a breather) can step in."""
+    idea = lambda n: plan[str(n)]["idea"]
+    sequence = list(sequence)
+    for i in range(1, len(sequence)):
+        recent = {idea(n) for n in sequence[max(0, i - apart):i]}
+        if idea(sequence[i]) not in recent or (i + 1) % 5 == 0:
+            continue
+        for j in range(i + 1, min(len(sequence), i + 12)):
+            if (j + 1) % 5 and idea(sequence[j]) not in recent:
+                sequence[i], sequence[j] = sequence[j], sequence[i]
+                break
+    return sequence
+
+
+def renumber(plan, moves):
+    flings_path = os.path.join(LEVELS, "WinningFlings.json")
+    with open(flings_path) as f:
+        book = json.load(f)
+    for fling in book["flings"]:
+        fling["level"] = moves.get(fling["level"], fling["level"])
+    book["flings"].sort(key=lambda f: f["level"])
+    new_plan = {}
+    for old, new in moves.items():
+        entry = dict(plan[str(old)])
+        entry.setdefault("layout", old)
+        new_plan[str(new)] = entry
+    for n in range(FIRST, LAST + 1):
+        write_level(n, new_plan[str(n)])
+    save_plan(new_plan)
+    with open(flings_path, "w") as f:
+        f.write("{\n  \"flings\": [\n")
+        f.write(",\n".join("    " + json.dumps({"level": x["level"], **{k: x[k] for k in sorted(x) if k != "level"}}, separators=(",", ":")) for x in book["flings"]))
+        f.write("\n  ]\n}\n")
+
+
+def measure(levels):
+    """The checker's difficulty figure (share of its random flings that win, in %) of each level."""
+    args = [CHECKER, "--difficulty", os.path.join(ROOT, "out", "tune.png")] + [str(n) for n in levels]
+    out = subprocess.run(args, capture_output=True, text=True).stdout
+    shares = {}
+    for line in out.splitlines():
+        m = re.match(r"^(\d+)\s+([\d.]+) %", line)
+        if m:
+            shares[int(m.group(1))] = float(m.group(2))
+    return shares
+
+
+def tune(plan, main_cap, breather_cap, rounds=5):
+    """Makes the levels no random fling finds easily harder (harder layout, then a harder idea) until at
+    most one in five is easier than `main_cap` %, none easier than `breather_cap` %; then orders them."""
+    levels = list(range(FIRST, LAST + 1))
+    shares = measure(levels)
+    breathers = (LAST - FIRST + 1) // 5
+    for attempt in range(rounds):
+        over = sorted((n for n in levels if shares[n] > main_cap), key=lambda n: shares[n])
+        keep = [n for n in over if shares[n] <= breather_cap][:breathers]
+        redo = [n for n in over if n not in keep]
+        print("tune round %d: %d levels too easy" % (attempt, len(redo)), flush=True)
+        if not redo:
+            break
+        by_idea = {}
+        for n in levels:
+            by_idea.setdefault(plan[str(n)]["idea"], []).append(shares[n])
+        hardest = sorted(by_idea, key=lambda i: sorted(by_idea[i])[len(by_idea[i]) // 2])[:6]
+        counts = {i: len(v) for i, v in by_idea.items()}
+        for k, n in enumerate(redo):
+            entry = plan[str(n)]
+            # An idea down to its last three levels keeps them (each trap is shown in three levels).
+            if entry["hardness"] >= 1.0 and counts[entry["idea"]] > 3:
+                counts[entry["idea"]] -= 1
+                entry["idea"] = hardest[(n + k) % len(hardest)]
+            entry["hardness"] = round(min(1.0, entry["hardness"] + 0.35), 3)
+            entry["seed"] += 1
+        save_plan(plan)
+        prove(redo, plan)
+        shares.update(measure(redo))
+    reorder(plan, shares)
+
+
+def reorder(plan, shares):
+    moves = order(plan, shares)
+    renumber(plan, moves)
+    # The figures under the new numbers, as the next `order` reads them.
+    with open(os.path.join(HERE, "difficulty.txt"), "w") as f:
+        for old, new in sorted(moves.items(), key=lambda m: m[1]):
+            f.write("%d %.1f %%\n" % (new, shares[old]))
+
+
+def main(argv):
+    cmd = argv[1] if len(argv) > 1 else "write"
+    plan = load_plan()
+    levels = [int(a) for a in argv[2:] if a.isdigit()] if cmd in ("write", "prove") else []
+    levels = levels or list(range(FIRST, LAST + 1))
+    if cmd == "write":
+        for n in levels:
+            write_level(n, plan[str(n)])
+        save_plan(plan)
+    elif cmd == "prove":
+        save_plan(plan)
+        return 0 if prove(levels, plan) else 1
+    elif cmd == "tune":
+        tune(plan, float(argv[2]) if len(argv) > 2 else 15, float(argv[3]) if len(argv) > 3 else 30)
+    elif cmd == "spread":
+        renumber(plan, {old: FIRST + i for i, old in enumerate(spread(plan, range(FIRST, LAST + 1)))})
+    elif cmd == "order" and len(argv) == 3:
+        reorder(plan, read_shares(argv[2]))
+    else:
+        print(__doc__)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
