@@ -174,7 +174,7 @@ TEST_F(ListLevelNewTest, OpensAtTheTopAfterTheLastLevelAndAtTheFurthestLevelOnTh
     EXPECT_NEAR(view->scrollPosition() + view->viewSize() / 2, view->EntryStart(33) + 175, 1);
 }
 
-TEST_F(ListLevelNewTest, ALevelThisBuildDoesNotShipLeadsHomeWithOneErrorLine) {
+TEST_F(ListLevelNewTest, ALevelPastTheFirstThirtyPlaysFromTheList) {
     StartOnHome([] {
         SectionSettings::SetLastLevel(40);
         SectionSettings::SetCurrentLevel(40);
@@ -182,10 +182,12 @@ TEST_F(ListLevelNewTest, ALevelThisBuildDoesNotShipLeadsHomeWithOneErrorLine) {
     OpenList();
     TapLevel(List(), 35);
     Advance(FadeTime + 0.1f);
-    EXPECT_EQ(log().Count("Level/lv35"), 1);
-    EXPECT_TRUE(Active("Home"));
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(controller->currentLevelID, 35);
+    EXPECT_TRUE(Active("GamePlay"));
     EXPECT_FALSE(Active("ListLevel"));
-    EXPECT_FALSE(Active("GamePlay"));
+    for (const engine::LogLine& line : log().Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 TEST_F(ListLevelNewTest, TheBackButtonLeadsHomeAndBringsBackTheCoinCounter) {
