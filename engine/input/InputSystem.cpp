@@ -4,9 +4,15 @@
 
 namespace engine {
 
-void InputSystem::QueuePointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen, Key::Count}); }
-void InputSystem::QueuePointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen, Key::Count}); }
-void InputSystem::QueuePointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen, Key::Count}); }
+void InputSystem::QueuePointerDown(Vec2 screen) {
+    queue_.push_back({Kind::Down, screen, Key::Count});
+}
+void InputSystem::QueuePointerMove(Vec2 screen) {
+    queue_.push_back({Kind::Move, screen, Key::Count});
+}
+void InputSystem::QueuePointerUp(Vec2 screen) {
+    queue_.push_back({Kind::Up, screen, Key::Count});
+}
 void InputSystem::QueuePointerUp() {
     Vec2 at = pointerPosition_;
     for (const Event& e : queue_)
@@ -20,13 +26,16 @@ void InputSystem::QueueKey(Key key, bool down) {
 void InputSystem::OnFrameBegin() {
     pointerDown_ = pointerUp_ = false;
     for (bool& k : keysDown_) k = false;
-    // Apply events in order, but stop before a second pointer edge: a press and release queued for the
-    // same frame show as down in this frame and up in the next.
+    // Apply events in order, but stop at the first pointer event after a pointer edge: the frame of a
+    // press sees where the press happened and the frame of a release where it was released, however
+    // many moves a fast swipe or a long frame queued behind them; those moves and any later edge wait
+    // for the next frame.
     bool edgeSeen = false;
     while (!queue_.empty()) {
         Event e = queue_.front();
+        bool isPointer = e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up;
         bool isEdge = e.kind == Kind::Down || e.kind == Kind::Up;
-        if (isEdge && edgeSeen) break;
+        if (isPointer && edgeSeen) break;
         queue_.pop_front();
         if (pointerFilter && e.kind != Kind::KeyDown && e.kind != Kind::KeyUp) {
             PointerPhase phase = e.kind == Kind::Down ? PointerPhase::Down
@@ -43,7 +52,9 @@ void InputSystem::OnFrameBegin() {
                 if (!pointerHeld_) pointerDown_ = true;
                 pointerHeld_ = true;
                 break;
-            case Kind::Move: pointerPosition_ = e.position; break;
+            case Kind::Move:
+                pointerPosition_ = e.position;
+                break;
             case Kind::Up:
                 pointerPosition_ = e.position;
                 if (pointerHeld_) pointerUp_ = true;
@@ -53,25 +64,47 @@ void InputSystem::OnFrameBegin() {
                 if (!keys_[static_cast<int>(e.key)]) keysDown_[static_cast<int>(e.key)] = true;
                 keys_[static_cast<int>(e.key)] = true;
                 break;
-            case Kind::KeyUp: keys_[static_cast<int>(e.key)] = false; break;
+            case Kind::KeyUp:
+                keys_[static_cast<int>(e.key)] = false;
+                break;
         }
         if (isEdge) edgeSeen = true;
     }
 }
 
 namespace {
-InputSystem& Current() { return Scene::Current().System<InputSystem>(); }
+InputSystem& Current() {
+    return Scene::Current().System<InputSystem>();
+}
 }  // namespace
 
-bool Input::PointerDown() { return Current().pointerDown(); }
-bool Input::PointerHeld() { return Current().pointerHeld(); }
-bool Input::PointerUp() { return Current().pointerUp(); }
-Vec2 Input::PointerPosition() { return Current().pointerPosition(); }
-int Input::TouchCount() { return Current().pointerHeld() || Current().pointerUp() ? 1 : 0; }
-bool Input::multiTouchEnabled() { return Current().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { Current().multiTouch = enabled; }
-bool Input::KeyHeld(Key key) { return Current().keyHeld(key); }
-bool Input::KeyDown(Key key) { return Current().keyDown(key); }
+bool Input::PointerDown() {
+    return Current().pointerDown();
+}
+bool Input::PointerHeld() {
+    return Current().pointerHeld();
+}
+bool Input::PointerUp() {
+    return Current().pointerUp();
+}
+Vec2 Input::PointerPosition() {
+    return Current().pointerPosition();
+}
+int Input::TouchCount() {
+    return Current().pointerHeld() || Current().pointerUp() ? 1 : 0;
+}
+bool Input::multiTouchEnabled() {
+    return Current().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    Current().multiTouch = enabled;
+}
+bool Input::KeyHeld(Key key) {
+    return Current().keyHeld(key);
+}
+bool Input::KeyDown(Key key) {
+    return Current().keyDown(key);
+}
 
 float Input::GetAxisRaw(std::string_view axis) {
     InputSystem& s = Current();

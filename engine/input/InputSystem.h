@@ -1,6 +1,7 @@
 #pragma once
 // Per-scene input state. Platform windows, scripts and the test harness queue raw events; the queue is
-// applied at the start of each frame, so every edge is seen by exactly one frame's steps.
+// applied at the start of each frame, so every edge is seen by exactly one frame's steps, at the
+// position where it happened.
 #include <deque>
 #include <functional>
 
@@ -12,7 +13,7 @@ namespace engine {
 enum class PointerPhase { Down, Move, Up };
 
 class InputSystem final : public SceneSystem {
-public:
+  public:
     using SceneSystem::SceneSystem;
     int order() const override { return -100; }
 
@@ -36,7 +37,7 @@ public:
     // game holds, so no press is left hanging.
     std::function<bool(PointerPhase, Vec2)> pointerFilter;
 
-private:
+  private:
     enum class Kind { Down, Move, Up, KeyDown, KeyUp };
     struct Event {
         Kind kind;
