@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -84,13 +85,8 @@ void WinPopup::OnOpen() {
     }
     if (buttonNext) {
         buttonNext->SetEnabled(false);
-        engine::Ref<engine::Button> next = buttonNext;
-        TaskUtil::Delay(
-            this,
-            [next] {
-                if (next) next->SetEnabled(true);
-            },
-            buttonNextDelay);
+        nextEnabledAt = engine::Time::timeAsDouble() + buttonNextDelay;
+        nextPending = true;
     }
     // A designer list shorter than five titles draws from what it has.
     const int titles = std::min(5, static_cast<int>(tittleRandoms.size()));
@@ -113,6 +109,14 @@ void WinPopup::OnOpen() {
     if (ui && ui->shopPopup && ui->shopPopup->gameObject()->activeInHierarchy()) ui->shopPopup->OnClose();
     if (_unlockrandomItem) _unlockrandomItem->TryGetRandomItem();
     if (nativeAd) nativeAd->Fetch();
+}
+
+// Polled rather than delayed: a delayed action would die with the screen when the room screen hides it
+// inside the first second, and the button would stay disabled for good.
+void WinPopup::Update() {
+    if (!nextPending || engine::Time::timeAsDouble() < nextEnabledAt) return;
+    nextPending = false;
+    if (buttonNext) buttonNext->SetEnabled(true);
 }
 
 void WinPopup::ShowLevelInFrame() {

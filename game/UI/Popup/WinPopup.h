@@ -44,6 +44,7 @@ class WinPopup : public engine::Component {
     bool iscoin = false;
 
     void Awake() override;
+    void Update() override;
     void OnOpen();
     void OnClose();
     void NextLevel();
@@ -82,6 +83,10 @@ class WinPopup : public engine::Component {
     bool CheckOpenRoom();
     void ShowLevelInFrame();
     void SetFxActive(bool active);
+
+    // The next button takes taps from this game time on, however the screen was left and reopened.
+    double nextEnabledAt = 0;
+    bool nextPending = false;
 };
 
 }  // namespace game
