@@ -45,7 +45,8 @@ void BannerInset::Apply() {
     engine::RectTransform* rect = engine::RectTransform::Of(*gameObject());
     const engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
     const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
-    const float inset = ReservedPixels() / scale;
+    // A whole, even number of units: centred children of an inset element stay on whole pixels.
+    const float inset = 2 * std::ceil(ReservedPixels() / scale / 2);
     if (!rect || std::abs(inset - applied_) < 1e-3f) return;
     applied_ = inset;
     // Moves only the bottom edge: the top stays where the design put it.

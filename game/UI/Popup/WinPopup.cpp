@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -122,6 +123,11 @@ void WinPopup::Update() {
 void WinPopup::ShowLevelInFrame() {
     if (!levelPlay || !rootShowLevel || levelPlay->transform()->childCount() == 0) return;
     engine::Transform* level = levelPlay->transform()->GetChild(0);
+    if (engine::Camera* camera = engine::Camera::main(); camera && levelWindow) {
+        const engine::Rect window = levelWindow->ScreenRect();
+        engine::Vec3 bottom = camera->ScreenToWorldPoint({window.Center().x, window.yMin(), 0});
+        rootShowLevel->SetPosition({bottom.x, bottom.y - groundInLevel * levelViewScale, 0});
+    }
     engine::Tweens::Move(level, rootShowLevel->position(), openDuration);
     engine::Ref<WinPopup> self = this;
     engine::Tweens::Scale(level, levelViewScale, openDuration).OnComplete([self] {
