@@ -49,12 +49,14 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     AudioDevice& device = AudioDevice::Current();
+    if (clip_ && device.IsPlaying(voice_)) LogSound("Pause ", *clip_);
     device.Pause(voice_);
     for (const OneShot& shot : oneShots_) device.Pause(shot.voice);
 }
 
 void AudioSource::UnPause() {
     AudioDevice& device = AudioDevice::Current();
+    if (clip_ && device.IsPaused(voice_)) LogSound("Resume ", *clip_);
     device.Resume(voice_);
     for (const OneShot& shot : oneShots_) device.Resume(shot.voice);
 }

@@ -234,6 +234,8 @@ TEST_F(AudioSourceTest, AtDebugLevelTheLogSaysWhatWouldBeHeard) {
         effects->PlayOneShot(Clip("Sounds/hit", 0.5f));
         effects->SetMute(true);
         effects->PlayOneShot(Clip("Sounds/pain", 0.5f));
+        music->Pause();
+        music->UnPause();
         music->Stop();
     };
     sounds();
@@ -250,5 +252,6 @@ TEST_F(AudioSourceTest, AtDebugLevelTheLogSaysWhatWouldBeHeard) {
     }
     EXPECT_EQ(lines,
               (std::vector<std::string>{"Music Sounds/menu (speaker)", "Sound Sounds/hit (speaker)",
-                                        "Sound Sounds/pain (speaker) muted", "Stop Sounds/menu (speaker)"}));
+                                        "Sound Sounds/pain (speaker) muted", "Pause Sounds/menu (speaker)",
+                                        "Resume Sounds/menu (speaker)", "Stop Sounds/menu (speaker)"}));
 }
