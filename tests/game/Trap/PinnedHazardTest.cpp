@@ -65,21 +65,22 @@ struct Leg {
 struct FlingRow {
     const char* name;
     int level;
-    const char* grab;      // what the finger presses on; empty: the saw itself
+    const char* pinned;    // the pinned body watched
+    const char* grab;      // what the finger presses on; empty: the pinned body itself
     std::vector<Leg> way;  // the finger's way after the press
 };
 
-class PinnedSaw : public PuzzleLevelTest, public testing::WithParamInterface<FlingRow> {
+class PinnedHazard : public PuzzleLevelTest, public testing::WithParamInterface<FlingRow> {
   protected:
-    PinnedSaw() : PuzzleLevelTest(kSlowFrame) {}
+    PinnedHazard() : PuzzleLevelTest(kSlowFrame) {}
 };
 
-TEST_P(PinnedSaw, StaysOnItsPinThroughTheHardestFlingsAtSlowFrames) {
+TEST_P(PinnedHazard, StaysOnItsPinThroughTheHardestFlingsAtSlowFrames) {
     const FlingRow row = GetParam();
     ASSERT_NE(Load(row.level), nullptr);
     engine::HingeJoint2D* pin = nullptr;
     for (engine::HingeJoint2D* hinge : WorldPins(h.scene()))
-        if (hinge->gameObject()->name() == "Saw") pin = hinge;
+        if (hinge->gameObject()->name() == row.pinned) pin = hinge;
     ASSERT_NE(pin, nullptr);
     auto* blows = pin->gameObject()->AddComponent<Blows>();
     h.Advance(1);
@@ -107,20 +108,22 @@ TEST_P(PinnedSaw, StaysOnItsPinThroughTheHardestFlingsAtSlowFrames) {
     for (int i = 0; i < 30; ++i) step();
     EXPECT_LT(worst, kOffPin);
     if (!grab.empty()) {
-        EXPECT_GT(blows->count, 0) << "the fling reached the saw";
+        EXPECT_GT(blows->count, 0) << "the fling reached the pinned body";
     }
 }
 
 // The planner's hardest moves: a slam onto or through the blade in one frame, a throw past it, the head
 // first, and the blade itself yanked across the screen.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Flings, PinnedSaw, testing::Values(
-    FlingRow{"Level3TorsoDroppedOn",       3,  "Ragdoll/Torso", {{{-1.5f, 1.5f}, 0.5f}, {{0.f, 0.9f}, 0.5f}}},
-    FlingRow{"Level3HeadSlammedDown",      3,  "Ragdoll/Head",  {{{-1.5f, 1.8f}, 0.5f}, {{0.f, -0.5f}, 0.1f}}},
-    FlingRow{"Level3SawYanked",            3,  "",              {{{-3.f, 3.f}, 0.1f}}},
-    FlingRow{"Level10TorsoSlammedThrough", 10, "Ragdoll/Torso", {{{0.2f, 0.3f}, 0.1f}}},
-    FlingRow{"Level10TorsoThrownPast",     10, "Ragdoll/Torso", {{{0.5f, 1.6f}, 0.2f}}},
-    FlingRow{"Level10SawYanked",           10, "",              {{{2.5f, -4.f}, 0.1f}}}),
+INSTANTIATE_TEST_SUITE_P(Flings, PinnedHazard, testing::Values(
+    FlingRow{"Level3TorsoDroppedOn",       3,  "Saw", "Ragdoll/Torso", {{{-1.5f, 1.5f}, 0.5f}, {{0.f, 0.9f}, 0.5f}}},
+    FlingRow{"Level3HeadSlammedDown",      3,  "Saw", "Ragdoll/Head",  {{{-1.5f, 1.8f}, 0.5f}, {{0.f, -0.5f}, 0.1f}}},
+    FlingRow{"Level3SawYanked",            3,  "Saw", "",              {{{-3.f, 3.f}, 0.1f}}},
+    FlingRow{"Level10TorsoSlammedThrough", 10, "Saw", "Ragdoll/Torso", {{{0.2f, 0.3f}, 0.1f}}},
+    FlingRow{"Level10TorsoThrownPast",     10, "Saw", "Ragdoll/Torso", {{{0.5f, 1.6f}, 0.2f}}},
+    FlingRow{"Level8TorsoIntoTheGears",    8,  "GearL", "Ragdoll/Torso", {{{0.48f, 2.6f}, 0.5f}, {{0.3f, 0.3f}, 0.1f}}},
+    FlingRow{"Level8GearYanked",           8,  "GearR", "",              {{{-2.5f, 4.f}, 0.1f}}},
+    FlingRow{"Level10SawYanked",           10, "Saw", "",              {{{2.5f, -4.f}, 0.1f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
