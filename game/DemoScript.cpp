@@ -30,8 +30,10 @@ std::string Point(engine::Vec2 p) {
 }  // namespace
 
 engine::Vec2 DemoScript::ToScreen(engine::Vec2 world, Screen screen) {
-    const float pixelsPerUnit = screen.size.y / (2 * screen.cameraSize);
-    return {screen.size.x / 2 + world.x * pixelsPerUnit, screen.size.y / 2 + world.y * pixelsPerUnit};
+    const float height = screen.size.y - screen.bottom;
+    const float pixelsPerUnit = height / (2 * screen.cameraSize);
+    return {screen.size.x / 2 + world.x * pixelsPerUnit,
+            screen.bottom + height / 2 + world.y * pixelsPerUnit};
 }
 
 std::string DemoScript::Build(const WinningFling* fling, Screen screen, double levelStart,

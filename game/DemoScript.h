@@ -20,6 +20,7 @@ class DemoScript {
     struct Screen {
         engine::Vec2 size;  // pixels
         float cameraSize;   // the level camera's orthographic size on this screen
+        float bottom = 0;   // pixels under the level camera's part of the screen (the banner's place)
     };
 
     // `levelStart`: seconds of run time at which the level's first frame starts. Screenshots go to

@@ -29,12 +29,14 @@ engine::AppHooks AppHooks() {
         std::error_code ec;
         std::filesystem::create_directories(kDemoFolder, ec);
         auto flings = WinningFlings::Load();
-        const float width = static_cast<float>(options.screenWidth),
-                    height = static_cast<float>(options.screenHeight);
-        // As CameraScale frames it: screens narrower than the design show more height.
-        const float narrow = std::min(1.f, (width / height) / CameraScale::DesignAspect);
+        // As CameraScale frames it: above the banner, showing more height where that is narrower than
+        // the design.
+        const engine::Vec2 screen{static_cast<float>(options.screenWidth),
+                                  static_cast<float>(options.screenHeight)};
+        const float bottom = CameraScale::LevelViewport(screen).y * screen.y;
         return DemoScript::Build(flings ? flings->Find(1) : nullptr,
-                                 {{width, height}, kLevelCameraSize / narrow}, kLevel1Start, kDemoFolder);
+                                 {screen, CameraScale::AdaptedSize(screen, kLevelCameraSize), bottom},
+                                 kLevel1Start, kDemoFolder);
     };
     return hooks;
 }

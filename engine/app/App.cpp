@@ -96,6 +96,7 @@ App::~App() {
 int App::Run(const AppHooks& hooks) {
     State& s = *state_;
     Options& o = options_;
+    Log::SetLevel(o.logLevel);
     if (!o.log.empty() && !Log::SetFile(o.log)) return Fail("cannot write the log file " + o.log);
     if (o.seed) Random::SetSeed(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);

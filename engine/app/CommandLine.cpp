@@ -38,6 +38,7 @@ const char* CommandLineHelp() {
            "  --seed N            seed of the random source\n"
            "  --sandbox FILE      behaviour of the outside-service stand-ins (JSON)\n"
            "  --log FILE          also write the log to FILE\n"
+           "  --log-level LEVEL   debug (adds the sounds played), info (default), warning or error\n"
            "  --help              this text\n";
 }
 
@@ -70,6 +71,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.sandbox)) return std::nullopt;
         } else if (flag == "--log") {
             if (!value(o.log)) return std::nullopt;
+        } else if (flag == "--log-level") {
+            if (!value(v)) return std::nullopt;
+            std::optional<LogLevel> level = Log::ParseLevel(v);
+            if (!level) {
+                error = "--log-level expects debug, info, warning or error, got " + v;
+                return std::nullopt;
+            }
+            o.logLevel = *level;
         } else if (flag == "--screen") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');

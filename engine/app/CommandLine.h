@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 struct Options {
@@ -20,6 +22,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::string sandbox;
     std::string log;
+    LogLevel logLevel = LogLevel::Info;
 };
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

@@ -36,23 +36,27 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::Play() {
     if (!clip_ || !CanSound("Play")) return;
+    LogSound(loop_ ? "Music " : "Play ", *clip_);
     AudioDevice& device = AudioDevice::Current();
     device.Stop(voice_);
     voice_ = device.Play(clip_, {volume_, loop_, mute_});
 }
 
 void AudioSource::Stop() {
+    if (clip_ && AudioDevice::Current().IsPlaying(voice_)) LogSound("Stop ", *clip_);
     StopVoices();
 }
 
 void AudioSource::Pause() {
     AudioDevice& device = AudioDevice::Current();
+    if (clip_ && device.IsPlaying(voice_)) LogSound("Pause ", *clip_);
     device.Pause(voice_);
     for (const OneShot& shot : oneShots_) device.Pause(shot.voice);
 }
 
 void AudioSource::UnPause() {
     AudioDevice& device = AudioDevice::Current();
+    if (clip_ && device.IsPaused(voice_)) LogSound("Resume ", *clip_);
     device.Resume(voice_);
     for (const OneShot& shot : oneShots_) device.Resume(shot.voice);
 }
@@ -60,6 +64,7 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!clip || !CanSound("PlayOneShot")) return;
     ForgetFinishedOneShots();
+    LogSound("Sound ", *clip);
     float scale = std::max(0.f, volumeScale);
     VoiceId voice = AudioDevice::Current().Play(clip, {volume_ * scale, false, mute_});
     if (voice != kNoVoice) oneShots_.push_back({voice, scale});
@@ -88,6 +93,12 @@ bool AudioSource::CanSound(const char* operation) const {
     Log::Warning(std::string("AudioSource on \"") + (gameObject() ? name() : std::string()) +
                  "\": " + operation + " ignored, the source is disabled or its object inactive");
     return false;
+}
+
+// A headless run cannot be heard: at debug level the log says what would be.
+void AudioSource::LogSound(const char* what, const AudioClip& clip) const {
+    if (!Log::Enabled(LogLevel::Debug)) return;
+    Log::Debug(what + clip.name() + " (" + name() + ")" + (mute_ ? " muted" : ""));
 }
 
 void AudioSource::StopVoices() {

@@ -1,7 +1,7 @@
 #pragma once
 // A sound emitter on a scene object: one clip of its own (played, looped, paused, stopped) and any number
 // of overlapping one-shots. Volume and mute apply at once to everything it is playing. Deactivating,
-// disabling or destroying its object stops it.
+// disabling or destroying its object stops it. At debug level the log names every clip it starts or stops.
 #include <vector>
 
 #include "engine/audio/AudioClipField.h"
@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     ~AudioSource() override;
 
     const AudioClipPtr& clip() const { return clip_; }
@@ -59,13 +59,14 @@ public:
         f.Method("UnPause", &AudioSource::UnPause);
     }
 
-private:
+  private:
     struct OneShot {
         VoiceId voice;
         float scale;
     };
     bool CanSound(const char* operation) const;
     void StopVoices();
+    void LogSound(const char* what, const AudioClip& clip) const;
     void ForgetFinishedOneShots();
 
     AudioClipPtr clip_;

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -7,6 +8,8 @@
 
 namespace engine {
 namespace {
+
+std::atomic<int> lowestLevel{static_cast<int>(LogLevel::Info)};
 
 struct LogState {
     std::mutex mutex;
@@ -24,16 +27,38 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARNING";
-        case LogLevel::Error: return "ERROR";
+        case LogLevel::Debug:
+            return "DEBUG";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARNING";
+        case LogLevel::Error:
+            return "ERROR";
     }
     return "INFO";
 }
 
 }  // namespace
 
+void Log::SetLevel(LogLevel lowest) {
+    lowestLevel = static_cast<int>(lowest);
+}
+
+LogLevel Log::level() {
+    return static_cast<LogLevel>(lowestLevel.load());
+}
+
+std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "info") return LogLevel::Info;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return std::nullopt;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
+    if (!Enabled(level)) return;
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     double t = s.clock ? s.clock()
@@ -87,7 +112,9 @@ std::vector<LogLine> LogCapture::Lines() const {
     return lines_;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);

@@ -31,13 +31,16 @@ void InputSystem::OnFrameBegin() {
     pointerDown_ = pointerUp_ = false;
     scrollDelta_ = 0;
     for (bool& k : keysDown_) k = false;
-    // Apply events in order, but stop before a second pointer edge: a press and release queued for the
-    // same frame show as down in this frame and up in the next.
+    // Apply events in order, but stop at the first pointer event after a pointer edge: the frame of a
+    // press sees where the press happened and the frame of a release where it was released, however
+    // many moves a fast swipe or a long frame queued behind them; those moves and any later edge wait
+    // for the next frame.
     bool edgeSeen = false;
     while (!queue_.empty()) {
         Event e = queue_.front();
+        bool isPointer = e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up;
         bool isEdge = e.kind == Kind::Down || e.kind == Kind::Up;
-        if (isEdge && edgeSeen) break;
+        if (isPointer && edgeSeen) break;
         queue_.pop_front();
         if (e.kind == Kind::Scroll) {
             // The wheel over a full-screen advertisement scrolls nothing beneath it.

@@ -1,6 +1,7 @@
 #pragma once
 // Per-scene input state. Platform windows, scripts and the test harness queue raw events; the queue is
-// applied at the start of each frame, so every edge is seen by exactly one frame's steps.
+// applied at the start of each frame, so every edge is seen by exactly one frame's steps, at the
+// position where it happened.
 #include <deque>
 #include <functional>
 

@@ -14,10 +14,6 @@ Vec2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-float BannerHeight(Vec2 screen) {
-    return std::round(screen.x * 50.f / 320.f);
-}
-
 const char* FormatLabel(AdFormat format) {
     switch (format) {
         case AdFormat::Interstitial:
@@ -98,7 +94,12 @@ void AdScreen::Finish(bool watched) {
     if (ad.onClosed) ad.onClosed(watched);
 }
 
+float AdScreen::ClosedBannerHeight(Vec2 screen) {
+    return std::round(screen.x * 50.f / 320.f);
+}
+
 void AdScreen::Advance(double realSeconds) {
+    sinceExpanded_ += realSeconds;
     for (Banner& b : banners_) b.shownFor += realSeconds;
     if (tool_ && toolCloseRequested_) {
         Tool tool = std::move(*tool_);
@@ -149,7 +150,7 @@ std::vector<Rect> AdScreen::BannerRects(Vec2 screen) const {
     std::vector<Rect> rects;
     float base = 0;
     for (const Banner& b : banners_) {
-        float height = BannerHeight(screen);
+        float height = ClosedBannerHeight(screen);
         if (Opened(b)) height *= kExpandedScale;
         rects.push_back({0, base, screen.x, height});
         base += height;
@@ -171,7 +172,14 @@ bool AdScreen::PressOnPlacedAd(Vec2 position) {
 
 void AdScreen::ShowBanner(int owner, BannerAd banner) {
     HideBanner(owner);
-    banners_.push_back({owner, std::move(banner), 0});
+    double shownFor = 0;
+    if (banner.collapsible) {
+        if (sinceExpanded_ >= kExpandEverySeconds)
+            sinceExpanded_ = 0;
+        else
+            shownFor = kCollapseSeconds;  // too soon after the last one: it comes folded
+    }
+    banners_.push_back({owner, std::move(banner), shownFor});
 }
 
 void AdScreen::HideBanner(int owner) {
@@ -181,6 +189,10 @@ void AdScreen::HideBanner(int owner) {
 bool AdScreen::bannerShowing(int owner) const {
     return std::any_of(banners_.begin(), banners_.end(),
                        [owner](const Banner& b) { return b.owner == owner; });
+}
+
+bool AdScreen::anyBannerOpened() const {
+    return std::any_of(banners_.begin(), banners_.end(), [](const Banner& b) { return Opened(b); });
 }
 
 bool AdScreen::bannerCollapsed(int owner) const {

@@ -32,7 +32,9 @@ struct FullScreenAd {
 struct BannerAd {
     std::string network;
     Color background{0.93f, 0.93f, 0.95f, 1};
-    bool collapsible = false;  // opens kExpandedScale times as tall, folds down after kCollapseSeconds
+    // Opens kExpandedScale times as tall and folds down after kCollapseSeconds; as real networks pace
+    // them, it opens at most once every kExpandEverySeconds, and is shown folded in between.
+    bool collapsible = false;
 };
 
 class AdScreen final : public ScreenOverlay {
@@ -41,6 +43,9 @@ class AdScreen final : public ScreenOverlay {
     static constexpr double kCollapseSeconds = 3;
     // Twice as tall: open, it still leaves the screens' main buttons above it.
     static constexpr float kExpandedScale = 2;
+    static constexpr double kExpandEverySeconds = 60;
+    // The height of a folded banner on a screen of this size (the adaptive size at full width).
+    static float ClosedBannerHeight(Vec2 screen);
 
     int overlayOrder() const override { return kOverlayOrder; }
 
@@ -59,6 +64,8 @@ class AdScreen final : public ScreenOverlay {
     void HideBanner(int owner);
     bool bannerShowing(int owner) const;
     bool bannerCollapsed(int owner) const;
+    // Some collapsible banner is open (taller than a folded one) now.
+    bool anyBannerOpened() const;
 
     // Native cards by slot name, in screen pixels (origin bottom left).
     void ShowNativeCard(const std::string& slot, Rect screenRect, std::string network, std::string headline);
@@ -115,6 +122,7 @@ class AdScreen final : public ScreenOverlay {
     bool pressOnClose_ = false;
     bool pressOnPlacedAd_ = false;
     long rewardedCompletions_ = 0;
+    double sinceExpanded_ = kExpandEverySeconds;  // real seconds since a collapsible banner last opened
 };
 
 }  // namespace engine::sdk

@@ -11,6 +11,7 @@
 #include "game/GameSpecial/GameSpecial.h"
 #include "game/GameSpecial/LevelBonus.h"
 #include "game/GameSpecial/StickMan.h"
+#include "game/UI/Layout/BannerInset.h"
 #include "game/UI/Popup/UIController.h"
 
 namespace game {
@@ -20,12 +21,23 @@ void CameraScale::Awake() {
         engine::Log::Error("CameraScale on '" + name() + "': expected its _camera to be set in the scene");
         return;
     }
-    const float r =
-        (static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())) /
-        DesignAspect;
-    // Narrower than 9:16: show more height so the designed width still fits.
-    if (r < 1) _camera->orthographicSize /= r;
+    const engine::Vec2 screen{static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    _camera->rect = LevelViewport(screen);
+    _camera->orthographicSize = AdaptedSize(screen, _camera->orthographicSize);
     _cameraSizeOrigin = _camera->orthographicSize;
+}
+
+engine::Rect CameraScale::LevelViewport(engine::Vec2 screen) {
+    const float reserved = std::clamp(BannerInset::ReservedPixels(screen.x) / screen.y, 0.f, 0.5f);
+    return {0, reserved, 1, 1 - reserved};
+}
+
+float CameraScale::AdaptedSize(engine::Vec2 screen, float designSize) {
+    const engine::Rect view = LevelViewport(screen);
+    const float r = (screen.x * view.width) / (screen.y * view.height) / DesignAspect;
+    // Narrower than 9:16: show more height so the designed width still fits.
+    return r < 1 ? designSize / r : designSize;
 }
 
 void CameraScale::LateUpdate() {

@@ -1,7 +1,8 @@
 #pragma once
-// The main camera's framing: once, at creation, the orthographic size grows on screens narrower than
-// 9:16 so the designed width stays visible; during puzzle levels the camera stands still at the origin;
-// during fights it frames every fighter, zooming out as they spread apart.
+// The main camera's framing: once, at creation, the camera takes the screen above the folded bottom
+// banner (the playfield is never under it) and its orthographic size grows where that part is narrower
+// than 9:16, so the designed width stays visible; during puzzle levels the camera stands still at the
+// origin; during fights it frames every fighter, zooming out as they spread apart.
 #include <vector>
 
 #include "engine/reflect/TypeRegistry.h"
@@ -28,6 +29,10 @@ class CameraScale : public engine::Component {
         float size = 0;
     };
     static Framing FrameFollowPoints(const std::vector<engine::Vec2>& points, float sizeOrigin);
+    // The camera's part of a screen of this size (viewport units): all of it above the banner.
+    static engine::Rect LevelViewport(engine::Vec2 screen);
+    // The orthographic size for that part, from the size designed for 9:16.
+    static float AdaptedSize(engine::Vec2 screen, float designSize);
 
     // The per-frame camera step.
     void FollowPlayerGameSpecial();

@@ -151,6 +151,8 @@ engine::Sequence CrossAdsManager::DownloadVideo(CrossAdsInfo crossAdsInfo, int i
 
 void CrossAdsManager::ShowCrossAds(engine::RectTransform* containter, float delay) {
     if (!containter) return;
+    // The slot that asks last owns the view: an earlier slot's reveal must not fire into it.
+    CancelReveal();
     containter->transform()->SetAsLastSibling();
     if (!crossAdsPanel || !viewFrame) return;
     crossAdsPanel->OnClickCross = [this] { LoadLinkGame(); };
@@ -173,7 +175,7 @@ void CrossAdsManager::ShowCrossAds(engine::RectTransform* containter, float dela
     if (!FileExists(file)) return;
     videoPlayer->url = file;
     videoPlayer->placeholderTitle = input.gameName;
-    engine::Tweens::DelayedCall(delay, [this] { Reveal(); }).SetTarget(this);
+    pendingReveal = engine::Tweens::DelayedCall(delay, [this] { Reveal(); }).SetTarget(this);
 }
 
 void CrossAdsManager::Reveal() {
@@ -199,7 +201,15 @@ void CrossAdsManager::Reveal() {
     if (textGameName) textGameName->SetText(input.gameName);
 }
 
+void CrossAdsManager::CancelReveal() {
+    pendingReveal.Kill();
+    pendingReveal = {};
+}
+
 void CrossAdsManager::HideCrossAds() {
+    // A hide inside the reveal delay wins over the reveal, and no video plays behind a hidden view.
+    CancelReveal();
+    if (videoPlayer) videoPlayer->Stop();
     if (!crossAdsPanel) return;
     crossAdsPanel->gameObject()->SetActive(false);
     if (viewFrame) viewFrame->SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/sdk/MainThreadQueue.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/VideoPlayer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,6 +59,9 @@ class CrossAdsManager : public SingletonServices<CrossAdsManager> {
   private:
     void SetUpView();
     void Reveal();
+    void CancelReveal();
+
+    engine::Tween pendingReveal;  // the delayed reveal of the slot that asked last
 };
 
 }  // namespace game

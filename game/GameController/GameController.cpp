@@ -47,6 +47,18 @@ void Enable(const engine::Ref<engine::Button>& button) {
     if (button) button->SetEnabled(true);
 }
 
+// The stored current level; one outside the shipped levels (a damaged or hand-edited save) reads as the
+// last unlocked level, clamped into range, so Play always has a level to open.
+int StoredCurrentLevel() {
+    const int total = Settings::TotalLevel();
+    const int stored = Settings::CurrentLevel();
+    if (stored >= 1 && stored <= total) return stored;
+    const int fallback = std::clamp(Settings::LastLevel(), 1, total);
+    engine::Log::Warning("Stored current level " + std::to_string(stored) + " is outside 1.." +
+                         std::to_string(total) + "; playing level " + std::to_string(fallback));
+    return fallback;
+}
+
 // The unlock offer follows level 3 and every fifth level after it.
 bool IsUnlockOfferLevel(int id) {
     return id == 3 || (id - 3 > 0 && (id - 3) % 5 == 0);
@@ -72,7 +84,7 @@ void GameController::Start() {
             canvasScaler->SetMatchWidthOrHeight(1);
     }
     currentLevelBonusID = Settings::CurrentLevelBonusID();
-    currentLevelID = Settings::CurrentLevel();
+    currentLevelID = StoredCurrentLevel();
     if (!Settings::FirstOpen())
         if (UIController* ui = Ui(); ui && ui->LoadingPopup) ui->LoadingPopup->Run();
 }

@@ -22,6 +22,10 @@ TEST(DemoScript, WorldPointsLandWhereTheLevelCameraShowsThem) {
     // A taller screen shows more of the level: the same point sits nearer the middle.
     engine::Vec2 tall = DemoScript::ToScreen({0, 5}, {{1080, 2340}, 5 * 1.21875f});
     EXPECT_LT(tall.y, 2340);
+    // Above the banner's place: the level's bottom edge sits on top of it.
+    const DemoScript::Screen aboveBanner{{1080, 1920}, 5, 169};
+    EXPECT_FLOAT_EQ(DemoScript::ToScreen({0, -5}, aboveBanner).y, 169);
+    EXPECT_FLOAT_EQ(DemoScript::ToScreen({0, 5}, aboveBanner).y, 1920);
 }
 
 // The checker's timeline, frame for frame: one second of settling (60 frames) and the press in the next

@@ -146,7 +146,12 @@ void AdmobMediation::CreateBannerView() {
                                     engine::sdk::AdSize::AnchoredAdaptive(engine::sdk::AdSize::kFullWidth),
                                     engine::sdk::AdPosition::Bottom);
     BannerView* view = bannerView.get();
-    view->onBannerAdLoaded.Connect([this] { OnBannerLoaded(); });
+    // Each load answers for its own view: with two loads in flight, the first to land must not take
+    // the other, still empty, view for the one it brought.
+    std::weak_ptr<BannerView> loading = bannerView;
+    view->onBannerAdLoaded.Connect([this, loading] {
+        if (std::shared_ptr<BannerView> loaded = loading.lock()) OnBannerLoaded(loaded);
+    });
     view->onBannerAdLoadFailed.Connect([this](const AdError& error) { OnBannerLoadFailed(error); });
     view->onAdFullScreenContentOpened.Connect(
         [] { engine::Log::Info("Banner OnAdFullScreenContentOpened"); });
@@ -169,14 +174,14 @@ void AdmobMediation::LoadBannerAd() {
     bannerView->LoadAd(request);
 }
 
-void AdmobMediation::OnBannerLoaded() {
+void AdmobMediation::OnBannerLoaded(const std::shared_ptr<BannerView>& loaded) {
     engine::Log::Info("Banner was loaded.");
-    if (currentBannerView) {
+    if (currentBannerView && currentBannerView != loaded) {
         currentBannerView->Hide();
         currentBannerView->Destroy();
         currentBannerView = nullptr;
     }
-    currentBannerView = bannerView;
+    currentBannerView = loaded;
     StopRefresh();
     isShowingBannerAd_ = true;
     StartRefresh();

@@ -58,7 +58,7 @@ class AdmobMediation : public engine::Component {
     engine::Sequence RefreshBannerAd();
     void StopRefresh();
     void StartRefresh();
-    void OnBannerLoaded();
+    void OnBannerLoaded(const std::shared_ptr<engine::sdk::BannerView>& loaded);
     void OnBannerLoadFailed(const engine::sdk::AdError& error);
 
     bool isShowingBannerAd_ = false;

@@ -15,8 +15,9 @@ void OtoPos1::Update() {
 }
 
 void OtoPos1::PoollingOto() {
-    if (!PoolingTrapOto::instance || !pos1) return;
-    engine::SceneObject* car = PoolingTrapOto::instance->getPoolOb();
+    PoolingTrapOto* pool = PoolingTrapOto::instance.get();
+    if (!pool || !pos1) return;
+    engine::SceneObject* car = pool->getPoolOb();
     if (!car) return;
     car->transform()->SetPosition(pos1->position());
     car->SetActive(true);

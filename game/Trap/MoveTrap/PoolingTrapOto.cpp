@@ -6,7 +6,7 @@
 namespace game {
 
 void PoolingTrapOto::Awake() {
-    if (!instance) instance = this;
+    instance.Claim(this);
 }
 
 void PoolingTrapOto::Start() {

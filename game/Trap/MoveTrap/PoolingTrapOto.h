@@ -1,18 +1,19 @@
 #pragma once
 // The pool of cars a level launches (see OtoPos1): `amountToPool` copies of `otoTemplate`, made inactive
-// at the top level of the scene on the pool's first frame. The pool of the live level is the instance;
-// its cars go with it.
+// at the top level of the scene on the pool's first frame. The pool of the live level is the instance
+// (a replayed level's pool takes over from the one being destroyed); its cars go with it.
 #include <vector>
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/AssetRef.h"
 #include "engine/resources/Template.h"
+#include "game/Singleton/LevelSingleton.h"
 
 namespace game {
 
 class PoolingTrapOto : public engine::Component {
   public:
-    static inline engine::Ref<PoolingTrapOto> instance;
+    static inline LevelSingleton<PoolingTrapOto> instance;
 
     std::vector<engine::Ref<engine::SceneObject>> pools;
     int amountToPool = 10;

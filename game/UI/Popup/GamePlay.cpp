@@ -1,6 +1,7 @@
 #include "game/UI/Popup/GamePlay.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/GameController.h"
 #include "game/Level/LevelContent.h"
 #include "game/Services/Bridge.h"
@@ -37,11 +38,16 @@ void SwitchBanners() {
 
 }  // namespace
 
+void GamePlay::Awake() {
+    if (nativeAd) AdsManager::RouteNativeAdRevenue(*nativeAd);
+}
+
 void GamePlay::OnOpen() {
     if (UIController* ui = Ui(); ui && ui->coinsGroup) ui->coinsGroup->SetActive(false);
     gameObject()->SetActive(true);
     if (_unlockRandomItem) _unlockRandomItem->TryGetRandomItem();
     SwitchBanners();
+    if (nativeAd) nativeAd->Fetch();
 }
 
 void GamePlay::OnClose() {

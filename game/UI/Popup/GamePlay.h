@@ -1,7 +1,9 @@
 #pragma once
 // The in-level controls: the level label, back to the level list, replay, skip for a rewarded
-// advertisement, and the shop. None of them acts while a won level plays its win sequence.
+// advertisement, the shop and a native-advertisement slot. None of them acts while a won level plays its
+// win sequence.
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/sdk/NativeAdSlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -16,7 +18,9 @@ class GamePlay : public engine::Component {
     engine::Ref<engine::Button> btnReply;
     engine::Ref<engine::Text> txtShowLv;  // "LEVEL " and the number
     engine::Ref<UnlockRandomItem> _unlockRandomItem;
+    engine::Ref<engine::sdk::NativeAdSlot> nativeAd;
 
+    void Awake() override;
     void OnOpen();
     void OnClose();
     // True while the current level is won: the controls then do nothing.
@@ -34,6 +38,7 @@ class GamePlay : public engine::Component {
         f.Field("btnReply", &GamePlay::btnReply);
         f.Field("txtShowLv", &GamePlay::txtShowLv);
         f.Field("_unlockRandomItem", &GamePlay::_unlockRandomItem);
+        f.Field("nativeAd", &GamePlay::nativeAd);
         f.Method("OnClickSelectLevel", &GamePlay::OnClickSelectLevel);
         f.Method("OnClickReplayLevel", &GamePlay::OnClickReplayLevel);
         f.Method("OnClickSkipLevel", &GamePlay::OnClickSkipLevel);

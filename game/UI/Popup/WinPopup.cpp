@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -85,13 +87,8 @@ void WinPopup::OnOpen() {
     }
     if (buttonNext) {
         buttonNext->SetEnabled(false);
-        engine::Ref<engine::Button> next = buttonNext;
-        TaskUtil::Delay(
-            this,
-            [next] {
-                if (next) next->SetEnabled(true);
-            },
-            buttonNextDelay);
+        nextEnabledAt = engine::Time::timeAsDouble() + buttonNextDelay;
+        nextPending = true;
     }
     // A designer list shorter than five titles draws from what it has.
     const int titles = std::min(5, static_cast<int>(tittleRandoms.size()));
@@ -117,9 +114,22 @@ void WinPopup::OnOpen() {
     if (RateController* rate = RateController::instance.get()) rate->CheckRateStatus();
 }
 
+// Polled rather than delayed: a delayed action would die with the screen when the room screen hides it
+// inside the first second, and the button would stay disabled for good.
+void WinPopup::Update() {
+    if (!nextPending || engine::Time::timeAsDouble() < nextEnabledAt) return;
+    nextPending = false;
+    if (buttonNext) buttonNext->SetEnabled(true);
+}
+
 void WinPopup::ShowLevelInFrame() {
     if (!levelPlay || !rootShowLevel || levelPlay->transform()->childCount() == 0) return;
     engine::Transform* level = levelPlay->transform()->GetChild(0);
+    if (engine::Camera* camera = engine::Camera::main(); camera && levelWindow) {
+        const engine::Rect window = levelWindow->ScreenRect();
+        engine::Vec3 bottom = camera->ScreenToWorldPoint({window.Center().x, window.yMin(), 0});
+        rootShowLevel->SetPosition({bottom.x, bottom.y - groundInLevel * levelViewScale, 0});
+    }
     engine::Tweens::Move(level, rootShowLevel->position(), openDuration);
     engine::Ref<WinPopup> self = this;
     engine::Tweens::Scale(level, levelViewScale, openDuration).OnComplete([self] {

@@ -12,6 +12,7 @@
 #include "engine/sdk/NativeAdSlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -29,6 +30,10 @@ class WinPopup : public engine::Component {
     engine::Ref<engine::CanvasGroup> container;    // faded in on open, alpha 0 when closed
     engine::Ref<engine::SceneObject> levelPlay;    // its first child is the level shown in the frame
     engine::Ref<engine::Transform> rootShowLevel;  // where the level view comes to rest
+    // The frame the level is seen through: when set, the resting place is worked out from where the
+    // frame is on this screen, so the level's ground line sits on the frame's bottom edge at every aspect.
+    engine::Ref<engine::RectTransform> levelWindow;
+    static constexpr float groundInLevel = -3.55f;  // the ground line, in the level's own units
     engine::Ref<engine::Text> tittleText;
     engine::Ref<engine::Button> buttonNext;                  // not clickable during the first second
     std::vector<engine::Ref<engine::Transform>> listButton;  // each pops in by its tween "Display"
@@ -44,6 +49,7 @@ class WinPopup : public engine::Component {
     bool iscoin = false;
 
     void Awake() override;
+    void Update() override;
     void OnOpen();
     void OnClose();
     void NextLevel();
@@ -61,6 +67,7 @@ class WinPopup : public engine::Component {
         f.Field("container", &WinPopup::container);
         f.Field("levelPlay", &WinPopup::levelPlay);
         f.Field("rootShowLevel", &WinPopup::rootShowLevel);
+        f.Field("levelWindow", &WinPopup::levelWindow);
         f.Field("tittleText", &WinPopup::tittleText);
         f.Field("buttonNext", &WinPopup::buttonNext);
         f.Field("listButton", &WinPopup::listButton);
@@ -83,6 +90,10 @@ class WinPopup : public engine::Component {
     void PayCoins(int coins);
     void ShowLevelInFrame();
     void SetFxActive(bool active);
+
+    // The next button takes taps from this game time on, however the screen was left and reopened.
+    double nextEnabledAt = 0;
+    bool nextPending = false;
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ int Count(const RecordingAudioDevice& device, Kind kind) {
 }
 
 class AudioSourceTest : public testing::Test {
-protected:
+  protected:
     void TearDown() override { AudioDevice::SetCurrent(nullptr); }
 
     // A source whose fields are set before it wakes, as a template would set them.
@@ -175,7 +175,7 @@ namespace {
 
 // Collects errors the way the template loader reports them.
 class TestReadContext : public ReadContext {
-public:
+  public:
     std::vector<std::string> errors;
     void Error(const std::string& expected) override { errors.push_back(expected); }
     void PushPath(std::string_view) override {}
@@ -184,7 +184,7 @@ public:
 };
 
 class NoReferences : public WriteContext {
-public:
+  public:
     std::string ReferenceTo(const SceneObject*, const char*) override { return {}; }
 };
 
@@ -224,4 +224,34 @@ TEST_F(AudioSourceTest, FieldsLoadFromJsonWithTheClipByResourcePath) {
 
     Resources::SetAssetsRoot(previousRoot);
     fs::remove_all(root);
+}
+
+TEST_F(AudioSourceTest, AtDebugLevelTheLogSaysWhatWouldBeHeard) {
+    AudioSource* music = Source(Clip("Sounds/menu", 8), false, 1, true);
+    AudioSource* effects = Source(Clip("Sounds/none", 1), false);
+    auto sounds = [&] {
+        music->Play();
+        effects->PlayOneShot(Clip("Sounds/hit", 0.5f));
+        effects->SetMute(true);
+        effects->PlayOneShot(Clip("Sounds/pain", 0.5f));
+        music->Pause();
+        music->UnPause();
+        music->Stop();
+    };
+    sounds();
+    EXPECT_FALSE(h.log().Contains("Sounds/")) << "nothing at the default level";
+
+    Log::SetLevel(LogLevel::Debug);
+    effects->SetMute(false);
+    sounds();
+    Log::SetLevel(LogLevel::Info);
+    std::vector<std::string> lines;
+    for (const LogLine& line : h.log().Lines()) {
+        EXPECT_EQ(line.level, LogLevel::Debug);
+        lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Music Sounds/menu (speaker)", "Sound Sounds/hit (speaker)",
+                                        "Sound Sounds/pain (speaker) muted", "Pause Sounds/menu (speaker)",
+                                        "Resume Sounds/menu (speaker)", "Stop Sounds/menu (speaker)"}));
 }

@@ -12,14 +12,15 @@ namespace {
 
 // Samples the pointer every frame.
 class PointerProbe : public Component {
-public:
+  public:
     struct Sample {
         bool down, held, up;
         Vec2 at;
     };
     std::vector<Sample> samples;
     void Update() override {
-        samples.push_back({Input::PointerDown(), Input::PointerHeld(), Input::PointerUp(), Input::PointerPosition()});
+        samples.push_back(
+            {Input::PointerDown(), Input::PointerHeld(), Input::PointerUp(), Input::PointerPosition()});
     }
 };
 
@@ -45,6 +46,29 @@ TEST(Input, PressAndReleaseQueuedInOneFrameAreSeenOnTwoFrames) {
     h.Step(2);
     EXPECT_TRUE(probe->samples[0].down);
     EXPECT_TRUE(probe->samples[1].up);
+}
+
+TEST(Input, EachEdgeIsSeenWhereItHappenedWhateverMovesShareItsFrame) {
+    Harness h;
+    auto* probe = h.Create("p")->AddComponent<PointerProbe>();
+    auto& input = h.scene().System<InputSystem>();
+    h.PointerDown({10, 10});
+    h.PointerMove({50, 60});
+    h.PointerMove({90, 120});
+    input.QueuePointerUp({90, 120});
+    h.PointerMove({400, 400});
+    h.PointerDown({700, 700});
+    h.PointerMove({800, 800});
+    h.Step(4);
+    ASSERT_EQ(probe->samples.size(), 4u);
+    EXPECT_TRUE(probe->samples[0].down);
+    EXPECT_EQ(probe->samples[0].at, (Vec2{10, 10})) << "the press frame sees the press position";
+    EXPECT_TRUE(probe->samples[1].up);
+    EXPECT_EQ(probe->samples[1].at, (Vec2{90, 120})) << "the release frame sees the release position";
+    EXPECT_TRUE(probe->samples[2].down);
+    EXPECT_EQ(probe->samples[2].at, (Vec2{700, 700})) << "hovering moves before a press go with it";
+    EXPECT_TRUE(probe->samples[3].held && !probe->samples[3].down);
+    EXPECT_EQ(probe->samples[3].at, (Vec2{800, 800}));
 }
 
 TEST(Input, AxesFromArrowsAndLetters) {

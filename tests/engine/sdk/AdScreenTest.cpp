@@ -127,6 +127,27 @@ TEST(AdScreen, CollapsibleBannerFoldsDownAfterAFewSeconds) {
     EXPECT_FALSE(screen.bannerShowing(4));
 }
 
+TEST(AdScreen, CollapsibleBannersOpenAtMostOnceAMinute) {
+    test::SdkScene scene;
+    AdScreen& screen = scene.sdk().adScreen();
+    screen.ShowBanner(4, BannerAd{"B", Color::White(), true});
+    EXPECT_TRUE(screen.anyBannerOpened());
+    scene.harness.Advance(5);
+    EXPECT_FALSE(screen.anyBannerOpened());
+    // Reloads every few seconds: each fresh banner comes folded until a minute has passed.
+    for (int reload = 0; reload < 3; ++reload) {
+        screen.ShowBanner(5 + reload, BannerAd{"B", Color::White(), true});
+        EXPECT_TRUE(screen.bannerCollapsed(5 + reload)) << reload;
+        screen.HideBanner(5 + reload);
+        scene.harness.Advance(15);
+    }
+    scene.harness.Advance(11);
+    screen.ShowBanner(9, BannerAd{"B", Color::White(), true});
+    EXPECT_FALSE(screen.bannerCollapsed(9)) << "a minute after the last one opened";
+    EXPECT_TRUE(screen.anyBannerOpened());
+    EXPECT_FLOAT_EQ(AdScreen::ClosedBannerHeight({1080, 1920}), 169);
+}
+
 TEST(AdScreen, ATouchThatStartsOnABannerOrCardIsTheirsOneFromTheGameMayCrossThem) {
     test::SdkScene scene;
     InputSystem& input = scene.harness.scene().System<InputSystem>();

@@ -159,6 +159,36 @@ TEST(AdsFlow, BannerSwitchingBetweenTheTwoBannerNetworks) {
     EXPECT_TRUE(max->IsShowingBannerAd());
 }
 
+TEST(AdsFlow, TwoCollapsibleLoadsInFlightEachReplaceTheBannerOnlyWithTheirOwnView) {
+    engine::test::TempFolder folder;
+    test::ServicesScene scene(folder.path());
+    scene.Boot();
+    scene.Advance(2);
+    Bridge* bridge = Bridge::Instance();
+    AdmobMediation* admob = scene.ads->admob;
+    ASSERT_TRUE(admob->IsShowingBannerAd());
+
+    // Two first touches in quick succession, each opening the controls again: two fresh loads in flight.
+    for (int touch = 0; touch < 2; ++touch) {
+        bridge->HideAdmobBannerAd();
+        bridge->ShowMaxBannerAd();
+        bridge->HideMaxBannerAd();
+        bridge->ShowAdmobBannerAd();
+        scene.Step();
+    }
+    const std::shared_ptr<engine::sdk::BannerView> newest = admob->bannerView;
+    ASSERT_NE(newest, admob->currentBannerView);
+    // Both land: the banner on screen is always a loaded one, and the last to land stays.
+    for (float t = 0; t < 4; t += 0.05f) {
+        scene.Advance(0.05f);
+        ASSERT_TRUE(admob->currentBannerView) << "at " << t << " s";
+        ASSERT_TRUE(admob->currentBannerView->loaded()) << "at " << t << " s";
+        ASSERT_TRUE(admob->currentBannerView->onScreen()) << "at " << t << " s";
+    }
+    EXPECT_TRUE(admob->IsShowingBannerAd());
+    EXPECT_FALSE(admob->currentBannerView->destroyed());
+}
+
 TEST(AdsFlow, TheCollapsibleBannerIsReplacedEveryRefreshWhileShowing) {
     engine::test::TempFolder folder;
     test::ServicesScene scene(folder.path());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/Harness.h"
@@ -13,7 +15,7 @@ namespace {
 struct ScreenRow {
     const char* name;
     int width, height;
-    float sizeFactor;
+    bool narrow;  // narrower than 9:16 above the banner: the designed width fills it
 };
 
 class CameraScreen : public testing::TestWithParam<ScreenRow> {
@@ -33,21 +35,33 @@ engine::Camera* MakeCamera(engine::Harness& h, CameraScale*& scale) {
     return camera;
 }
 
-TEST_P(CameraScreen, KeepsTheDesignedWidthOnNarrowScreens) {
+TEST_P(CameraScreen, KeepsTheDesignedWidthAboveTheBannerOnEveryScreen) {
     const ScreenRow& row = GetParam();
     engine::Screen::SetSize(row.width, row.height);
     engine::Harness h;
     CameraScale* scale = nullptr;
     engine::Camera* camera = MakeCamera(h, scale);
-    EXPECT_FLOAT_EQ(scale->_cameraSizeOrigin, 5 * row.sizeFactor);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 5 * row.sizeFactor);
+    const float banner = std::round(row.width * 50.f / 320.f);
+    const engine::Rect view = camera->pixelRect();
+    EXPECT_NEAR(view.y, banner, 0.5f) << "the playfield starts on top of the folded banner";
+    EXPECT_NEAR(view.yMax(), row.height, 0.5f);
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, -camera->orthographicSize, 0}).y, banner, 0.5f);
+    EXPECT_FLOAT_EQ(scale->_cameraSizeOrigin, camera->orthographicSize);
+    const float visibleWidth = 2 * camera->orthographicSize * camera->aspect();
+    if (row.narrow) {
+        EXPECT_NEAR(visibleWidth, 10 * CameraScale::DesignAspect, 1e-3f);
+        EXPECT_GT(camera->orthographicSize, 5);
+    } else {
+        EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
+        EXPECT_GE(visibleWidth, 10 * CameraScale::DesignAspect);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraScreen,
-                         testing::Values(ScreenRow{"NineByNineteenAndAHalf", 1080, 2340, 1.21875f},
-                                         ScreenRow{"NineBySixteen", 1080, 1920, 1},
-                                         ScreenRow{"ThreeByFour", 1536, 2048, 1},
-                                         ScreenRow{"Landscape", 1920, 1080, 1}),
+                         testing::Values(ScreenRow{"NineByNineteenAndAHalf", 1080, 2340, true},
+                                         ScreenRow{"NineBySixteen", 1080, 1920, false},
+                                         ScreenRow{"ThreeByFour", 1536, 2048, false},
+                                         ScreenRow{"Landscape", 1920, 1080, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraScale, StandsStillAtTheOriginWithoutAFight) {

@@ -111,7 +111,8 @@ TEST_F(CrossAdsTest, ASlotShowsARandomDownloadedPromotionAndATapOpensItsPage) {
     scene.Advance(0.9f);
     EXPECT_TRUE(crossAds->objCrossAds->activeSelf());
     EXPECT_TRUE(crossAds->videoPlayer->isPlaying());
-    EXPECT_TRUE(crossAds->viewFrame->GetComponent<engine::UiImage>()->sprite()) << "the frame shows the video";
+    EXPECT_TRUE(crossAds->viewFrame->GetComponent<engine::UiImage>()->sprite())
+        << "the frame shows the video";
     EXPECT_NEAR(crossAds->viewFrame->transform()->localScale().x, 1, 1e-3);
     EXPECT_NEAR(crossAds->viewFrameCanvasGroup->alpha(), 1, 1e-3);
     EXPECT_TRUE(crossAds->input.gameName == "Three" || crossAds->input.gameName == "Five");
@@ -127,6 +128,40 @@ TEST_F(CrossAdsTest, ASlotShowsARandomDownloadedPromotionAndATapOpensItsPage) {
 
     Bridge::Instance()->HideCrossAds(nullptr);
     EXPECT_FALSE(crossAds->crossAdsPanel->gameObject()->activeSelf());
+}
+
+TEST_F(CrossAdsTest, HidingCancelsAPendingRevealAndStopsThePlayingVideo) {
+    test::ServicesScene scene(folder.path(), WithList(List()));
+    Run(scene, 2);
+    CrossAdsManager* crossAds = CrossAdsManager::Instance();
+    auto* rect = scene.harness->Create("Slot")->AddComponent<engine::RectTransform>();
+
+    // Hidden inside the reveal delay: it stays hidden and silent.
+    crossAds->ShowCrossAds(rect, 0.5f);
+    scene.Advance(0.2f);
+    Bridge::Instance()->HideCrossAds(nullptr);
+    scene.Advance(1);
+    EXPECT_FALSE(crossAds->crossAdsPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(crossAds->objCrossAds->activeSelf());
+    EXPECT_FALSE(crossAds->viewFrame->activeSelf());
+    EXPECT_FALSE(crossAds->videoPlayer->isPlaying());
+
+    // Hidden once revealed: the video stops with the view.
+    crossAds->ShowCrossAds(rect, 0.5f);
+    scene.Advance(0.9f);
+    ASSERT_TRUE(crossAds->videoPlayer->isPlaying());
+    Bridge::Instance()->HideCrossAds(nullptr);
+    EXPECT_FALSE(crossAds->videoPlayer->isPlaying());
+
+    // A second slot taking the view inside the first one's delay is revealed once, on its own delay.
+    crossAds->ShowCrossAds(rect, 0.5f);
+    scene.Advance(0.3f);
+    crossAds->ShowCrossAds(rect, 0.5f);
+    scene.Advance(0.3f);
+    EXPECT_FALSE(crossAds->objCrossAds->activeSelf()) << "the first slot's reveal was cancelled";
+    scene.Advance(0.3f);
+    EXPECT_TRUE(crossAds->objCrossAds->activeSelf());
+    EXPECT_TRUE(crossAds->videoPlayer->isPlaying());
 }
 
 TEST_F(CrossAdsTest, ASlotShownBeforeAnyVideoExistsShowsNothingVisible) {

@@ -5,6 +5,7 @@
 #include "game/GameController/GameSceneFixture.h"
 #include "game/Shop/ShopUnlockItem.h"
 #include "game/UI/Popup/GamePlay.h"
+#include "game/Utils/SectionSettings.h"
 
 namespace game::test {
 namespace {
@@ -105,6 +106,46 @@ TEST_F(LoadLevelTest, NothingToOfferKeepsTheOfferClosedAtLevelThree) {
     controller->LoadLevel(3);
     h.Advance(1);
     EXPECT_FALSE(Active("Canvas/ShopUnlockItem"));
+}
+
+struct StoredLevelRow {
+    const char* name;
+    int current, last, expected;
+};
+
+class StoredCurrentLevel : public GameSceneTest, public testing::WithParamInterface<StoredLevelRow> {};
+
+TEST_P(StoredCurrentLevel, OutsideTheLevelsReadsAsTheLastLevelClampedWithOneWarning) {
+    const StoredLevelRow row = GetParam();
+    SectionSettings::SetFirstOpen(false);
+    SectionSettings::SetCurrentLevel(row.current);
+    SectionSettings::SetLastLevel(row.last);
+    WriteLevel(row.expected);
+    Boot();
+    EXPECT_EQ(controller->currentLevelID, row.expected);
+    EXPECT_EQ(h.log().Count("Stored current level " + std::to_string(row.current)), 1);
+
+    controller->LoadLevel(controller->currentLevelID);  // what Play does
+    h.Step();
+    ASSERT_NE(Level(), nullptr) << "Play opens a level";
+    EXPECT_FALSE(h.log().Contains("cannot be loaded"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoredCurrentLevel,
+                         testing::Values(StoredLevelRow{"Zero", 0, 7, 7},
+                                         StoredLevelRow{"Negative", -3, 12, 12},
+                                         StoredLevelRow{"PastTheEnd", 500, 170, 170},
+                                         StoredLevelRow{"LastAlsoOutOfRange", 500, 900, 170},
+                                         StoredLevelRow{"LastBelowOne", 0, -2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadLevelTest, AStoredCurrentLevelInRangeIsReadAsItIsWithoutAWarning) {
+    SectionSettings::SetFirstOpen(false);
+    SectionSettings::SetCurrentLevel(9);
+    SectionSettings::SetLastLevel(12);
+    Boot();
+    EXPECT_EQ(controller->currentLevelID, 9);
+    EXPECT_FALSE(h.log().Contains("Stored current level"));
 }
 
 struct WinRow {

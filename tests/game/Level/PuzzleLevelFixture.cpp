@@ -10,7 +10,7 @@
 
 namespace game::test {
 
-PuzzleLevelTest::PuzzleLevelTest() {
+PuzzleLevelTest::PuzzleLevelTest(float frameTime) : h(frameTime) {
     engine::Screen::SetSize(1080, 1920);
     engine::PreferenceStore::SetCurrent(&store);
     engine::SceneObject* shaker = h.Create("CameraShaker");

@@ -18,7 +18,9 @@ namespace game::test {
 
 class PuzzleLevelTest : public testing::Test {
   protected:
-    PuzzleLevelTest();
+    PuzzleLevelTest() : PuzzleLevelTest(1.f / 60.f) {}
+    // Frames of this many seconds (a slow device runs several physics steps per frame).
+    explicit PuzzleLevelTest(float frameTime);
     ~PuzzleLevelTest() override;
 
     // Loads level n through the game controller and runs its first frame.
@@ -30,7 +32,7 @@ class PuzzleLevelTest : public testing::Test {
 
     engine::PreferenceStore store;
     engine::RecordingAudioDevice& audio = engine::RecordingAudioDevice::Install();
-    engine::Harness h{1.f / 60.f};
+    engine::Harness h;
     engine::Camera* camera = nullptr;
     GameController* controller = nullptr;
 };

@@ -35,7 +35,7 @@ const WinningFling kFlings[] = {
     {"UpIntoTheSpikes",    2,  {"Ragdoll/Torso", {1.5f, 3.0f}, 0.3f, 0.4f}},
     {"ThroughTheSaw",      3,  {"Ragdoll/Head", {2.0f, 2.0f}, 0.3f, 0.4f}},
     {"IntoTheFire",        4,  {"Ragdoll/Head", {1.0f, -0.3f}, 0.5f, 0.4f}},
-    {"OverTheWall",        5,  {"Ragdoll/Torso", {1.5f, 3.0f}, 0.5f, 0.0f}},
+    {"OverTheWall",        5,  {"Ragdoll/Torso", {1.5f, 3.2f}, 0.5f, 0.0f}},
     {"SwingTheBall",       6,  {"SpikeBall", {0.0f, -2.0f}, 0.3f, 0.0f}},
     {"UpToThePinnedBall",  7,  {"Ragdoll/Torso", {0.0f, 3.0f}, 0.3f, 0.0f}},
     {"PullThePinnedBall",  7,  {"SpikeBall", {0.0f, -1.0f}, 0.7f, 0.0f}},

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -159,6 +161,21 @@ TEST_F(DragTest, TheFingerMovesTheAnchorAndTheLineRunsToTheHeldPoint) {
     Release();
     EXPECT_EQ(Held(), nullptr);
     EXPECT_FALSE(line->enabled());
+}
+
+TEST_F(DragTest, AFlickWhoseMovesShareThePressFrameGrabsTheBodyUnderThePress) {
+    const engine::Vec2 press = ToScreen(WorldOf("Ragdoll/Torso"));
+    const engine::Vec2 sky = ToScreen({2.5f, 4.5f});
+    std::string error;
+    auto script =
+        engine::Script::Parse("at 0 down " + std::to_string(press.x) + " " + std::to_string(press.y) +
+                                  "\nat 0 move " + std::to_string(sky.x) + " " + std::to_string(sky.y) + "\n",
+                              error);
+    ASSERT_TRUE(script) << error;
+    engine::ScriptPlayer player(*script, {});
+    player.Advance(0, h.scene().System<engine::InputSystem>());
+    h.Step();
+    EXPECT_EQ(Held(), torso->GetComponent<engine::RigidBody2D>());
 }
 
 TEST_F(DragTest, HoldingThePlayerBodySwitchesTheBalanceOffUntilASecondAndAHalfAfterRelease) {

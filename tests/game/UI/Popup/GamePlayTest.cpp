@@ -26,6 +26,21 @@ TEST_F(GamePlayTest, BackReplayAndSkipDoNothingBetweenTheBreakAndTheWinScreen) {
     EXPECT_TRUE(Active("WinPopup"));
 }
 
+TEST_F(GamePlayTest, TheControlsCarryANativeAdThatPaysOnceToTheAdManager) {
+    Start();  // the very first start drops the player into level 1, past the home screen
+    ASSERT_TRUE(Active("GamePlay"));
+    engine::sdk::NativeAdSlot* slot = ui->gamePlay->nativeAd.get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->gameObject()->transform()->IsChildOf(Find("GamePlay")->transform()));
+    Advance(2);
+    SettleServices();
+    EXPECT_TRUE(slot->filled());
+    EXPECT_EQ(log().Count("Track Immersive Ad Revenue: "), 1);
+    Advance(2);
+    SettleServices();
+    EXPECT_EQ(log().Count("Track Immersive Ad Revenue: "), 1) << "each loaded ad pays once";
+}
+
 TEST_F(GamePlayTest, BackLeavesTheLevelForTheLevelList) {
     Start();
     engine::Ref<LevelContent> level = Level();

@@ -101,6 +101,7 @@ class GameScreensTest : public testing::Test {
     // Waits for the test advertisement a rewarded request opened; then watches it to its end, or closes
     // it half-way.
     bool AdShowing() { return game_->screen().fullScreenShowing(); }
+    engine::sdk::AdScreen& adScreen() { return game_->screen(); }
     void WatchAd() {
         ASSERT_TRUE(h().RunUntil([&] { return AdShowing(); }, 2)) << "no advertisement opened";
         ASSERT_TRUE(h().RunUntil([&] { return !AdShowing(); }, 4));

@@ -37,9 +37,9 @@ TEST_F(ScreensLook, HomeShowsTheTitleThePlayButtonAndTheCoinCounter) {
     EXPECT_EQ(Errors(), 0);
     engine::Image shot = Shoot("home");
     ASSERT_EQ(shot.width(), 1080);
-    EXPECT_EQ(At(shot, 540 - 280, 790), (engine::Rgba8{0x3e, 0xcf, 0x6e, 255})) << "the play button's face";
+    EXPECT_EQ(At(shot, 540 - 280, 620), (engine::Rgba8{0x3e, 0xcf, 0x6e, 255})) << "the play button's face";
     EXPECT_EQ(At(shot, 540 + 380, 1560), (engine::Rgba8{0xff, 0x9f, 0x2e, 255})) << "the title banner";
-    EXPECT_EQ(At(shot, 1080 - 290, 1920 - 100), (engine::Rgba8{0xff, 0xc8, 0x3d, 255}))
+    EXPECT_EQ(At(shot, 1080 - 300, 1920 - 96), (engine::Rgba8{0xff, 0xc8, 0x3d, 255}))
         << "the counter's coin";
 }
 
@@ -50,7 +50,7 @@ TEST_F(ScreensLook, LevelOneShowsTheLevelUnderItsControls) {
     EXPECT_EQ(At(shot, 95 - 50, 1920 - 105), (engine::Rgba8{0x4a, 0xa8, 0xff, 255})) << "back";
     EXPECT_EQ(At(shot, 1080 - 95 + 45, 1920 - 105), (engine::Rgba8{0xff, 0x9f, 0x2e, 255})) << "replay";
     // The world shows between them: the level's sky, not the home screen.
-    EXPECT_NE(At(shot, 540, 1300), At(shot, 540 - 280, 790));
+    EXPECT_NE(At(shot, 540, 1300), At(shot, 540 - 280, 620));
 }
 
 TEST_F(ScreensLook, TheWinScreenFramesTheFinishedLevelBetweenItsTitleAndButtons) {
@@ -64,7 +64,7 @@ TEST_F(ScreensLook, TheWinScreenFramesTheFinishedLevelBetweenItsTitleAndButtons)
     EXPECT_LT(band.r, 0x40) << "the dark band behind the title";
     EXPECT_EQ(At(shot, 540 - 458 + 4, 1140), (engine::Rgba8{0xff, 0xff, 0xff, 255})) << "the frame's edge";
     EXPECT_NE(At(shot, 540, 1140), band) << "the level shows through the frame";
-    EXPECT_EQ(At(shot, 540 + 290, 548), (engine::Rgba8{0x3e, 0xcf, 0x6e, 255})) << "the rewarded next button";
+    EXPECT_EQ(At(shot, 540 + 290, 690), (engine::Rgba8{0x3e, 0xcf, 0x6e, 255})) << "the rewarded next button";
 }
 
 }  // namespace

@@ -93,6 +93,23 @@ TEST_F(WinPopupTest, TheNextButtonIgnoresTapsDuringItsFirstSecond) {
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
 }
 
+TEST_F(WinPopupTest, TheNextButtonWorksAfterTheRoomWasOpenedInsideItsFirstSecond) {
+    Start();
+    WinLevel();
+    Press("WinPopup/BtnRoom");
+    Advance(FadeTime);
+    ASSERT_TRUE(Active("RoomPopup"));
+    ASSERT_FALSE(Active("WinPopup"));
+    Advance(1.5f);
+    Press("RoomPopup/BtnBack");
+    Advance(0.1f);
+    ASSERT_TRUE(Active("WinPopup"));
+    Press("WinPopup/BtnNext");
+    Advance(FadeTime);
+    EXPECT_FALSE(Active("WinPopup"));
+    EXPECT_EQ(controller->currentLevelID, 2);
+}
+
 TEST_F(WinPopupTest, TheTitleIsOneOfTheCheers) {
     Start();
     WinLevel();
