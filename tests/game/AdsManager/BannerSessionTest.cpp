@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdk/AdScreen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Level/WinningFling.h"
 #include "game/UI/Popup/GameScreensFixture.h"
@@ -28,7 +29,16 @@ class BannerSession : public GameScreensTest {
         for (engine::Button* button : h().scene().FindObjectsOfType<engine::Button>()) {
             if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
             const engine::RectTransform* rect = engine::RectTransform::Of(*button->gameObject());
-            if (rect && rect->ScreenRect().height > 0 && rect->ScreenRect().yMin() < banner - 0.5f)
+            if (!rect || rect->ScreenRect().height <= 0) continue;
+            // What a mask (a scrolling list's viewport) clips away is neither seen nor tapped.
+            float visibleBottom = rect->ScreenRect().yMin(), visibleTop = rect->ScreenRect().yMax();
+            for (engine::Transform* t = button->transform()->parent(); t; t = t->parent())
+                if (t->gameObject()->GetComponent<engine::RectMask>())
+                    if (const auto* clip = engine::RectTransform::Of(*t->gameObject())) {
+                        visibleBottom = std::max(visibleBottom, clip->ScreenRect().yMin());
+                        visibleTop = std::min(visibleTop, clip->ScreenRect().yMax());
+                    }
+            if (visibleTop > visibleBottom && visibleBottom < banner - 0.5f)
                 underBanner.insert(button->gameObject()->name());
         }
         if (engine::Camera* camera = engine::Camera::main(); camera && camera->pixelRect().y < banner - 0.5f)
