@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceConversion.h"
 #include "engine/prefs/PreferenceFormat.h"
 
 namespace engine {
@@ -82,7 +83,8 @@ ReadStatus ReadWholeFile(const fs::path& path, std::string& text, std::string& p
 
 enum class LoadStatus { Missing, Loaded, Unreadable };
 
-LoadStatus LoadFile(const fs::path& path, PreferenceStore::Values& values, std::string& problem) {
+LoadStatus LoadFile(const fs::path& path, PreferenceStore::Values& values, std::string& problem,
+                    bool& dropped) {
     std::string text;
     switch (ReadWholeFile(path, text, problem)) {
         case ReadStatus::Missing:
@@ -92,7 +94,7 @@ LoadStatus LoadFile(const fs::path& path, PreferenceStore::Values& values, std::
         case ReadStatus::Read:
             break;
     }
-    if (PreferenceFormat::Decode(text, path.string(), values, problem)) return LoadStatus::Loaded;
+    if (PreferenceFormat::Decode(text, path.string(), values, problem, dropped)) return LoadStatus::Loaded;
     problem = path.string() + ": " + problem;
     return LoadStatus::Unreadable;
 }
@@ -157,6 +159,7 @@ PreferenceStore::PreferenceStore(fs::path folder) : folder_(std::move(folder)) {
     fs::create_directories(folder_, ec);
     if (ec)
         Log::Error("Preferences: cannot create the data folder " + folder_.string() + ": " + ec.message());
+    RemoveStaleTemporaries();
     Load();
 }
 
@@ -167,20 +170,42 @@ PreferenceStore::~PreferenceStore() {
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
-    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    if (it == values_.end()) return defaultValue;
+    if (const int* value = std::get_if<int>(&it->second)) return *value;
+    return ReadMismatched(*it, "an int", PreferenceConversion::AsInt(it->second), defaultValue);
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(key);
-    const float* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
-    return value ? *value : defaultValue;
+    if (it == values_.end()) return defaultValue;
+    if (const float* value = std::get_if<float>(&it->second)) return *value;
+    return ReadMismatched(*it, "a float", PreferenceConversion::AsFloat(it->second), defaultValue);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = values_.find(key);
-    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-    return value ? *value : std::string(defaultValue);
+    if (it == values_.end()) return std::string(defaultValue);
+    if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+    return ReadMismatched(*it, "a string", std::optional<std::string>(), std::string(defaultValue));
+}
+
+template <class T>
+T PreferenceStore::ReadMismatched(const Values::value_type& entry, const char* wanted, std::optional<T> exact,
+                                  T defaultValue) const {
+    const bool first = mismatchReported_.insert(entry.first).second;
+    const std::string stored = "Preferences: \"" + entry.first + "\" is stored as " +
+                               PreferenceConversion::Describe(entry.second) + ", not " + wanted;
+    if (exact) {
+        if (first) Log::Warning(stored + "; read it as that value");
+        return *exact;
+    }
+    if (!first) return defaultValue;
+    // Until this key is written again, the file holds something the game cannot read: keep it as it is.
+    if (!folder_.empty() && !loadedFrom_.empty()) keepAsideBeforeSave_ = true;
+    Log::Warning(stored + "; using the default" +
+                 (keepAsideBeforeSave_ ? ", and keeping " + loadedFrom_ + " as it is before it is next saved"
+                                       : std::string()));
+    return defaultValue;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -229,6 +254,7 @@ bool PreferenceStore::Save() {
     }
     const fs::path temp = folder_ / kTempName;
     const fs::path main = folder_ / kMainName;
+    if (keepAsideBeforeSave_) KeepLoadedFileAside();
     std::string error;
     bool saved = WriteSyncedFile(temp, PreferenceFormat::Encode(values_), error);
     if (saved) {
@@ -286,16 +312,21 @@ void PreferenceStore::KeepBackup() {
 void PreferenceStore::Load() {
     const fs::path main = folder_ / kMainName;
     std::string mainProblem;
-    LoadStatus mainStatus = LoadFile(main, values_, mainProblem);
+    bool dropped = false;
+    LoadStatus mainStatus = LoadFile(main, values_, mainProblem, dropped);
     if (mainStatus == LoadStatus::Loaded) {
         mainFileTrusted_ = true;
+        loadedFrom_ = kMainName;
+        keepAsideBeforeSave_ = dropped;
         return;
     }
     std::string backupProblem;
-    LoadStatus backupStatus = LoadFile(folder_ / kBackupName, values_, backupProblem);
+    LoadStatus backupStatus = LoadFile(folder_ / kBackupName, values_, backupProblem, dropped);
     if (backupStatus == LoadStatus::Loaded) {
         // The main file is written again from the restored state at the next flush.
         dirty_ = true;
+        loadedFrom_ = kBackupName;
+        keepAsideBeforeSave_ = dropped;
         std::string what = mainStatus == LoadStatus::Missing ? main.string() + " is missing"
                                                              : mainProblem + "; " + MoveAside(kMainName);
         Log::Warning("Preferences: " + what + "; restored the last good state from " + kBackupName);
@@ -310,6 +341,38 @@ void PreferenceStore::Load() {
         what += backupProblem + " (" + MoveAside(kBackupName) + ")";
     }
     Log::Error("Preferences: no readable settings in " + folder_.string() + ", starting fresh: " + what);
+}
+
+// A killed save leaves its temporary files; the next save would replace them, but until then they stand
+// beside the settings looking like something worth keeping. A state counts as saved only once renamed.
+void PreferenceStore::RemoveStaleTemporaries() {
+    for (const char* name : {kTempName, kBackupTempName}) ::unlink((folder_ / name).c_str());
+}
+
+// The loaded file holds something this store dropped or could not read: before the first save replaces
+// it, keep it under the first free "<name>.corrupt-<n>" (a hard link, so the file itself stays in place
+// for the backup chain; a copy where links are not supported).
+void PreferenceStore::KeepLoadedFileAside() {
+    keepAsideBeforeSave_ = false;
+    const fs::path from = folder_ / loadedFrom_;
+    for (int n = 1;; ++n) {
+        const fs::path target = folder_ / (loadedFrom_ + ".corrupt-" + std::to_string(n));
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0) continue;
+        std::string error, text, problem;
+        bool kept = ::link(from.c_str(), target.c_str()) == 0;
+        if (!kept) {
+            if (ReadWholeFile(from, text, problem) != ReadStatus::Read)
+                error = problem.empty() ? from.string() + " is missing" : problem;
+            else
+                kept = WriteSyncedFile(target, text, error);
+        }
+        if (kept)
+            Log::Info("Preferences: kept " + loadedFrom_ + " as it was, as " + target.filename().string());
+        else
+            Log::Warning("Preferences: could not keep " + from.string() + " aside: " + error);
+        return;
+    }
 }
 
 // Renames an unreadable file to the first free "<name>.corrupt-<n>", so nothing is thrown away, and says

@@ -1,15 +1,19 @@
 #include "engine/script/Script.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <sstream>
+
+#include "engine/core/TextFile.h"
 
 namespace engine {
 namespace {
 
+// Every number of a command must fit the float it ends up in.
 bool ReadNumbers(std::istringstream& in, double* out, int count) {
     for (int i = 0; i < count; ++i)
-        if (!(in >> out[i])) return false;
+        if (!(in >> out[i]) || !(std::fabs(out[i]) <= std::numeric_limits<float>::max())) return false;
     return true;
 }
 
@@ -34,7 +38,8 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
         std::string word;
         if (!(in >> word)) continue;
         auto fail = [&](const std::string& expected) {
-            error = "script line " + std::to_string(number) + ": expected " + expected + ", got \"" + line + "\"";
+            error =
+                "script line " + std::to_string(number) + ": expected " + expected + ", got \"" + line + "\"";
             return std::nullopt;
         };
         ScriptCommand c{};
@@ -59,7 +64,8 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
             c.duration = n[4];
         } else if (verb == "button" || verb == "screenshot" || verb == "log") {
             c.kind = verb == "button" ? ScriptCommand::Kind::Button
-                                      : (verb == "screenshot" ? ScriptCommand::Kind::Screenshot : ScriptCommand::Kind::Log);
+                                      : (verb == "screenshot" ? ScriptCommand::Kind::Screenshot
+                                                              : ScriptCommand::Kind::Log);
             c.text = Rest(in);
             if (c.text.empty()) return fail(verb + " with its argument");
         } else if (verb == "quit") {
@@ -78,14 +84,12 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
 }
 
 std::optional<Script> Script::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read script file " + file;
+    std::string text, problem;
+    if (!TextFile::Read(file, text, problem)) {
+        error = "cannot read script file " + file + ": " + problem;
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), error);
+    return Parse(text, error);
 }
 
 }  // namespace engine
