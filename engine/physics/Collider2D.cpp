@@ -12,6 +12,7 @@
 #include "engine/physics/B2Math.h"
 #include "engine/physics/BodyPose.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/FiniteGuard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/ShapeSink.h"
@@ -191,7 +192,9 @@ void Collider2D::SyncFromTransform() {
     }
     if (ownsBody_) {
         BodyPose pose = BodyPose::Of(*transform());
-        if (!pose.SameAs(BodyPose::Of(*b2body_))) {
+        if (!pose.SameAs(BodyPose::Of(*b2body_)) &&
+            AcceptFinite(*this, "Collider2D: moving the transform",
+                         {pose.position.x, pose.position.y, pose.angle})) {
             b2body_->SetTransform(pose.position, pose.angle);
             WakeNeighbours(*b2body_);
         }

@@ -148,8 +148,8 @@ TEST_F(PreferenceFile, DamagedMainFileFallsBackToTheBackup) {
         "{\"state\": {\"int\": 2}, \"big\": {\"float\": 1e400}}",
         "{\"state\": {\"int\": 2}, \"deep\": {\"string\": " + deep + "}}",
         "{\"state\": {\"int\": 2}, \"deep\": " + std::string(300, '{') + std::string(300, '}') + "}",
-        std::string("{\"state\": {\"int\": 2}}\0{\"garbage\"", 29),
-        std::string("{\"state\": {\"int\": 2}\0}", 24),
+        std::string("{\"state\": {\"int\": 2}}") + '\0' + "{\"garbage\"",
+        std::string("{\"state\": {\"int\": 2}") + '\0' + "}",
     };
     for (const std::string& text : damaged) {
         test::TempFolder folder;
