@@ -186,15 +186,20 @@ void Collider2D::SyncFromTransform() {
     uint32_t version = transform()->worldVersion();
     if (version == syncedVersion_) return;
     syncedVersion_ = version;
+    const Affine2 world = transform()->LocalToWorld();
+    if (!std::isfinite(world.a + world.b + world.c + world.d + world.tx + world.ty)) {
+        // A body on the same object says so itself.
+        if (!body_ || body_->gameObject() != gameObject())
+            RefuseNonFinite(*this, "Collider2D: moving the transform", {world.tx, world.ty});
+        return;
+    }
     if (FindBody() != body_) {
         Reattach();
         return;
     }
     if (ownsBody_) {
         BodyPose pose = BodyPose::Of(*transform());
-        if (!pose.SameAs(BodyPose::Of(*b2body_)) &&
-            AcceptFinite(*this, "Collider2D: moving the transform",
-                         {pose.position.x, pose.position.y, pose.angle})) {
+        if (!pose.SameAs(BodyPose::Of(*b2body_))) {
             b2body_->SetTransform(pose.position, pose.angle);
             WakeNeighbours(*b2body_);
         }

@@ -303,10 +303,10 @@ void RigidBody2D::SyncFromTransform() {
     if (version == syncedVersion_) return;
     syncedVersion_ = version;
     BodyPose pose = BodyPose::Of(*transform());
-    if (pose.SameAs(BodyPose::Of(*body_))) return;
     if (!AcceptFinite(*this, "RigidBody2D: moving the transform",
                       {pose.position.x, pose.position.y, pose.angle}))
         return;
+    if (pose.SameAs(BodyPose::Of(*body_))) return;
     body_->SetTransform(pose.position, pose.angle);
     writtenPosition_ = pose.position;
     writtenAngle_ = pose.angle;
