@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceConversion.h"
 #include "engine/prefs/PreferenceFormat.h"
+#include "engine/prefs/SyncedFiles.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -25,120 +26,24 @@ constexpr const char* kMainName = "prefs.json";
 constexpr const char* kTempName = "prefs.json.tmp";
 constexpr const char* kBackupName = "prefs.json.bak";
 constexpr const char* kBackupTempName = "prefs.json.bak.tmp";
-// No settings file of ours gets near this; refuse to read a stranger into memory.
-constexpr off_t kMaxFileBytes = off_t{64} << 20;
-
 PreferenceStore* gCurrent = nullptr;
-
-std::string Failure(const char* what, const fs::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
-}
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-enum class ReadStatus { Missing, Read, Failed };
-
-ReadStatus ReadWholeFile(const fs::path& path, std::string& text, std::string& problem) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        problem = Failure("cannot open", path);
-        return ReadStatus::Failed;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileBytes) {
-        problem = "expected a regular file of at most 64 MB at " + path.string();
-        return ReadStatus::Failed;
-    }
-    text.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            problem = Failure("cannot read", path);
-            return ReadStatus::Failed;
-        }
-        if (n == 0) return ReadStatus::Read;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-}
 
 enum class LoadStatus { Missing, Loaded, Unreadable };
 
 LoadStatus LoadFile(const fs::path& path, PreferenceStore::Values& values, std::string& problem,
                     bool& dropped) {
     std::string text;
-    switch (ReadWholeFile(path, text, problem)) {
-        case ReadStatus::Missing:
+    switch (SyncedFiles::Read(path, text, problem)) {
+        case SyncedFiles::ReadStatus::Missing:
             return LoadStatus::Missing;
-        case ReadStatus::Failed:
+        case SyncedFiles::ReadStatus::Failed:
             return LoadStatus::Unreadable;
-        case ReadStatus::Read:
+        case SyncedFiles::ReadStatus::Read:
             break;
     }
     if (PreferenceFormat::Decode(text, path.string(), values, problem, dropped)) return LoadStatus::Loaded;
     problem = path.string() + ": " + problem;
     return LoadStatus::Unreadable;
-}
-
-// Creates `path` (which must not exist) holding `data`, flushed to the disk.
-bool WriteSyncedFile(const fs::path& path, std::string_view data, std::string& error) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        error = Failure("cannot remove the stale", path);
-        return false;
-    }
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (file.get() < 0) {
-        error = Failure("cannot create", path);
-        return false;
-    }
-    while (!data.empty()) {
-        ssize_t n = ::write(file.get(), data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = Failure("cannot write", path);
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    if (::fsync(file.get()) != 0 || !file.Close()) {
-        error = Failure("cannot flush", path);
-        return false;
-    }
-    return true;
-}
-
-bool Rename(const fs::path& from, const fs::path& to, std::string& error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    error = Failure("cannot rename", from) + " (to " + to.filename().string() + ")";
-    return false;
-}
-
-bool SyncFolder(const fs::path& folder, std::string& error) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
-        error = Failure("cannot flush the folder", folder);
-        return false;
-    }
-    return true;
 }
 
 bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
@@ -256,13 +161,13 @@ bool PreferenceStore::Save() {
     const fs::path main = folder_ / kMainName;
     if (keepAsideBeforeSave_) KeepLoadedFileAside();
     std::string error;
-    bool saved = WriteSyncedFile(temp, PreferenceFormat::Encode(values_), error);
+    bool saved = SyncedFiles::Write(temp, PreferenceFormat::Encode(values_), error);
     if (saved) {
         KeepBackup();
-        saved = Rename(temp, main, error);
+        saved = SyncedFiles::Rename(temp, main, error);
         // From here the main file is the one just written, even if the folder flush fails.
         if (saved) mainFileTrusted_ = true;
-        saved = saved && SyncFolder(folder_, error);
+        saved = saved && SyncedFiles::SyncFolder(folder_, error);
     }
     if (!saved) {
         ::unlink(temp.c_str());
@@ -289,15 +194,16 @@ void PreferenceStore::KeepBackup() {
     std::string error;
     bool kept = false;
     if (::unlink(backupTemp.c_str()) != 0 && errno != ENOENT) {
-        error = Failure("cannot remove the stale", backupTemp);
+        error = SyncedFiles::Failure("cannot remove the stale", backupTemp);
     } else if (::link(main.c_str(), backupTemp.c_str()) == 0) {
-        kept = Rename(backupTemp, backup, error);
+        kept = SyncedFiles::Rename(backupTemp, backup, error);
     } else {
         std::string text, problem;
-        if (ReadWholeFile(main, text, problem) != ReadStatus::Read) {
+        if (SyncedFiles::Read(main, text, problem) != SyncedFiles::ReadStatus::Read) {
             error = problem.empty() ? main.string() + " is missing" : problem;
         } else {
-            kept = WriteSyncedFile(backupTemp, text, error) && Rename(backupTemp, backup, error);
+            kept =
+                SyncedFiles::Write(backupTemp, text, error) && SyncedFiles::Rename(backupTemp, backup, error);
         }
     }
     if (kept) {
@@ -362,10 +268,10 @@ void PreferenceStore::KeepLoadedFileAside() {
         std::string error, text, problem;
         bool kept = ::link(from.c_str(), target.c_str()) == 0;
         if (!kept) {
-            if (ReadWholeFile(from, text, problem) != ReadStatus::Read)
+            if (SyncedFiles::Read(from, text, problem) != SyncedFiles::ReadStatus::Read)
                 error = problem.empty() ? from.string() + " is missing" : problem;
             else
-                kept = WriteSyncedFile(target, text, error);
+                kept = SyncedFiles::Write(target, text, error);
         }
         if (kept)
             Log::Info("Preferences: kept " + loadedFrom_ + " as it was, as " + target.filename().string());
@@ -384,8 +290,10 @@ std::string PreferenceStore::MoveAside(const char* name) const {
         struct stat info {};
         if (::lstat(target.c_str(), &info) == 0) continue;
         std::string error;
-        if (errno == ENOENT && Rename(from, target, error)) return "kept it as " + target.filename().string();
-        return "could not keep it aside: " + (error.empty() ? Failure("cannot inspect", target) : error);
+        if (errno == ENOENT && SyncedFiles::Rename(from, target, error))
+            return "kept it as " + target.filename().string();
+        return "could not keep it aside: " +
+               (error.empty() ? SyncedFiles::Failure("cannot inspect", target) : error);
     }
 }
 
