@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The one entry point: ./dev.sh run | test [--asan|--tsan] [ctest args] | bench | package | levelcheck [N...]
+#                      | fuzz [TARGET] [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -7,9 +8,11 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libbox2d-dev libsdl2-dev 
   libsdl2-mixer-dev nlohmann-json3-dev libstb-dev libcurl4-openssl-dev libgtest-dev googletest
   libbenchmark-dev fonts-dejavu-core)
 
+# install_missing [PACKAGE...]: the given packages, or the build's.
 install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local wanted=("$@") missing=()
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -35,6 +38,32 @@ build() {
 }
 
 jobs() { nproc; }
+
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
+FUZZ_TARGETS=(prefs template script sandbox remoteconfig crosspromo)
+
+# fuzz [TARGET] [SECONDS]: builds the libFuzzer targets with clang (installed here, not for the other
+# commands) and runs one target, or each in turn, for SECONDS each (default 60). New crash inputs land in
+# fuzz/crashes/TARGET/ and the normal tests replay them from there; the corpus grows in build-fuzz/.
+fuzz() {
+  local only=${1:-} seconds=${2:-60}
+  install_missing "${FUZZ_PACKAGES[@]}"
+  if [ ! -f build-fuzz/CMakeCache.txt ]; then
+    CC=clang-16 CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAGFLING_FUZZ=ON >/dev/null
+  fi
+  local targets=("${FUZZ_TARGETS[@]}")
+  [ -n "$only" ] && targets=("$only")
+  cmake --build build-fuzz -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target "${targets[@]/#/fuzz_}"
+  for t in "${targets[@]}"; do
+    mkdir -p "build-fuzz/corpus/$t" "fuzz/crashes/$t"
+    local dict=fuzz/json.dict
+    [ -f "fuzz/$t.dict" ] && dict="fuzz/$t.dict"
+    echo "dev.sh: fuzzing $t for $seconds s"
+    ASAN_OPTIONS=detect_leaks=0 "./build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 -dict="$dict" \
+      -artifact_prefix="fuzz/crashes/$t/" "build-fuzz/corpus/$t" "fuzz/corpus/$t"
+  done
+}
 
 cmd=${1:-run}; shift || true
 install_missing
@@ -64,8 +93,11 @@ case "$cmd" in
     build build
     exec ./build/tools/levelcheck/levelcheck "$@"
     ;;
+  fuzz)
+    fuzz "$@"
+    ;;
   *)
-    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...]" >&2
+    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,12 @@
 #include "engine/app/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+
+#include "engine/core/TextFile.h"
 
 namespace engine {
 namespace {
@@ -13,14 +18,53 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Longer than any run, and small enough that adding frame times to it stays exact to the frame.
+constexpr double kMaxSeconds = 1e9;
+// Larger screens would not fit the frame buffers in memory.
+constexpr int kMaxScreenSide = 8192;
+
 bool ParseSeconds(const std::string& text, double& out) {
     try {
         size_t used = 0;
         out = std::stod(text, &used);
-        return used == text.size() && out >= 0;
+        return used == text.size() && out >= 0 && out <= kMaxSeconds;
     } catch (...) {
         return false;
     }
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// Checks the file arguments once all flags are read, so the first bad flag is the one reported.
+bool CheckFiles(const Options& o, std::string& error) {
+    std::string problem;
+    if (!o.script.empty() && !TextFile::CheckReadable(o.script, problem)) {
+        error = "--script expects a readable script file: " + problem;
+        return false;
+    }
+    if (!o.sandbox.empty() && !TextFile::CheckReadable(o.sandbox, problem)) {
+        error = "--sandbox expects a readable JSON file: " + problem;
+        return false;
+    }
+    if (!o.dataDir.empty() && Exists(o.dataDir) && !IsFolder(o.dataDir)) {
+        error = "--data-dir expects a folder, but " + o.dataDir + " is a file";
+        return false;
+    }
+    for (auto [flag, path] : {std::pair{"--screenshot", &o.screenshot}, std::pair{"--log", &o.log}}) {
+        if (!path->empty() && IsFolder(*path)) {
+            error = std::string(flag) + " expects a file to write, but " + *path + " is a folder";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -65,10 +109,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.dataDir)) return std::nullopt;
         } else if (flag == "--script") {
             if (!value(o.script)) return std::nullopt;
+            if (o.script.empty()) return error = "--script expects a file name, got an empty one", std::nullopt;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (flag == "--sandbox") {
             if (!value(o.sandbox)) return std::nullopt;
+            if (o.sandbox.empty()) return error = "--sandbox expects a file name, got an empty one", std::nullopt;
         } else if (flag == "--log") {
             if (!value(o.log)) return std::nullopt;
         } else if (flag == "--log-level") {
@@ -83,14 +129,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||
-                !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 64 || o.screenHeight < 64) {
-                error = "--screen expects WxH with both sides at least 64, got " + v;
+                !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 64 || o.screenHeight < 64 ||
+                o.screenWidth > kMaxScreenSide || o.screenHeight > kMaxScreenSide) {
+                error = "--screen expects WxH with both sides from 64 to " + std::to_string(kMaxScreenSide) +
+                        ", got " + v;
                 return std::nullopt;
             }
         } else if (flag == "--seconds") {
             if (!value(v)) return std::nullopt;
             if (!ParseSeconds(v, o.seconds)) {
-                error = "--seconds expects a non-negative number, got " + v;
+                error = "--seconds expects a number from 0 to 1e9, got " + v;
                 return std::nullopt;
             }
         } else if (flag == "--frames") {
@@ -112,6 +160,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
+    if (!o.help && !CheckFiles(o, error)) return std::nullopt;
     return o;
 }
 

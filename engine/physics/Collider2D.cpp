@@ -12,6 +12,7 @@
 #include "engine/physics/B2Math.h"
 #include "engine/physics/BodyPose.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/FiniteGuard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/ShapeSink.h"
@@ -185,6 +186,13 @@ void Collider2D::SyncFromTransform() {
     uint32_t version = transform()->worldVersion();
     if (version == syncedVersion_) return;
     syncedVersion_ = version;
+    const Affine2 world = transform()->LocalToWorld();
+    if (!std::isfinite(world.a + world.b + world.c + world.d + world.tx + world.ty)) {
+        // A body on the same object says so itself.
+        if (!body_ || body_->gameObject() != gameObject())
+            RefuseNonFinite(*this, "Collider2D: moving the transform", {world.tx, world.ty});
+        return;
+    }
     if (FindBody() != body_) {
         Reattach();
         return;

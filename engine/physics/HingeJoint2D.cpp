@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/physics/B2Math.h"
+#include "engine/physics/FiniteGuard.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void HingeJoint2D::SetUseMotor(bool use) {
 }
 
 void HingeJoint2D::SetMotor(const JointMotor2D& motor) {
+    if (!AcceptFinite(*this, "HingeJoint2D.SetMotor", {motor.motorSpeed, motor.maxMotorTorque})) return;
     motor_ = motor;
     ApplyMotor();
 }
@@ -32,6 +34,7 @@ void HingeJoint2D::SetUseLimits(bool use) {
 }
 
 void HingeJoint2D::SetLimits(const JointAngleLimits2D& limits) {
+    if (!AcceptFinite(*this, "HingeJoint2D.SetLimits", {limits.min, limits.max})) return;
     limits_ = limits;
     ApplyLimits();
 }

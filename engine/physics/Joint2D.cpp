@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/B2Math.h"
+#include "engine/physics/FiniteGuard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/scene/Scene.h"
@@ -30,11 +31,13 @@ void Joint2D::SetConnectedBody(RigidBody2D* body) {
 }
 
 void Joint2D::SetAnchor(Vec2 anchor) {
+    if (!AcceptFinite(*this, "Joint2D.SetAnchor", anchor)) return;
     anchor_ = anchor;
     Rebuild();
 }
 
 void Joint2D::SetConnectedAnchor(Vec2 anchor) {
+    if (!AcceptFinite(*this, "Joint2D.SetConnectedAnchor", anchor)) return;
     connectedAnchor_ = anchor;
     if (!autoConfigureConnectedAnchor_) Rebuild();
 }

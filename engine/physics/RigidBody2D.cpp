@@ -8,6 +8,7 @@
 #include "engine/physics/B2Math.h"
 #include "engine/physics/BodyPose.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/FiniteGuard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 
@@ -33,6 +34,8 @@ b2Body* RigidBody2D::EnsureBody() {
     if (body_) return body_;
     world_ = &scene().System<PhysicsWorld>();
     BodyPose pose = BodyPose::Of(*transform());
+    if (!AcceptFinite(*this, "RigidBody2D: placing the body", {pose.position.x, pose.position.y, pose.angle}))
+        pose = BodyPose{};
     b2BodyDef def;
     def.type = ToB2(bodyType_);
     def.position = pose.position;
@@ -118,6 +121,7 @@ Vec2 RigidBody2D::velocity() const {
 }
 
 void RigidBody2D::SetVelocity(Vec2 velocity) {
+    if (!AcceptFinite(*this, "RigidBody2D.SetVelocity", velocity)) return;
     velocity_ = velocity;
     if (body_) body_->SetLinearVelocity(engine::ToB2(velocity));
 }
@@ -127,6 +131,7 @@ float RigidBody2D::angularVelocity() const {
 }
 
 void RigidBody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!AcceptFinite(*this, "RigidBody2D.SetAngularVelocity", {degreesPerSecond})) return;
     angularVelocity_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(ToRadians(degreesPerSecond));
 }
@@ -136,6 +141,7 @@ float RigidBody2D::mass() const {
 }
 
 void RigidBody2D::SetMass(float mass) {
+    if (!AcceptFinite(*this, "RigidBody2D.SetMass", {mass})) return;
     mass_ = std::max(mass, kMinMass);
     RefreshMass();
 }
@@ -155,16 +161,19 @@ Vec2 RigidBody2D::worldCenterOfMass() const {
 }
 
 void RigidBody2D::SetLinearDrag(float drag) {
+    if (!AcceptFinite(*this, "RigidBody2D.SetLinearDrag", {drag})) return;
     linearDrag_ = drag;
     if (body_) body_->SetLinearDamping(drag);
 }
 
 void RigidBody2D::SetAngularDrag(float drag) {
+    if (!AcceptFinite(*this, "RigidBody2D.SetAngularDrag", {drag})) return;
     angularDrag_ = drag;
     if (body_) body_->SetAngularDamping(drag);
 }
 
 void RigidBody2D::SetGravityScale(float scale) {
+    if (!AcceptFinite(*this, "RigidBody2D.SetGravityScale", {scale})) return;
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
 }
@@ -187,6 +196,7 @@ Vec2 RigidBody2D::GetPointVelocity(Vec2 worldPoint) const {
 }
 
 void RigidBody2D::AddForce(Vec2 force, ForceMode2D mode) {
+    if (!AcceptFinite(*this, "RigidBody2D.AddForce", force)) return;
     if (!body_) return;
     if (mode == ForceMode2D::Force)
         body_->ApplyForceToCenter(engine::ToB2(force), true);
@@ -195,6 +205,9 @@ void RigidBody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void RigidBody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
+    if (!AcceptFinite(*this, "RigidBody2D.AddForceAtPosition",
+                      {force.x, force.y, worldPoint.x, worldPoint.y}))
+        return;
     if (!body_) return;
     if (mode == ForceMode2D::Force)
         body_->ApplyForce(engine::ToB2(force), engine::ToB2(worldPoint), true);
@@ -203,6 +216,7 @@ void RigidBody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void RigidBody2D::AddTorque(float torque, ForceMode2D mode) {
+    if (!AcceptFinite(*this, "RigidBody2D.AddTorque", {torque})) return;
     if (!body_) return;
     if (mode == ForceMode2D::Force)
         body_->ApplyTorque(torque, true);
@@ -211,12 +225,14 @@ void RigidBody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void RigidBody2D::MovePosition(Vec2 position) {
+    if (!AcceptFinite(*this, "RigidBody2D.MovePosition", position)) return;
     move_.position = true;
     move_.targetPosition = engine::ToB2(position);
     QueueMove();
 }
 
 void RigidBody2D::MoveRotation(float degrees) {
+    if (!AcceptFinite(*this, "RigidBody2D.MoveRotation", {degrees})) return;
     move_.rotation = true;
     move_.targetAngle = ToRadians(degrees);
     QueueMove();
@@ -287,6 +303,9 @@ void RigidBody2D::SyncFromTransform() {
     if (version == syncedVersion_) return;
     syncedVersion_ = version;
     BodyPose pose = BodyPose::Of(*transform());
+    if (!AcceptFinite(*this, "RigidBody2D: moving the transform",
+                      {pose.position.x, pose.position.y, pose.angle}))
+        return;
     if (pose.SameAs(BodyPose::Of(*body_))) return;
     body_->SetTransform(pose.position, pose.angle);
     writtenPosition_ = pose.position;

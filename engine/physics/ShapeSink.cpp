@@ -17,6 +17,12 @@ namespace {
 constexpr float kWeld = 0.6f * b2_linearSlop;
 constexpr float kMinArea = 1e-5f;
 constexpr float kMinRadius = 1e-4f;
+// Far beyond any level, and small enough that Box2D's products of coordinates stay finite.
+constexpr float kMaxExtent = 1e5f;
+
+bool Usable(Vec2 p) {
+    return std::fabs(p.x) <= kMaxExtent && std::fabs(p.y) <= kMaxExtent;  // false for NaN
+}
 }  // namespace
 
 ShapeSink::ShapeSink(b2Body& body, const Affine2& toBody, const b2FixtureDef& base,
@@ -33,7 +39,13 @@ void ShapeSink::Polygon(const std::vector<Vec2>& points, bool prescaled) {
     const Affine2& m = prescaled ? unscaled_ : toBody_;
     std::vector<Vec2> mapped;
     mapped.reserve(points.size());
-    for (Vec2 p : points) mapped.push_back(m.Apply(p));
+    for (Vec2 p : points) {
+        mapped.push_back(m.Apply(p));
+        if (!Usable(mapped.back())) {
+            ++skipped_;
+            return;
+        }
+    }
     std::vector<Vec2> hull = PolygonGeometry::ConvexHull(mapped, kWeld, kMinArea);
     if (hull.empty() || hull.size() > b2_maxPolygonVertices) {
         ++skipped_;
@@ -48,19 +60,20 @@ void ShapeSink::Polygon(const std::vector<Vec2>& points, bool prescaled) {
 
 void ShapeSink::Circle(Vec2 center, float radius, bool prescaled) {
     float r = prescaled ? radius : radius * std::max(scale_.x, scale_.y);
-    if (!(r > kMinRadius)) {
+    const Vec2 at = (prescaled ? unscaled_ : toBody_).Apply(center);
+    if (!(r > kMinRadius) || !(r <= kMaxExtent) || !Usable(at)) {
         ++skipped_;
         return;
     }
     b2CircleShape shape;
-    shape.m_p = ToB2((prescaled ? unscaled_ : toBody_).Apply(center));
+    shape.m_p = ToB2(at);
     shape.m_radius = r;
     Add(shape);
 }
 
 void ShapeSink::Edge(Vec2 a, Vec2 b) {
     Vec2 p = toBody_.Apply(a), q = toBody_.Apply(b);
-    if ((q - p).Length() < b2_linearSlop) {
+    if (!Usable(p) || !Usable(q) || (q - p).Length() < b2_linearSlop) {
         ++skipped_;
         return;
     }

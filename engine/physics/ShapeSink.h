@@ -1,7 +1,7 @@
 #pragma once
 // Receives a collider's shape pieces in the collider object's local space and creates the Box2D fixtures
 // for them on the body they belong to (the frame change, scale and mirroring included). Pieces too
-// small for Box2D are skipped and counted.
+// small for Box2D, or reaching past 100 km (or not finite), are skipped and counted.
 #include <box2d/b2_fixture.h>
 
 #include <vector>

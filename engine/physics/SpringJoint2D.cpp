@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/FiniteGuard.h"
 #include "engine/physics/SpringTuning.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ b2DistanceJoint* SpringJoint2D::spring() const {
 }
 
 void SpringJoint2D::SetDistance(float distance) {
+    if (!AcceptFinite(*this, "SpringJoint2D.SetDistance", {distance})) return;
     distance_ = std::max(distance, kMinDistance);
     if (!spring()) return;
     spring()->SetLength(distance_);
@@ -30,8 +32,13 @@ void SpringJoint2D::SetDistance(float distance) {
 }
 
 void SpringJoint2D::SetFrequency(float hz) {
+    if (!AcceptFinite(*this, "SpringJoint2D.SetFrequency", {hz})) return;
     frequency_ = std::max(hz, 0.f);
     ApplyLengths();
+}
+
+void SpringJoint2D::SetDampingRatio(float ratio) {
+    if (AcceptFinite(*this, "SpringJoint2D.SetDampingRatio", {ratio})) dampingRatio_ = ratio;
 }
 
 // The soft path of b2DistanceJoint runs only while minLength < maxLength; equal limits make it rigid.

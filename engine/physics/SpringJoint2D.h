@@ -20,7 +20,7 @@ class SpringJoint2D : public Joint2D {
     float frequency() const { return frequency_; }
     void SetFrequency(float hz);
     float dampingRatio() const { return dampingRatio_; }
-    void SetDampingRatio(float ratio) { dampingRatio_ = ratio; }
+    void SetDampingRatio(float ratio);
 
     template <class F>
     static void Describe(F& f) {

@@ -10,6 +10,9 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
+#include "engine/prefs/PreferenceConversion.h"
+#include "engine/prefs/PreferenceTextScan.h"
 
 namespace engine {
 namespace {
@@ -69,24 +72,51 @@ std::optional<float> FloatFrom(const Json& j) {
     return static_cast<float>(d);
 }
 
-std::optional<PreferenceStore::Value> ValueFrom(const Json& entry) {
-    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+struct Reading {
+    std::optional<PreferenceStore::Value> value;
+    bool converted = false;  // held in another JSON type than its tag, read exactly
+};
+
+Reading ValueFrom(const Json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return {};
     const std::string& type = entry.begin().key();
     const Json& j = entry.begin().value();
     if (type == "int") {
-        if (auto i = IntFrom(j)) return *i;
+        if (auto i = IntFrom(j)) return {*i};
+        std::optional<int> exact;
+        if (j.is_number_float()) exact = PreferenceConversion::IntFrom(j.get<double>());
+        if (j.is_string())
+            exact = PreferenceConversion::IntFrom(std::string_view(j.get_ref<const std::string&>()));
+        if (exact) return {*exact, true};
     } else if (type == "float") {
-        if (auto f = FloatFrom(j)) return *f;
+        if (auto f = FloatFrom(j)) return {*f};
     } else if (type == "string") {
-        if (j.is_string()) return j.get<std::string>();
+        if (j.is_string()) return {j.get<std::string>()};
     }
-    return std::nullopt;
+    return {};
 }
 
 std::string Abbreviated(const Json& j) {
     constexpr size_t kLimit = 60;
     std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
     return text.size() <= kLimit ? text : text.substr(0, kLimit) + "...";
+}
+
+// Adds one entry of the file, or says in one line why it is left out; false when it is.
+bool Take(const std::string& key, const Json& entry, std::string_view source,
+          PreferenceStore::Values& values) {
+    Reading reading = ValueFrom(entry);
+    if (!reading.value) {
+        Log::Warning("Preferences: skipped key " + Quoted(key) + " in " + std::string(source) +
+                     ": expected {\"int\": n}, {\"float\": x} or {\"string\": \"s\"}, found " +
+                     Abbreviated(entry));
+        return false;
+    }
+    if (reading.converted)
+        Log::Warning("Preferences: key " + Quoted(key) + " in " + std::string(source) + " holds " +
+                     Abbreviated(entry) + "; read it as " + PreferenceConversion::Describe(*reading.value));
+    values.insert_or_assign(key, std::move(*reading.value));
+    return true;
 }
 
 }  // namespace
@@ -112,28 +142,41 @@ std::string PreferenceFormat::Encode(const PreferenceStore::Values& values) {
 }
 
 bool PreferenceFormat::Decode(std::string_view text, std::string_view source, PreferenceStore::Values& values,
-                              std::string& problem) {
+                              std::string& problem, bool& dropped) {
+    dropped = false;
+    problem = OutsideJson::ShapeProblem(text);
+    if (!problem.empty()) return false;
+    PreferenceTextScan::Repaired repaired = PreferenceTextScan::RepairUtf8(text);
     Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        problem = error.what();
-        return false;
-    }
+    if (!OutsideJson::Parse(repaired.text, document, problem)) return false;
     if (!document.is_object()) {
         problem = std::string("expected a JSON object, found ") + document.type_name();
         return false;
     }
     values.clear();
-    for (const auto& [key, entry] : document.items()) {
-        if (auto value = ValueFrom(entry)) {
-            values.emplace(key, std::move(*value));
-        } else {
+    if (repaired.damage.empty()) {
+        for (const auto& [key, entry] : document.items()) dropped |= !Take(key, entry, source, values);
+        return true;
+    }
+    // Text that is not UTF-8 costs only the entries it stands in: the others are read one by one.
+    for (const PreferenceTextScan::Member& member :
+         PreferenceTextScan::TopLevelMembers(repaired.text, repaired.damage)) {
+        Json one;
+        std::string memberText = "{" + repaired.text.substr(member.begin, member.end - member.begin) + "}";
+        if (!OutsideJson::Parse(memberText, one, problem) || one.size() != 1) {
+            problem = "an entry that reads on its own (" + problem + ")";
+            return false;
+        }
+        const std::string& key = one.begin().key();
+        if (member.damaged) {
             Log::Warning("Preferences: skipped key " + Quoted(key) + " in " + std::string(source) +
-                         ": expected {\"int\": n}, {\"float\": x} or {\"string\": \"s\"}, found " +
-                         Abbreviated(entry));
+                         ": it holds bytes that are not UTF-8 text (shown as U+FFFD)");
+            dropped = true;
+        } else {
+            dropped |= !Take(key, one.begin().value(), source, values);
         }
     }
+    problem.clear();
     return true;
 }
 

@@ -15,9 +15,11 @@ class PreferenceFormat {
     static std::string Encode(const PreferenceStore::Values& values);
 
     // Fills `values` from a whole file. Returns false with `problem` set when the text is not a JSON
-    // object. An entry of any other shape is skipped with one warning naming it and `source`.
+    // object (or nests too deep, or holds a NUL byte). An entry of another shape, or holding bytes that are
+    // not UTF-8, is skipped with one warning naming it and `source`, and `dropped` is set; a value held
+    // in another JSON type than its tag says is read when that is exact ({"int": "3"}), with one warning.
     static bool Decode(std::string_view text, std::string_view source, PreferenceStore::Values& values,
-                       std::string& problem);
+                       std::string& problem, bool& dropped);
 };
 
 }  // namespace engine

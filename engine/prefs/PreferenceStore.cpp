@@ -14,7 +14,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceConversion.h"
 #include "engine/prefs/PreferenceFormat.h"
+#include "engine/prefs/SyncedFiles.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -24,119 +26,24 @@ constexpr const char* kMainName = "prefs.json";
 constexpr const char* kTempName = "prefs.json.tmp";
 constexpr const char* kBackupName = "prefs.json.bak";
 constexpr const char* kBackupTempName = "prefs.json.bak.tmp";
-// No settings file of ours gets near this; refuse to read a stranger into memory.
-constexpr off_t kMaxFileBytes = off_t{64} << 20;
-
 PreferenceStore* gCurrent = nullptr;
-
-std::string Failure(const char* what, const fs::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
-}
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-enum class ReadStatus { Missing, Read, Failed };
-
-ReadStatus ReadWholeFile(const fs::path& path, std::string& text, std::string& problem) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        problem = Failure("cannot open", path);
-        return ReadStatus::Failed;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileBytes) {
-        problem = "expected a regular file of at most 64 MB at " + path.string();
-        return ReadStatus::Failed;
-    }
-    text.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            problem = Failure("cannot read", path);
-            return ReadStatus::Failed;
-        }
-        if (n == 0) return ReadStatus::Read;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-}
 
 enum class LoadStatus { Missing, Loaded, Unreadable };
 
-LoadStatus LoadFile(const fs::path& path, PreferenceStore::Values& values, std::string& problem) {
+LoadStatus LoadFile(const fs::path& path, PreferenceStore::Values& values, std::string& problem,
+                    bool& dropped) {
     std::string text;
-    switch (ReadWholeFile(path, text, problem)) {
-        case ReadStatus::Missing:
+    switch (SyncedFiles::Read(path, text, problem)) {
+        case SyncedFiles::ReadStatus::Missing:
             return LoadStatus::Missing;
-        case ReadStatus::Failed:
+        case SyncedFiles::ReadStatus::Failed:
             return LoadStatus::Unreadable;
-        case ReadStatus::Read:
+        case SyncedFiles::ReadStatus::Read:
             break;
     }
-    if (PreferenceFormat::Decode(text, path.string(), values, problem)) return LoadStatus::Loaded;
+    if (PreferenceFormat::Decode(text, path.string(), values, problem, dropped)) return LoadStatus::Loaded;
     problem = path.string() + ": " + problem;
     return LoadStatus::Unreadable;
-}
-
-// Creates `path` (which must not exist) holding `data`, flushed to the disk.
-bool WriteSyncedFile(const fs::path& path, std::string_view data, std::string& error) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        error = Failure("cannot remove the stale", path);
-        return false;
-    }
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (file.get() < 0) {
-        error = Failure("cannot create", path);
-        return false;
-    }
-    while (!data.empty()) {
-        ssize_t n = ::write(file.get(), data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = Failure("cannot write", path);
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    if (::fsync(file.get()) != 0 || !file.Close()) {
-        error = Failure("cannot flush", path);
-        return false;
-    }
-    return true;
-}
-
-bool Rename(const fs::path& from, const fs::path& to, std::string& error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    error = Failure("cannot rename", from) + " (to " + to.filename().string() + ")";
-    return false;
-}
-
-bool SyncFolder(const fs::path& folder, std::string& error) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
-        error = Failure("cannot flush the folder", folder);
-        return false;
-    }
-    return true;
 }
 
 bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
@@ -157,6 +64,7 @@ PreferenceStore::PreferenceStore(fs::path folder) : folder_(std::move(folder)) {
     fs::create_directories(folder_, ec);
     if (ec)
         Log::Error("Preferences: cannot create the data folder " + folder_.string() + ": " + ec.message());
+    RemoveStaleTemporaries();
     Load();
 }
 
@@ -167,20 +75,42 @@ PreferenceStore::~PreferenceStore() {
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
-    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    if (it == values_.end()) return defaultValue;
+    if (const int* value = std::get_if<int>(&it->second)) return *value;
+    return ReadMismatched(*it, "an int", PreferenceConversion::AsInt(it->second), defaultValue);
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(key);
-    const float* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
-    return value ? *value : defaultValue;
+    if (it == values_.end()) return defaultValue;
+    if (const float* value = std::get_if<float>(&it->second)) return *value;
+    return ReadMismatched(*it, "a float", PreferenceConversion::AsFloat(it->second), defaultValue);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = values_.find(key);
-    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-    return value ? *value : std::string(defaultValue);
+    if (it == values_.end()) return std::string(defaultValue);
+    if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+    return ReadMismatched(*it, "a string", std::optional<std::string>(), std::string(defaultValue));
+}
+
+template <class T>
+T PreferenceStore::ReadMismatched(const Values::value_type& entry, const char* wanted, std::optional<T> exact,
+                                  T defaultValue) const {
+    const bool first = mismatchReported_.insert(entry.first).second;
+    const std::string stored = "Preferences: \"" + entry.first + "\" is stored as " +
+                               PreferenceConversion::Describe(entry.second) + ", not " + wanted;
+    if (exact) {
+        if (first) Log::Warning(stored + "; read it as that value");
+        return *exact;
+    }
+    if (!first) return defaultValue;
+    // Until this key is written again, the file holds something the game cannot read: keep it as it is.
+    if (!folder_.empty() && !loadedFrom_.empty()) keepAsideBeforeSave_ = true;
+    Log::Warning(stored + "; using the default" +
+                 (keepAsideBeforeSave_ ? ", and keeping " + loadedFrom_ + " as it is before it is next saved"
+                                       : std::string()));
+    return defaultValue;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -229,14 +159,15 @@ bool PreferenceStore::Save() {
     }
     const fs::path temp = folder_ / kTempName;
     const fs::path main = folder_ / kMainName;
+    if (keepAsideBeforeSave_) KeepLoadedFileAside();
     std::string error;
-    bool saved = WriteSyncedFile(temp, PreferenceFormat::Encode(values_), error);
+    bool saved = SyncedFiles::Write(temp, PreferenceFormat::Encode(values_), error);
     if (saved) {
         KeepBackup();
-        saved = Rename(temp, main, error);
+        saved = SyncedFiles::Rename(temp, main, error);
         // From here the main file is the one just written, even if the folder flush fails.
         if (saved) mainFileTrusted_ = true;
-        saved = saved && SyncFolder(folder_, error);
+        saved = saved && SyncedFiles::SyncFolder(folder_, error);
     }
     if (!saved) {
         ::unlink(temp.c_str());
@@ -263,15 +194,16 @@ void PreferenceStore::KeepBackup() {
     std::string error;
     bool kept = false;
     if (::unlink(backupTemp.c_str()) != 0 && errno != ENOENT) {
-        error = Failure("cannot remove the stale", backupTemp);
+        error = SyncedFiles::Failure("cannot remove the stale", backupTemp);
     } else if (::link(main.c_str(), backupTemp.c_str()) == 0) {
-        kept = Rename(backupTemp, backup, error);
+        kept = SyncedFiles::Rename(backupTemp, backup, error);
     } else {
         std::string text, problem;
-        if (ReadWholeFile(main, text, problem) != ReadStatus::Read) {
+        if (SyncedFiles::Read(main, text, problem) != SyncedFiles::ReadStatus::Read) {
             error = problem.empty() ? main.string() + " is missing" : problem;
         } else {
-            kept = WriteSyncedFile(backupTemp, text, error) && Rename(backupTemp, backup, error);
+            kept =
+                SyncedFiles::Write(backupTemp, text, error) && SyncedFiles::Rename(backupTemp, backup, error);
         }
     }
     if (kept) {
@@ -286,16 +218,21 @@ void PreferenceStore::KeepBackup() {
 void PreferenceStore::Load() {
     const fs::path main = folder_ / kMainName;
     std::string mainProblem;
-    LoadStatus mainStatus = LoadFile(main, values_, mainProblem);
+    bool dropped = false;
+    LoadStatus mainStatus = LoadFile(main, values_, mainProblem, dropped);
     if (mainStatus == LoadStatus::Loaded) {
         mainFileTrusted_ = true;
+        loadedFrom_ = kMainName;
+        keepAsideBeforeSave_ = dropped;
         return;
     }
     std::string backupProblem;
-    LoadStatus backupStatus = LoadFile(folder_ / kBackupName, values_, backupProblem);
+    LoadStatus backupStatus = LoadFile(folder_ / kBackupName, values_, backupProblem, dropped);
     if (backupStatus == LoadStatus::Loaded) {
         // The main file is written again from the restored state at the next flush.
         dirty_ = true;
+        loadedFrom_ = kBackupName;
+        keepAsideBeforeSave_ = dropped;
         std::string what = mainStatus == LoadStatus::Missing ? main.string() + " is missing"
                                                              : mainProblem + "; " + MoveAside(kMainName);
         Log::Warning("Preferences: " + what + "; restored the last good state from " + kBackupName);
@@ -312,6 +249,38 @@ void PreferenceStore::Load() {
     Log::Error("Preferences: no readable settings in " + folder_.string() + ", starting fresh: " + what);
 }
 
+// A killed save leaves its temporary files; the next save would replace them, but until then they stand
+// beside the settings looking like something worth keeping. A state counts as saved only once renamed.
+void PreferenceStore::RemoveStaleTemporaries() {
+    for (const char* name : {kTempName, kBackupTempName}) ::unlink((folder_ / name).c_str());
+}
+
+// The loaded file holds something this store dropped or could not read: before the first save replaces
+// it, keep it under the first free "<name>.corrupt-<n>" (a hard link, so the file itself stays in place
+// for the backup chain; a copy where links are not supported).
+void PreferenceStore::KeepLoadedFileAside() {
+    keepAsideBeforeSave_ = false;
+    const fs::path from = folder_ / loadedFrom_;
+    for (int n = 1;; ++n) {
+        const fs::path target = folder_ / (loadedFrom_ + ".corrupt-" + std::to_string(n));
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0) continue;
+        std::string error, text, problem;
+        bool kept = ::link(from.c_str(), target.c_str()) == 0;
+        if (!kept) {
+            if (SyncedFiles::Read(from, text, problem) != SyncedFiles::ReadStatus::Read)
+                error = problem.empty() ? from.string() + " is missing" : problem;
+            else
+                kept = SyncedFiles::Write(target, text, error);
+        }
+        if (kept)
+            Log::Info("Preferences: kept " + loadedFrom_ + " as it was, as " + target.filename().string());
+        else
+            Log::Warning("Preferences: could not keep " + from.string() + " aside: " + error);
+        return;
+    }
+}
+
 // Renames an unreadable file to the first free "<name>.corrupt-<n>", so nothing is thrown away, and says
 // where it went.
 std::string PreferenceStore::MoveAside(const char* name) const {
@@ -321,8 +290,10 @@ std::string PreferenceStore::MoveAside(const char* name) const {
         struct stat info {};
         if (::lstat(target.c_str(), &info) == 0) continue;
         std::string error;
-        if (errno == ENOENT && Rename(from, target, error)) return "kept it as " + target.filename().string();
-        return "could not keep it aside: " + (error.empty() ? Failure("cannot inspect", target) : error);
+        if (errno == ENOENT && SyncedFiles::Rename(from, target, error))
+            return "kept it as " + target.filename().string();
+        return "could not keep it aside: " +
+               (error.empty() ? SyncedFiles::Failure("cannot inspect", target) : error);
     }
 }
 

@@ -7,11 +7,15 @@
 // Saving never leaves half a file: the new state goes to "prefs.json.tmp" (fsynced), the previous good
 // file is kept as "prefs.json.bak", the temporary file is renamed over "prefs.json" and the folder is
 // fsynced. Loading falls back to the backup when the main file is unreadable; when both are, the store
-// starts empty and moves the unreadable files aside as "<name>.corrupt-<n>".
+// starts empty and moves the unreadable files aside as "<name>.corrupt-<n>". A readable file with entries
+// the store had to drop, or with a value read as a type it cannot give, is kept aside the same way (as it
+// was loaded) before the first save replaces it. Temporary files of a killed save are removed on start.
 //
 // Used from the main thread only.
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,7 +36,9 @@ class PreferenceStore {
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // A key stored with another type reads as the default: there is no conversion between types.
+    // A key stored with another type reads as that value when the conversion is exact (an integral float
+    // or a decimal integer text as an int, an int as a float), else as the default; either way with one
+    // warning naming the key.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -66,7 +72,12 @@ class PreferenceStore {
   private:
     void Set(std::string_view key, Value value);
     void Load();
+    void RemoveStaleTemporaries();
     void KeepBackup();
+    void KeepLoadedFileAside();
+    template <class T>
+    T ReadMismatched(const Values::value_type& entry, const char* wanted, std::optional<T> exact,
+                     T defaultValue) const;
     std::string MoveAside(const char* name) const;
 
     std::filesystem::path folder_;
@@ -76,6 +87,11 @@ class PreferenceStore {
     bool mainFileTrusted_ = false;
     bool saveFailureLogged_ = false;
     bool backupFailureLogged_ = false;
+    // The file the values came from ("prefs.json" or its backup), empty when none was read.
+    std::string loadedFrom_;
+    // That file holds something the values do not: keep it aside before the next save.
+    mutable bool keepAsideBeforeSave_ = false;
+    mutable std::set<std::string, std::less<>> mismatchReported_;
 };
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 
 #include <sys/stat.h>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
+#include "engine/core/TextFile.h"
 #include "engine/resources/LoadContext.h"
 
 namespace engine {
@@ -94,17 +94,13 @@ bool Resources::Find(const std::string& resourcePath, const std::vector<std::str
 }
 
 bool Resources::ReadJson(const ResourceFile& file, Json& out, std::string& error) {
-    std::ifstream in(file.path, std::ios::binary);
-    if (!in) {
-        error = "a readable file " + file.path;
+    std::string text, problem;
+    if (!TextFile::Read(file.path, text, problem)) {
+        error = "a readable file " + file.path + " (" + problem + ")";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        out = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        error = "valid JSON in " + file.name + " (" + e.what() + ")";
+    if (!OutsideJson::Parse(text, out, problem)) {
+        error = "valid JSON in " + file.name + " (" + problem + ")";
         return false;
     }
     return true;

@@ -1,15 +1,19 @@
 #include "engine/script/Script.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <sstream>
+
+#include "engine/core/TextFile.h"
 
 namespace engine {
 namespace {
 
+// Every number of a command must fit the float it ends up in.
 bool ReadNumbers(std::istringstream& in, double* out, int count) {
     for (int i = 0; i < count; ++i)
-        if (!(in >> out[i])) return false;
+        if (!(in >> out[i]) || !(std::fabs(out[i]) <= std::numeric_limits<float>::max())) return false;
     return true;
 }
 
@@ -85,14 +89,12 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
 }
 
 std::optional<Script> Script::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read script file " + file;
+    std::string text, problem;
+    if (!TextFile::Read(file, text, problem)) {
+        error = "cannot read script file " + file + ": " + problem;
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), error);
+    return Parse(text, error);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
 #include "engine/sdk/WebRequest.h"
 
 namespace engine::sdk {
@@ -72,19 +73,30 @@ void RemoteConfig::PollDownload(Task<> task) {
     };
     if (download->result() != WebResult::Success)
         return fail("fetching " + download->url() + " failed: " + download->error());
-    auto json = nlohmann::json::parse(download->data(), nullptr, false);
-    if (!json.is_object()) return fail(download->url() + ": expected a JSON object of text values");
     std::map<std::string, std::string> values;
+    std::string problem;
+    if (!ParseValues(download->data(), download->url(), values, problem)) return fail(problem);
+    FinishFetch(task, std::move(values));
+}
+
+bool RemoteConfig::ParseValues(std::string_view text, const std::string& origin,
+                               std::map<std::string, std::string>& values, std::string& problem) {
+    nlohmann::json json;
+    if (!OutsideJson::Parse(text, json, problem) || !json.is_object()) {
+        problem = origin + ": expected a JSON object of text values" +
+                  (problem.empty() ? "" : " (" + problem + ")");
+        return false;
+    }
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it->is_string())
             values[it.key()] = it->get<std::string>();
         else if (it->is_number() || it->is_boolean())
             values[it.key()] = it->dump();
         else
-            Log::Warning("remote configuration: " + download->url() + ": " + it.key() +
+            Log::Warning("remote configuration: " + origin + ": " + it.key() +
                          ": expected a text value; skipped");
     }
-    FinishFetch(task, std::move(values));
+    return true;
 }
 
 void RemoteConfig::FinishFetch(const Task<>& task, std::map<std::string, std::string> values) {

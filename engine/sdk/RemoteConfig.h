@@ -53,6 +53,12 @@ class RemoteConfig {
     std::vector<std::string> Keys() const;
     ConfigValue GetValue(const std::string& key) const;
 
+    // The values of a downloaded configuration: a JSON object of texts (numbers and booleans are taken
+    // as their text). False with `problem` set when the text is no such object; other members are skipped
+    // with one warning each, naming `origin`.
+    static bool ParseValues(std::string_view text, const std::string& origin,
+                            std::map<std::string, std::string>& values, std::string& problem);
+
   private:
     void FinishFetch(const Task<>& task, std::map<std::string, std::string> values);
     void PollDownload(Task<> task);

@@ -1,17 +1,20 @@
 #include "engine/sdk/Sandbox.h"
 
 #include <cassert>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
+#include "engine/core/TextFile.h"
 #include "engine/sdk/SandboxReader.h"
 
 namespace engine::sdk {
 namespace {
 
 using json = nlohmann::ordered_json;
+
+// In USD per impression: far above any real price, far below what sums of them could overflow.
+constexpr double kMaxRevenue = 1000;
 
 const char* DefaultName(std::string_view key) {
     if (key == "unitMediation") return "Unit Mediation";
@@ -38,7 +41,7 @@ std::optional<StepOutcome> StepOutcomeNamed(const std::string& name) {
 
 template <class T>
 void ReadOptional(SandboxReader& r, const json& j, const std::string& path, const char* key,
-                  std::optional<T>& out) {
+                  std::optional<T>& out, double highest = SandboxReader::kMaxSeconds) {
     if (!j.contains(key)) return;
     T value{};
     if constexpr (std::is_same_v<T, bool>)
@@ -46,7 +49,7 @@ void ReadOptional(SandboxReader& r, const json& j, const std::string& path, cons
     else if constexpr (std::is_same_v<T, int>)
         r.Integer(j, path, key, value);
     else if constexpr (std::is_same_v<T, double>)
-        r.Number(j, path, key, value, 0);
+        r.Number(j, path, key, value, 0, highest);
     else
         r.Text(j, path, key, value);
     out = value;
@@ -60,19 +63,19 @@ void ReadNetwork(SandboxReader& r, const json& j, const std::string& path, Netwo
          "skipRate", "skipAfterSeconds", "threadedNotifications", "loads", "shows"});
     r.Text(j, path, "name", n.name);
     r.Text(j, path, "adSource", n.adSource);
-    r.Number(j, path, "initSeconds", n.initSeconds, 0);
+    r.Seconds(j, path, "initSeconds", n.initSeconds);
     r.Boolean(j, path, "initFails", n.initFails);
     r.Number(j, path, "fillRate", n.fillRate, 0, 1);
-    r.Range(j, path, "loadSeconds", n.loadSecondsMin, n.loadSecondsMax, 0);
-    r.Range(j, path, "revenue", n.revenueMin, n.revenueMax, 0);
+    r.Range(j, path, "loadSeconds", n.loadSecondsMin, n.loadSecondsMax, 0, SandboxReader::kMaxSeconds);
+    r.Range(j, path, "revenue", n.revenueMin, n.revenueMax, 0, kMaxRevenue);
     r.Integer(j, path, "failureCode", n.failureCode);
     r.Text(j, path, "failureMessage", n.failureMessage);
     r.Number(j, path, "showFailureRate", n.showFailureRate, 0, 1);
     r.Integer(j, path, "showFailureCode", n.showFailureCode);
     r.Text(j, path, "showFailureMessage", n.showFailureMessage);
-    r.Number(j, path, "showSeconds", n.showSeconds, 0);
+    r.Seconds(j, path, "showSeconds", n.showSeconds);
     r.Number(j, path, "skipRate", n.skipRate, 0, 1);
-    r.Number(j, path, "skipAfterSeconds", n.skipAfterSeconds, 0);
+    r.Seconds(j, path, "skipAfterSeconds", n.skipAfterSeconds);
     r.Boolean(j, path, "threadedNotifications", n.threadedNotifications);
     if (auto it = j.find("loads"); it != j.end()) {
         if (!it->is_array()) return r.Fail(SandboxReader::Join(path, "loads"), "an array of load outcomes");
@@ -85,7 +88,7 @@ void ReadNetwork(SandboxReader& r, const json& j, const std::string& path, Netwo
             LoadOutcome o;
             ReadOptional(r, e, at, "fill", o.fill);
             ReadOptional(r, e, at, "seconds", o.seconds);
-            ReadOptional(r, e, at, "revenue", o.revenue);
+            ReadOptional(r, e, at, "revenue", o.revenue, kMaxRevenue);
             ReadOptional(r, e, at, "code", o.code);
             ReadOptional(r, e, at, "message", o.message);
             n.loads.push_back(o);
@@ -133,8 +136,8 @@ void ReadRemoteConfig(SandboxReader& r, const json& j, const std::string& path, 
         if (!found)
             r.Fail(path + ".fetch", "\"success\", \"error\", \"throttled\", \"pending\" or \"canceled\"");
     }
-    r.Number(j, path, "fetchSeconds", c.fetchSeconds, 0);
-    r.Number(j, path, "throttleSeconds", c.throttleSeconds, 0);
+    r.Seconds(j, path, "fetchSeconds", c.fetchSeconds);
+    r.Seconds(j, path, "throttleSeconds", c.throttleSeconds);
 }
 
 void ReadStep(SandboxReader& r, const json& j, const std::string& path, const char* key, StepOutcome& out) {
@@ -150,7 +153,7 @@ void ReadStep(SandboxReader& r, const json& j, const std::string& path, const ch
 void ReadMessaging(SandboxReader& r, const json& j, const std::string& path, MessagingScript& m) {
     r.RejectUnknown(j, path, {"token", "tokenSeconds", "threaded", "subscribe", "permission", "messages"});
     r.Text(j, path, "token", m.token);
-    r.Number(j, path, "tokenSeconds", m.tokenSeconds, 0);
+    r.Seconds(j, path, "tokenSeconds", m.tokenSeconds);
     r.Boolean(j, path, "threaded", m.threaded);
     ReadStep(r, j, path, "subscribe", m.subscribe);
     ReadStep(r, j, path, "permission", m.permission);
@@ -163,7 +166,7 @@ void ReadMessaging(SandboxReader& r, const json& j, const std::string& path, Mes
         if (!e.is_object()) return r.Fail(at, "an object");
         r.RejectUnknown(e, at, {"at", "from", "title", "body", "channel", "link", "data"});
         PushMessage msg;
-        r.Number(e, at, "at", msg.at, 0);
+        r.Seconds(e, at, "at", msg.at);
         r.Text(e, at, "from", msg.from);
         r.Text(e, at, "title", msg.title);
         r.Text(e, at, "body", msg.body);
@@ -216,10 +219,9 @@ Sandbox Sandbox::Default() {
 
 std::optional<Sandbox> Sandbox::Parse(std::string_view text, const std::string& origin) {
     json j;
-    try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        Log::Error(origin + ": expected a JSON object (" + e.what() + ")");
+    std::string problem;
+    if (!OutsideJson::Parse(text, j, problem)) {
+        Log::Error(origin + ": expected a JSON object (" + problem + ")");
         return std::nullopt;
     }
     SandboxReader r(origin);
@@ -230,7 +232,7 @@ std::optional<Sandbox> Sandbox::Parse(std::string_view text, const std::string& 
         r.RejectUnknown(j, "",
                         {"seed", "online", "networks", "remoteConfig", "analytics", "messaging", "social"});
         int seed = static_cast<int>(s.seed);
-        r.Integer(j, "", "seed", seed);
+        r.Integer(j, "", "seed", seed, 0);
         s.seed = static_cast<unsigned>(seed);
         r.Boolean(j, "", "online", s.online);
         if (const json* networks = r.Object(j, "", "networks")) {
@@ -253,13 +255,13 @@ std::optional<Sandbox> Sandbox::Parse(std::string_view text, const std::string& 
         if (const json* a = r.Object(j, "", "analytics")) {
             r.RejectUnknown(*a, "analytics", {"dependencies", "seconds"});
             r.Text(*a, "analytics", "dependencies", s.dependencies);
-            r.Number(*a, "analytics", "seconds", s.dependencySeconds, 0);
+            r.Seconds(*a, "analytics", "seconds", s.dependencySeconds);
         }
         if (const json* m = r.Object(j, "", "messaging")) ReadMessaging(r, *m, "messaging", s.messaging);
         if (const json* so = r.Object(j, "", "social")) {
             r.RejectUnknown(*so, "social", {"initializes", "seconds"});
             r.Boolean(*so, "social", "initializes", s.socialInitializes);
-            r.Number(*so, "social", "seconds", s.socialSeconds, 0);
+            r.Seconds(*so, "social", "seconds", s.socialSeconds);
         }
     }
     if (!r.ok()) {
@@ -283,12 +285,11 @@ void Sandbox::SetCurrent(Sandbox sandbox) {
 }
 
 bool Sandbox::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("sandbox " + path + ": expected a readable JSON file");
+    std::string text, problem;
+    if (!TextFile::Read(path, text, problem)) {
+        Log::Error("sandbox " + path + ": expected a readable JSON file (" + problem + ")");
         return false;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::optional<Sandbox> sandbox = Parse(text, "sandbox " + path);
     if (!sandbox) return false;
     SetCurrent(std::move(*sandbox));

@@ -3,6 +3,7 @@
 // ("file: networks.unitMediation.fillRate: expected a number from 0 to 1").
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace engine::sdk {
 
 class SandboxReader {
   public:
+    // A year: longer than any scripted wait, far inside every duration type.
+    static constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
     explicit SandboxReader(std::string origin) : origin_(std::move(origin)) {}
 
     bool ok() const { return error_.empty(); }
@@ -20,13 +24,19 @@ class SandboxReader {
     // Each reads `key` of `object` into `out` when present; a present value of the wrong kind fails.
     void Number(const nlohmann::ordered_json& object, const std::string& path, const char* key, double& out,
                 double min = -1e300, double max = 1e300);
-    void Integer(const nlohmann::ordered_json& object, const std::string& path, const char* key, int& out);
+    void Integer(const nlohmann::ordered_json& object, const std::string& path, const char* key, int& out,
+                 int min = INT_MIN, int max = INT_MAX);
+    // A delay or duration: from 0 to kMaxSeconds, so that it fits every clock it is added to.
+    void Seconds(const nlohmann::ordered_json& object, const std::string& path, const char* key,
+                 double& out) {
+        Number(object, path, key, out, 0, kMaxSeconds);
+    }
     void Boolean(const nlohmann::ordered_json& object, const std::string& path, const char* key, bool& out);
     void Text(const nlohmann::ordered_json& object, const std::string& path, const char* key,
               std::string& out);
-    // [min, max] or a single number for both.
+    // [min, max] or a single number for both, each from lowest to highest.
     void Range(const nlohmann::ordered_json& object, const std::string& path, const char* key, double& min,
-               double& max, double lowest);
+               double& max, double lowest, double highest);
     // The member as an object, or null when absent (fails when present and not an object).
     const nlohmann::ordered_json* Object(const nlohmann::ordered_json& object, const std::string& path,
                                          const char* key);

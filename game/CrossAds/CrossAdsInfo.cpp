@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
 
 namespace game {
 namespace {
@@ -47,8 +48,9 @@ std::string CrossAdsInfo::ToJson() const {
 }
 
 std::optional<CrossAdsInfo> CrossAdsInfo::FromJson(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
+    nlohmann::json j;
+    std::string problem;
+    if (!engine::OutsideJson::Parse(text, j, problem) || !j.is_object()) return std::nullopt;
     auto text_of = [&j](const char* key) -> std::optional<std::string> {
         auto it = j.find(key);
         if (it == j.end()) return std::string();

@@ -1,6 +1,12 @@
 #include "game/Utils/SectionSettings.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +50,29 @@ constexpr std::string_view kRoomClaimCoinLastTimeKey = "RoomClaimCoinLastTimeKey
 
 engine::PreferenceStore& Store() {
     return engine::PreferenceStore::Current();
+}
+
+std::string ShortText(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return buffer;
+}
+
+float ReadSlider(std::string_view key, float defaultValue, SectionSettings::SliderRange range) {
+    const float stored = Store().GetFloat(key, defaultValue);
+    const float value = std::isnan(stored) ? defaultValue : std::clamp(stored, range.min, range.max);
+    if (value == stored) return value;
+    // Settings are read on every grab and hit: one warning per stored value, not per read.
+    static std::map<std::string, uint32_t, std::less<>> reported;
+    const uint32_t bits = std::bit_cast<uint32_t>(stored);
+    auto [it, added] = reported.try_emplace(std::string(key), bits);
+    if (added || it->second != bits) {
+        it->second = bits;
+        Log::Warning(std::string(key) + " holds " + ShortText(stored) + ", outside the slider's " +
+                     ShortText(range.min) + " to " + ShortText(range.max) + "; reading it as " +
+                     ShortText(value));
+    }
+    return value;
 }
 
 // The default of an item setting is the member with value 0.
@@ -144,19 +173,19 @@ void SectionSettings::SetFirstOpen(bool value) {
 }
 
 float SectionSettings::StiffnessSlider() {
-    return Store().GetFloat(kStiffnessSliderKey, 2.f);
+    return ReadSlider(kStiffnessSliderKey, 2.f, kStiffnessRange);
 }
 void SectionSettings::SetStiffnessSlider(float value) {
     Store().SetFloat(kStiffnessSliderKey, value);
 }
 float SectionSettings::ElasticitySlider() {
-    return Store().GetFloat(kElasticitySliderKey, 1.f);
+    return ReadSlider(kElasticitySliderKey, 1.f, kElasticityRange);
 }
 void SectionSettings::SetElasticitySlider(float value) {
     Store().SetFloat(kElasticitySliderKey, value);
 }
 float SectionSettings::VibrateSlider() {
-    return Store().GetFloat(kVibrateSliderKey, 1.f);
+    return ReadSlider(kVibrateSliderKey, 1.f, kVibrateRange);
 }
 void SectionSettings::SetVibrateSlider(float value) {
     Store().SetFloat(kVibrateSliderKey, value);

@@ -40,6 +40,16 @@ class SectionSettings {
     static bool FirstOpen();
     static void SetFirstOpen(bool value);
 
+    // What each feel slider offers. A stored value outside its range (edited or damaged) reads clamped into
+    // it, and one that is not a number reads as the default, with one warning: the physics only ever sees
+    // values a player could have chosen.
+    struct SliderRange {
+        float min, max;
+    };
+    static constexpr SliderRange kStiffnessRange{1.f, 3.f};
+    static constexpr SliderRange kElasticityRange{0.f, 2.f};
+    static constexpr SliderRange kVibrateRange{0.f, 2.f};
+
     static float StiffnessSlider();
     static void SetStiffnessSlider(float value);
     static float ElasticitySlider();

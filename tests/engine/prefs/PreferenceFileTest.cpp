@@ -138,8 +138,19 @@ TEST_F(PreferenceFile, BackupHoldsThePreviousState) {
 }
 
 TEST_F(PreferenceFile, DamagedMainFileFallsBackToTheBackup) {
-    const std::string damaged[] = {"",         "{\"state\": {\"int\": 2", "not json", "[1, 2]",
-                                   "\"text\"", "{\"a\": \"\xff\xfe\"}"};
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string damaged[] = {
+        "",
+        "{\"state\": {\"int\": 2",
+        "not json",
+        "[1, 2]",
+        "\"text\"",
+        "{\"state\": {\"int\": 2}, \"big\": {\"float\": 1e400}}",
+        "{\"state\": {\"int\": 2}, \"deep\": {\"string\": " + deep + "}}",
+        "{\"state\": {\"int\": 2}, \"deep\": " + std::string(300, '{') + std::string(300, '}') + "}",
+        std::string("{\"state\": {\"int\": 2}}") + '\0' + "{\"garbage\"",
+        std::string("{\"state\": {\"int\": 2}") + '\0' + "}",
+    };
     for (const std::string& text : damaged) {
         test::TempFolder folder;
         {
@@ -211,6 +222,7 @@ TEST_F(PreferenceFile, EntriesOfAnUnexpectedShapeAreSkippedOneLineEach) {
     test::WriteText(Main(), R"({
         "good": {"int": 5},
         "int as text": {"int": "3"},
+        "int as whole float": {"int": 4.0},
         "int with fraction": {"int": 3.5},
         "int too big": {"int": 2147483648},
         "float as word": {"float": "fast"},
@@ -226,12 +238,113 @@ TEST_F(PreferenceFile, EntriesOfAnUnexpectedShapeAreSkippedOneLineEach) {
     PreferenceStore store(folder_.path());
     EXPECT_EQ(store.GetInt("good"), 5);
     EXPECT_EQ(store.GetFloat("also good"), 7.f);
-    EXPECT_EQ(store.AllValues().size(), 2u);
-    EXPECT_EQ(log.Lines().size(), 10u);
+    EXPECT_EQ(store.GetInt("int as text"), 3);
+    EXPECT_EQ(store.GetInt("int as whole float"), 4);
+    EXPECT_EQ(store.AllValues().size(), 4u);
+    EXPECT_EQ(log.Lines().size(), 11u);
     EXPECT_EQ(log.Count("skipped key \"int too big\""), 1);
+    EXPECT_EQ(log.Count("skipped key"), 9);
+    EXPECT_TRUE(log.Contains("key \"int as text\" in " + Main().string() +
+                             " holds {\"int\":\"3\"}; read it as the int 3"));
     EXPECT_TRUE(
         log.Contains("expected {\"int\": n}, {\"float\": x} or {\"string\": \"s\"}, found {\"bool\":true}"));
     EXPECT_FALSE(store.IsDirty()) << "a readable file is not rewritten just for being read";
+}
+
+// The entries a file held beyond what the store kept are not thrown away: the file as it was is kept
+// aside, once, before the first save replaces it.
+TEST_F(PreferenceFile, OneBadEntryAmongGoodOnesCostsOnlyThatEntryAndTheFileIsKeptAside) {
+    const std::string bad[] = {
+        "\"name\": {\"string\": \"caf\xe9\"}",           // Latin-1, not UTF-8
+        "\"caf\xe9\": {\"int\": 3}",                     // in the key
+        "\"name\": {\"string\": \"\xe2\x82\"}",          // cut short
+        "\"name\": {\"string\": \"\xc0\xaf\"}",          // overlong
+        "\"name\": {\"string\": \"\xed\xa0\x80\"}",      // an encoded surrogate
+        "\"name\": {\"string\": \"\xf4\x90\x80\x80\"}",  // past U+10FFFF
+        "\"name\": {\"string\": \"\\ud83d alone\"}",     // a lone surrogate escape
+        "\"name\": {\"string\": \"\\udc00\"}",
+        "\"name\": {\"int\": 3.5}",
+        "\"name\": {\"int\": \"3 coins\"}",
+        "\"name\": {\"bool\": true}",
+        "\"name\": {\"string\": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]}",
+    };
+    for (const std::string& entry : bad) {
+        SCOPED_TRACE(entry);
+        test::TempFolder folder;
+        const std::string text = "{\n  \"NumberOfCoinKey\": {\"int\": 1234},\n  " + entry +
+                                 ",\n  \"LevelStatusKey3\": {\"int\": 3},\n  \"greeting\": {\"string\": "
+                                 "\"Gr\u00fc\u00dfe \\\"\xf0\x9f\x99\x82\\\" \\ud83d\\ude42\"}\n}\n";
+        test::WriteText(folder / "prefs.json", text);
+        LogCapture log;
+        {
+            PreferenceStore store(folder.path());
+            EXPECT_EQ(store.GetInt("NumberOfCoinKey"), 1234);
+            EXPECT_EQ(store.GetInt("LevelStatusKey3"), 3);
+            EXPECT_EQ(store.GetString("greeting"), "Grüße \"🙂\" 🙂");
+            EXPECT_EQ(store.AllValues().size(), 3u);
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+            EXPECT_TRUE(log.Contains("skipped key \"")) << log.Lines()[0].text;
+            EXPECT_FALSE(store.IsDirty());
+            EXPECT_FALSE(fs::exists(folder / "prefs.json.corrupt-1")) << "nothing is written just for a read";
+            store.SetInt("NumberOfCoinKey", 1284);
+            ASSERT_TRUE(store.Save());
+            EXPECT_EQ(test::ReadText(folder / "prefs.json.corrupt-1"), text);
+            store.SetInt("NumberOfCoinKey", 1334);
+            ASSERT_TRUE(store.Save());
+            EXPECT_FALSE(fs::exists(folder / "prefs.json.corrupt-2")) << "kept aside once";
+        }
+        log.Clear();
+        PreferenceStore again(folder.path());
+        EXPECT_EQ(again.GetInt("NumberOfCoinKey"), 1334);
+        EXPECT_EQ(again.AllValues().size(), 3u);
+        EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+TEST_F(PreferenceFile, AValueOfAnotherTypeThanTheGameReadsIsKeptAsideBeforeItIsOverwritten) {
+    const std::string text = R"({"NumberOfCoinKey": {"string": "lots"}, "LastLevelKey": {"float": 12.0}})";
+    test::WriteText(Main(), text);
+    LogCapture log;
+    {
+        PreferenceStore store(folder_.path());
+        EXPECT_TRUE(log.Lines().empty()) << "the file itself is well formed";
+        EXPECT_EQ(store.GetInt("LastLevelKey", 1), 12);
+        EXPECT_EQ(store.GetInt("NumberOfCoinKey", 0), 0);
+        EXPECT_EQ(store.GetInt("NumberOfCoinKey", 0), 0);
+        ASSERT_EQ(log.Lines().size(), 2u);
+        EXPECT_EQ(log.Count("\"LastLevelKey\" is stored as the float 12, not an int; read it as that value"),
+                  1);
+        EXPECT_EQ(
+            log.Count("\"NumberOfCoinKey\" is stored as the string \"lots\", not an int; using the default"),
+            1);
+        store.SetInt("NumberOfCoinKey", 50);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(test::ReadText(folder_ / "prefs.json.corrupt-1"), text);
+        store.SetInt("NumberOfCoinKey", 100);
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(fs::exists(folder_ / "prefs.json.corrupt-2"));
+    }
+    // An exact reading loses nothing: no copy for it.
+    test::TempFolder exact;
+    test::WriteText(exact / "prefs.json", R"({"NumberOfCoinKey": {"float": 120.0}})");
+    PreferenceStore store(exact.path());
+    EXPECT_EQ(store.GetInt("NumberOfCoinKey"), 120);
+    store.SetInt("NumberOfCoinKey", 170);
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(fs::exists(exact / "prefs.json.corrupt-1"));
+}
+
+TEST_F(PreferenceFile, TemporaryFilesOfAKilledSaveAreRemovedOnStart) {
+    SaveTwoStates(1, 2);
+    test::WriteText(folder_ / "prefs.json.tmp", R"({"state": {"int": 3}})");
+    test::WriteText(folder_ / "prefs.json.bak.tmp", R"({"state": {"int")");
+    LogCapture log;
+    PreferenceStore store(folder_.path());
+    EXPECT_EQ(store.GetInt("state"), 2);
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.bak.tmp"));
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(PreferenceFile, FailedSaveKeepsChangesAndLogsOnce) {

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/TempFolder.h"
 
 using namespace engine;
@@ -33,20 +35,71 @@ TEST(PreferenceStore, EachTypeReadsBackWhatWasSet) {
     EXPECT_EQ(store.GetInt("i"), 3);
 }
 
-TEST(PreferenceStore, ReadingWithAnotherTypeGivesTheDefault) {
+TEST(PreferenceStore, AnotherStoredTypeReadsExactlyOrAsTheDefaultWithOneWarning) {
+    using Value = PreferenceStore::Value;
+    enum class Read { Int, Float, String };
+    struct Case {
+        Value stored;
+        Read read;
+        Value expected;  // the default is -1, -1.5 or "d"
+        bool converted;
+    };
+    const Case cases[] = {
+        {120.f, Read::Int, 120, true},
+        {-0.f, Read::Int, 0, true},
+        {std::string("120"), Read::Int, 120, true},
+        {std::string("-7"), Read::Int, -7, true},
+        {3, Read::Float, 3.f, true},
+        {16777216, Read::Float, 16777216.f, true},
+        {2.5f, Read::Int, -1, false},
+        {3e9f, Read::Int, -1, false},
+        {std::numeric_limits<float>::quiet_NaN(), Read::Int, -1, false},
+        {std::string("12 coins"), Read::Int, -1, false},
+        {std::string("+5"), Read::Int, -1, false},
+        {std::string(""), Read::Int, -1, false},
+        {std::string("99999999999"), Read::Int, -1, false},
+        {16777217, Read::Float, -1.5f, false},
+        {std::string("2.5"), Read::Float, -1.5f, false},
+        {3, Read::String, std::string("d"), false},
+        {3.f, Read::String, std::string("d"), false},
+    };
+    for (const Case& c : cases) {
+        PreferenceStore store;
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>)
+                    store.SetInt("key", v);
+                else if constexpr (std::is_same_v<T, float>)
+                    store.SetFloat("key", v);
+                else
+                    store.SetString("key", v);
+            },
+            c.stored);
+        LogCapture log;
+        for (int again = 0; again < 3; ++again) {
+            switch (c.read) {
+                case Read::Int:
+                    EXPECT_EQ(store.GetInt("key", -1), std::get<int>(c.expected)) << c.stored.index();
+                    break;
+                case Read::Float:
+                    EXPECT_EQ(store.GetFloat("key", -1.5f), std::get<float>(c.expected)) << c.stored.index();
+                    break;
+                case Read::String:
+                    EXPECT_EQ(store.GetString("key", "d"), std::get<std::string>(c.expected));
+                    break;
+            }
+        }
+        ASSERT_EQ(log.Lines().size(), 1u) << "one warning, however often it is read";
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_TRUE(log.Contains("\"key\" is stored as the "));
+        EXPECT_EQ(log.Contains("read it as that value"), c.converted) << log.Lines()[0].text;
+        EXPECT_EQ(log.Contains("using the default"), !c.converted) << log.Lines()[0].text;
+    }
+    // Setting with another type replaces the type.
     PreferenceStore store;
     store.SetInt("i", 3);
-    store.SetFloat("f", 3.f);
-    store.SetString("s", "3");
-    EXPECT_EQ(store.GetFloat("i", -1.f), -1.f);
-    EXPECT_EQ(store.GetString("i", "d"), "d");
-    EXPECT_EQ(store.GetInt("f", -1), -1);
-    EXPECT_EQ(store.GetString("f", "d"), "d");
-    EXPECT_EQ(store.GetInt("s", -1), -1);
-    EXPECT_EQ(store.GetFloat("s", -1.f), -1.f);
-    // Setting with another type replaces the type.
     store.SetString("i", "now a string");
-    EXPECT_EQ(store.GetInt("i", -1), -1);
     EXPECT_EQ(store.GetString("i"), "now a string");
 }
 

@@ -83,11 +83,37 @@ TEST(Sandbox, ProblemsAreLoggedWithWhereAndWhatWasExpected) {
         {R"({"remoteConfig": {"fetch": "later"}})", "remoteConfig.fetch: expected \"success\""},
         {R"({"onlin": true})", "onlin: expected one of the known settings"},
         {R"({"messaging": {"permission": "yes"}})", "messaging.permission: expected \"completed\""},
+        {R"({"seed": 1e400})", "expected a JSON object (" /* number overflow */},
+        {R"({"remoteConfig": {"throttleSeconds": 1e300}})",
+         "remoteConfig.throttleSeconds: expected a number from 0 to 31536000"},
+        {R"({"messaging": {"messages": [{"at": 1e20}]}})",
+         "messaging.messages[0].at: expected a number from 0"},
+        {R"({"networks": {"default": {"loadSeconds": [0, 1e300]}}})",
+         "networks.default.loadSeconds: expected a number or [min, max] with min <= max, both from 0 to "
+         "31536000"},
+        {R"({"networks": {"default": {"loads": [{"revenue": 1e30}]}}})",
+         "networks.default.loads[0].revenue: expected a number from 0 to 1000"},
+        {R"({"networks": {"default": {"failureCode": 99999999999}}})",
+         "networks.default.failureCode: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"networks": {"default": {"showFailureCode": 18446744073709551615}}})",
+         "showFailureCode: expected a whole number"},
+        {R"({"seed": -1})", "seed: expected a whole number from 0"},
     };
     for (const Case& c : cases) {
         LogCapture log;
         EXPECT_FALSE(Sandbox::Parse(c.json, "sandbox.json")) << c.json;
         EXPECT_TRUE(log.Contains(std::string("sandbox.json")) && log.Contains(c.fragment)) << c.json;
+        EXPECT_EQ(log.Lines().size(), 1u) << c.json;
+    }
+    // Input the parser must not read past or into: a NUL byte, and nesting deeper than any file of ours.
+    const std::string unreadable[] = {
+        std::string("{\"seed\": 3}") + '\0' + "{\"online\": false}",
+        "{\"networks\": " + std::string(20000, '[') + std::string(20000, ']') + "}"};
+    for (const std::string& text : unreadable) {
+        LogCapture log;
+        EXPECT_FALSE(Sandbox::Parse(text, "sandbox.json"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("sandbox.json: expected a JSON object"));
     }
 }
 
@@ -101,6 +127,8 @@ TEST(Sandbox, LoadReplacesTheCurrentSandboxOnlyWhenTheFileIsGood) {
     EXPECT_FALSE(Sandbox::Load((folder / "bad.json").string()));
     EXPECT_FALSE(Sandbox::Load((folder / "missing.json").string()));
     EXPECT_TRUE(log.Contains("missing.json: expected a readable JSON file"));
+    EXPECT_FALSE(Sandbox::Load(folder.path().string()));
+    EXPECT_TRUE(log.Contains("is a folder, not a file"));
     EXPECT_EQ(Sandbox::Current().seed, 9u);
     Sandbox::SetCurrent(Sandbox::Default());
 }

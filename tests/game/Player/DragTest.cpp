@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/input/InputSystem.h"
@@ -134,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Grabs, SpringOfAGrab, testing::Values(
     SpringRow{"Trap",               "Trap",     1, 0.6f,  0},
     SpringRow{"TrapElasticityZero", "Trap",     0, 0.6f,  0},
     SpringRow{"HeoElasticityTwo",   "Heo",      2, 0.6f,  0},
-    SpringRow{"Die",                "Die",      1, 3.0f,  0.77f}),
+    SpringRow{"Die",                "Die",      1, 3.0f,  0.77f},
+    // Stored settings out of the slider's range are clamped into it; one that is not a number is the default.
+    SpringRow{"ElasticityInfinite", "Untagged", std::numeric_limits<float>::infinity(), 4.25f, 0.77f},
+    SpringRow{"ElasticityHuge",     "Untagged", 1e20f, 4.25f, 0.77f},
+    SpringRow{"ElasticityNegative", "Untagged", -3, 1.75f, 0.77f},
+    SpringRow{"ElasticityNaN",      "Untagged", std::numeric_limits<float>::quiet_NaN(), 3.0f, 0.77f}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -54,7 +54,7 @@ std::string WriteEverySetting() {
     S::SetCurrentLevelBonusID(4);
     S::SetBestKills(31);
     S::SetFirstOpen(false);
-    S::SetStiffnessSlider(3.5f);
+    S::SetStiffnessSlider(2.5f);
     S::SetElasticitySlider(0.5f);
     S::SetVibrateSlider(0.25f);
     S::SetNumberOfCoin(-20);
@@ -188,7 +188,7 @@ const Row kRows[] = {
      {},
      WriteEverySetting,
      "music=false sound=false last=12 current=9 reply=true pass=false bonus=4 kills=31 firstOpen=false "
-     "stiffness=3.5 elasticity=0.5 vibrate=0.25 coins=-20 line=Rainbow skin=Skin5 hat=Hat12 weapon=Weapon3 "
+     "stiffness=2.5 elasticity=0.5 vibrate=0.25 coins=-20 line=Rainbow skin=Skin5 hat=Hat12 weapon=Weapon3 "
      "lines=[Line,Chain] skins=[Normal] hats=[Normal,Hat12,Hat26] weapons=[] byAds=[1,256,-1] "
      "firstOpenRoom=true lv30=true firstSetupRoom=false roomActives=[] roomUnlocks=[1]",
      {{"MusicKey", 0},
@@ -199,7 +199,7 @@ const Row kRows[] = {
       {"CurrentLevelBonusKey", 4},
       {"BestKillsKey", 31},
       {"FirstOpenKey", 0},
-      {"StiffnessSliderKey", 3.5f},
+      {"StiffnessSliderKey", 2.5f},
       {"ElascticitySliderKey", 0.5f},
       {"VibrateSliderKey", 0.25f},
       {"NumberOfCoinKey", -20},
