@@ -138,9 +138,10 @@ void PhysicsWorld::OnFixedStep(float step) {
     assert(step > 0);
     SyncTransforms();
     BuildPendingJoints();
-    std::vector<RigidBody2D*> moving;
-    moving.swap(moves_);
-    for (RigidBody2D* body : moving) body->BeginMove(step);
+    // Both lists keep their capacity: moves queued from now on go to the other one.
+    moving_.clear();
+    moving_.swap(moves_);
+    for (RigidBody2D* body : moving_) body->BeginMove(step);
     for (Joint2D* joint : joints_)
         if (joint->joint_) joint->BeforeStep(step);
 
@@ -149,7 +150,7 @@ void PhysicsWorld::OnFixedStep(float step) {
     tracker_.EndStep();
     lastStep_ = step;
 
-    for (RigidBody2D* body : moving) body->EndMove();
+    for (RigidBody2D* body : moving_) body->EndMove();
     WriteTransforms();
     batch_.clear();
     CollectBreaks(batch_);

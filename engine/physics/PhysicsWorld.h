@@ -139,6 +139,7 @@ class PhysicsWorld final : public SceneSystem, private b2DestructionListener {
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<RigidBody2D*> moves_;
+    std::vector<RigidBody2D*> moving_;  // the moves of the step under way
     std::vector<Collider2D*> moved_;
     std::vector<PhysicsEvent> batch_;
     std::vector<PhysicsEvent> loose_;

@@ -8,6 +8,7 @@ SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->object_ = this;
+    transform_->transform_ = transform_;
     transform_->awoken_ = true;
     transform_->started_ = true;
     components_.push_back(std::move(transform));
@@ -21,10 +22,11 @@ void SceneObject::DontDestroyOnLoad() {
     persistent_ = true;
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component, unsigned steps, const ComponentType* type,
-                               bool wake) {
+Component* SceneObject::Attach(std::unique_ptr<Component> component, unsigned steps,
+                               const ComponentType* type, bool wake) {
     Component* raw = component.get();
     raw->object_ = this;
+    raw->transform_ = transform_;
     raw->steps_ = steps;
     if (type) raw->type_ = type;
     components_.push_back(std::move(component));
@@ -46,8 +48,10 @@ void SceneObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
     Transform* parent = transform_->parent();
     bool now = activeSelf_ && !dormant_ && !destroyPending_ &&
                (parent ? parent->gameObject()->activeInHierarchy_ : true);
-    if (now && !wasActive) Activate();
-    else if (!now && wasActive) Deactivate();
+    if (now && !wasActive)
+        Activate();
+    else if (!now && wasActive)
+        Deactivate();
 }
 
 void SceneObject::WakeComponent(Component* c) {

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Transform final : public Component {
-public:
+  public:
     // Local placement.
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
@@ -28,6 +28,8 @@ public:
     void SetPosition(Vec3 p);
     float rotation() const;  // degrees about z
     void SetRotation(float degrees);
+    // World x, y and rotation in one change (world z kept), as physics writes a body's pose back.
+    void SetPositionAndRotation(Vec2 position, float degrees);
     bool mirrored() const;
     Vec3 lossyScale() const;
 
@@ -53,11 +55,14 @@ public:
     Transform* root();
     bool IsChildOf(const Transform* ancestor) const;
 
-    // Bumped whenever the world placement changes (by this object or an ancestor): lets systems such as
-    // physics notice that game code moved an object.
-    uint32_t worldVersion() const { return worldVersion_; }
+    // Differs from the last value read whenever the world placement changed since (by this object or an
+    // ancestor): lets systems such as physics notice that game code moved an object.
+    uint32_t worldVersion() const {
+        UpdateWorld();
+        return worldVersion_;
+    }
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     void MarkWorldDirty();
@@ -72,11 +77,12 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
+    // A dirty transform's descendants are all dirty too, so marking stops at a dirty one.
     mutable bool worldDirty_ = true;
     mutable Affine2 world_;
     mutable float worldZ_ = 0, worldScaleZ_ = 1, worldRotation_ = 0;
     mutable bool worldMirrored_ = false;
-    uint32_t worldVersion_ = 0;
+    mutable uint32_t worldVersion_ = 0;  // bumped each time the world placement is recomputed
 };
 
 }  // namespace engine
