@@ -146,8 +146,15 @@ void SectionSettings::SetFirstOpen(bool value) {
 float SectionSettings::StiffnessSlider() {
     return Store().GetFloat(kStiffnessSliderKey, 2.f);
 }
+namespace {
+unsigned gStiffnessRevision = 1;
+}  // namespace
 void SectionSettings::SetStiffnessSlider(float value) {
     Store().SetFloat(kStiffnessSliderKey, value);
+    ++gStiffnessRevision;
+}
+unsigned SectionSettings::StiffnessRevision() {
+    return gStiffnessRevision;
 }
 float SectionSettings::ElasticitySlider() {
     return Store().GetFloat(kElasticitySliderKey, 1.f);
