@@ -22,7 +22,8 @@ void PhysicsEventQueue::Drain() {
     if (draining_) return;
     draining_ = true;
     while (next_ < queue_.size()) {
-        PhysicsEvent event = queue_[next_++];  // a copy: delivery may append and move the queue
+        // Taken out of the queue: delivery may append and move the queue.
+        PhysicsEvent event = std::move(queue_[next_++]);
         Deliver(event);
     }
     queue_.clear();
