@@ -11,7 +11,9 @@ namespace engine {
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    if (subtreeDirty_) return;
     for (Transform* child : children_) child->MarkWorldDirty();
+    subtreeDirty_ = true;
 }
 
 void Transform::UpdateWorld() const {
@@ -35,6 +37,7 @@ void Transform::UpdateWorld() const {
     }
     worldDirty_ = false;
     ++worldVersion_;
+    if (parent_) parent_->subtreeDirty_ = false;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {

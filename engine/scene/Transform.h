@@ -79,6 +79,9 @@ class Transform final : public Component {
 
     // A dirty transform's descendants are all dirty too, so marking stops at a dirty one.
     mutable bool worldDirty_ = true;
+    // Every descendant is dirty (none was recomputed since this one marked them): marking this one
+    // need not visit them, so a body whose children nobody reads costs one write per step.
+    mutable bool subtreeDirty_ = false;
     mutable Affine2 world_;
     mutable float worldZ_ = 0, worldScaleZ_ = 1, worldRotation_ = 0;
     mutable bool worldMirrored_ = false;
