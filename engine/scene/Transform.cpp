@@ -8,11 +8,20 @@
 
 namespace engine {
 
+namespace {
+uint32_t gMoveStamps = 0;
+}  // namespace
+
 void Transform::MarkWorldDirty() {
+    moveStamp_ = ++gMoveStamps;
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
     if (subtreeDirty_) return;
-    for (Transform* child : children_) child->MarkWorldDirty();
+    for (Transform* child : children_) child->MarkSubtreeDirty();
     subtreeDirty_ = true;
 }
 
@@ -36,7 +45,6 @@ void Transform::UpdateWorld() const {
         worldMirrored_ = localMirrored_;
     }
     worldDirty_ = false;
-    ++worldVersion_;
     if (parent_) parent_->subtreeDirty_ = false;
 }
 
@@ -114,8 +122,8 @@ void Transform::SetPositionAndRotation(Vec2 position, float degrees) {
 }
 
 bool Transform::mirrored() const {
-    UpdateWorld();
-    return worldMirrored_;
+    // Read up the chain rather than recomputing this transform's placement.
+    return parent_ ? parent_->mirrored() != localMirrored_ : localMirrored_;
 }
 
 Vec3 Transform::lossyScale() const {

@@ -58,14 +58,17 @@ class Transform final : public Component {
     // Differs from the last value read whenever the world placement changed since (by this object or an
     // ancestor): lets systems such as physics notice that game code moved an object.
     uint32_t worldVersion() const {
-        UpdateWorld();
-        return worldVersion_;
+        uint32_t version = moveStamp_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            version = t->moveStamp_ > version ? t->moveStamp_ : version;
+        return version;
     }
 
   private:
     friend class SceneObject;
     friend class Scene;
     void MarkWorldDirty();
+    void MarkSubtreeDirty();
     void UpdateWorld() const;
     void DetachFromParent();
 
@@ -85,7 +88,9 @@ class Transform final : public Component {
     mutable Affine2 world_;
     mutable float worldZ_ = 0, worldScaleZ_ = 1, worldRotation_ = 0;
     mutable bool worldMirrored_ = false;
-    mutable uint32_t worldVersion_ = 0;  // bumped each time the world placement is recomputed
+    // When this transform last moved, from one counter for all: the latest stamp along the parent chain
+    // changes whenever the world placement does, without recomputing it.
+    uint32_t moveStamp_ = 0;
 };
 
 }  // namespace engine
