@@ -53,6 +53,13 @@ std::unique_ptr<Worlds> Drop(int ragdolls) {
     return w;
 }
 
+long AwakeBodies(b2World& world) {
+    long awake = 0;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        awake += b->IsAwake() && b->GetType() != b2_staticBody;
+    return awake;
+}
+
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -61,7 +68,7 @@ void BM_RagdollScaling_OursVsRaw(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     const int ragdolls = static_cast<int>(state.range(0));
     double oursTotal = 0, rawTotal = 0;
-    long steps = 0;
+    long steps = 0, awakeOurs = 0, awakeRaw = 0, contactsOurs = 0, contactsRaw = 0;
     for (auto _ : state) {
         std::unique_ptr<Worlds> w = Drop(ragdolls);
         if (!w) {
@@ -80,6 +87,10 @@ void BM_RagdollScaling_OursVsRaw(benchmark::State& state) {
             oursDrop += Seconds(b - a);
             rawTotal += Seconds(c - b);
             steps += physics.stepCount() - before;
+            awakeOurs += AwakeBodies(physics.b2world());
+            awakeRaw += AwakeBodies(*w->raw);
+            contactsOurs += physics.b2world().GetContactCount();
+            contactsRaw += w->raw->GetContactCount();
         }
         oursTotal += oursDrop;
         state.SetIterationTime(oursDrop);
@@ -89,6 +100,11 @@ void BM_RagdollScaling_OursVsRaw(benchmark::State& state) {
     state.counters["ours_us"] = 1e6 * oursTotal / static_cast<double>(steps);
     state.counters["raw_us"] = 1e6 * rawTotal / static_cast<double>(steps);
     state.counters["ratio"] = oursTotal / rawTotal;
+    // Both worlds should do the same work: bodies awake and Box2D contacts, per step.
+    state.counters["awake_ours"] = static_cast<double>(awakeOurs) / static_cast<double>(steps);
+    state.counters["awake_raw"] = static_cast<double>(awakeRaw) / static_cast<double>(steps);
+    state.counters["contacts_ours"] = static_cast<double>(contactsOurs) / static_cast<double>(steps);
+    state.counters["contacts_raw"] = static_cast<double>(contactsRaw) / static_cast<double>(steps);
 }
 BENCHMARK(BM_RagdollScaling_OursVsRaw)
     ->Arg(1)

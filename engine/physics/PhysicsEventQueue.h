@@ -34,7 +34,7 @@ class PhysicsEventQueue {
     void DeliverJointBreak(const PhysicsEvent& event);
     void DeliverSide(const PhysicsEvent& event, Collider2D* self, Collider2D* other);
     template <class Call>
-    static void ToObject(SceneObject* object, Call call);
+    static void ToObject(const Ref<SceneObject>& object, Call call);
 
     const ContactTracker& tracker_;
     std::vector<PhysicsEvent> queue_;  // delivered from next_ on; kept allocated between steps
