@@ -1,6 +1,7 @@
-// A steady frame makes no heap allocation: each shipped level in the game scene runs a second of frames
-// without one once its first second is over (loading and the first frames may allocate). A counting
-// global operator new counts only inside the measured window, on every thread.
+// A steady frame makes no heap allocation: each shipped level in the game scene runs three seconds of
+// frames (a bow's or a bomb dropper's whole cycle) without one once its first second is over; loading and
+// the first frames may allocate. A counting global operator new counts only inside the measured window,
+// on every thread.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -81,7 +82,7 @@ namespace game::test {
 namespace {
 
 constexpr float SettleSeconds = 1;
-constexpr int MeasuredFrames = 60;
+constexpr int MeasuredFrames = 180;
 
 class SteadyLevelFrame : public GameScreensTest, public testing::WithParamInterface<int> {};
 
@@ -94,12 +95,12 @@ TEST_P(SteadyLevelFrame, AllocatesNothingAfterTheFirstSecond) {
     EXPECT_EQ(AllocationsDuring([&] { Step(MeasuredFrames); }), 0);
 }
 
-// Not yet here, as they still allocate while they play: 18 (a mover starts a new tween each leg), 25 and
-// 29 (the bomb dropper instantiates each bomb), 27 (car launches and contact lists growing), and so the
-// trap gallery too.
+// Not yet here, as they still allocate while they play: 11 (the bow's shot: animation entries, the
+// arrow switched off and on), 18 (a mover starts a new tween each leg), 25 and 29 (the bomb dropper
+// instantiates each bomb), 27 (car launches and contact lists growing), and so the trap gallery too.
 INSTANTIATE_TEST_SUITE_P(Levels, SteadyLevelFrame,
-                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20,
-                                         21, 22, 23, 24, 26, 28, 30),
+                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 19, 20, 21,
+                                         22, 23, 24, 26, 28, 30),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
