@@ -3,6 +3,26 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+// The children of an object being (de)activated, taken before the walk since the callbacks may move
+// them. The snapshots of nested walks are stacked in one buffer that keeps its capacity, so switching
+// an object on or off allocates nothing once the buffer has grown.
+struct ChildSnapshot {
+    static inline thread_local std::vector<Transform*> stack;
+    size_t begin, end;
+
+    explicit ChildSnapshot(const Transform& parent) : begin(stack.size()) {
+        const std::vector<Transform*>& children = parent.children();
+        stack.insert(stack.end(), children.begin(), children.end());
+        end = stack.size();
+    }
+    ~ChildSnapshot() { stack.resize(begin); }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+};
+
+}  // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
@@ -83,8 +103,9 @@ void SceneObject::Activate() {
         if (c->enabled_ && activeInHierarchy_) EnableComponent(c);
     }
     if (!activeInHierarchy_) return;
-    std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) {
+    ChildSnapshot children(*transform_);
+    for (size_t i = children.begin; i < children.end; ++i) {
+        Transform* child = ChildSnapshot::stack[i];
         SceneObject* o = child->gameObject();
         if (child->parent() != transform_ || !activeInHierarchy_) continue;
         if (o->activeSelf_ && !o->activeInHierarchy_ && !o->dormant_ && !o->destroyPending_) o->Activate();
@@ -99,8 +120,9 @@ void SceneObject::Deactivate() {
         // Sequences end with their host's activity.
         scene_->scheduler().StopAllFor(c);
     }
-    std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) {
+    ChildSnapshot children(*transform_);
+    for (size_t i = children.begin; i < children.end; ++i) {
+        Transform* child = ChildSnapshot::stack[i];
         SceneObject* o = child->gameObject();
         if (child->parent() == transform_ && o->activeInHierarchy_) o->Deactivate();
     }
