@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libbox2d-dev libsdl2-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev nlohmann-json3-dev libstb-dev libcurl4-openssl-dev libgtest-dev googletest
+  libsdl2-mixer-dev nlohmann-json3-dev zlib1g-dev libstb-dev libcurl4-openssl-dev libgtest-dev googletest
   libbenchmark-dev fonts-dejavu-core)
 
 # install_missing [PACKAGE...]: the given packages, or the build's.

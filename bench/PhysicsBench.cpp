@@ -225,6 +225,7 @@ void BM_RagdollLevelStep(benchmark::State& state) {
     Log::SetQuiet(true);
     std::unique_ptr<Harness> level = RagdollLevel();
     int steps = 0;
+    double touching = 0;  // touching pairs, summed over the steps
     for (auto _ : state) {
         if (++steps % (5 * kStepsPerDrop) == 0) {
             state.PauseTiming();
@@ -232,9 +233,9 @@ void BM_RagdollLevelStep(benchmark::State& state) {
             state.ResumeTiming();
         }
         level->Step();
+        touching += static_cast<double>(level->scene().System<PhysicsWorld>().contacts().pairCount());
     }
-    state.counters["contacts"] =
-        static_cast<double>(level->scene().System<PhysicsWorld>().contacts().pairCount());
+    state.counters["contacts"] = touching / steps;
 }
 BENCHMARK(BM_RagdollLevelStep)->Unit(benchmark::kMicrosecond);
 

@@ -20,7 +20,6 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/PreferenceFlushSystem.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/render/FrameCapture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Scene.h"
@@ -260,7 +259,7 @@ int App::Run(const AppHooks& hooks) {
                 last + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double>(1.0 / Application::targetFrameRate())));
     }
-    if (!o.screenshot.empty() && !FrameCapture::SavePng(render.RenderImage(), o.screenshot))
+    if (!o.screenshot.empty() && !render.SaveImage(o.screenshot))
         return Fail("cannot write the screenshot " + o.screenshot);
     if (s.window && !s.window->Placement().Save(dataDir / kWindowPlacementFile))
         Log::Warning("Window: cannot remember the window's place in " + dataDir.string());

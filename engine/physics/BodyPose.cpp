@@ -24,10 +24,8 @@ bool BodyPose::SameAs(const BodyPose& other) const {
 }
 
 void BodyPose::WriteTo(Transform& transform) const {
-    float z = transform.position().z;
     float degrees = ToDegrees(angle);
-    transform.SetRotation(transform.mirrored() ? -degrees : degrees);
-    transform.SetPosition({position.x, position.y, z});
+    transform.SetPositionAndRotation({position.x, position.y}, transform.mirrored() ? -degrees : degrees);
 }
 
 void WakeNeighbours(b2Body& body) {

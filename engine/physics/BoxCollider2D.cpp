@@ -13,8 +13,9 @@ void BoxCollider2D::SetSize(Vec2 size) {
 
 void BoxCollider2D::BuildShape(ShapeSink& sink) const {
     Vec2 h = size_ * 0.5f, o = offset();
-    sink.Polygon(
-        {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
+    const Vec2 corners[] = {
+        {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
+    sink.Polygon(corners);
 }
 
 }  // namespace engine

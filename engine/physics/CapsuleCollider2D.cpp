@@ -36,7 +36,8 @@ void CapsuleCollider2D::BuildShape(ShapeSink& sink) const {
     Vec2 axis = vertical ? Vec2{0, 1} : Vec2{1, 0};
     Vec2 side = vertical ? Vec2{1, 0} : Vec2{0, 1};
     Vec2 a = centre - axis * half, b = centre + axis * half;
-    sink.Polygon({a - side * radius, a + side * radius, b + side * radius, b - side * radius}, true);
+    const Vec2 corners[] = {a - side * radius, a + side * radius, b + side * radius, b - side * radius};
+    sink.Polygon(corners, true);
     sink.Circle(a, radius, true);
     sink.Circle(b, radius, true);
 }

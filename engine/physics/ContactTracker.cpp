@@ -5,6 +5,7 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/B2Math.h"
 #include "engine/physics/Collider2D.h"
@@ -28,33 +29,93 @@ void ContactTracker::BeginStep(long step) {
     inStep_ = true;
 }
 
+ContactTracker::Pair* ContactTracker::Find(Key key) {
+    auto it = std::lower_bound(ordered_.begin(), ordered_.end(), key,
+                               [](const Entry& e, const Key& k) { return e.key < k; });
+    if (it != ordered_.end() && it->key == key) return &slots_[it->slot];
+    for (const Entry& e : added_)
+        if (e.key == key) return &slots_[e.slot];
+    return nullptr;
+}
+
+uint32_t ContactTracker::NewSlot() {
+    if (freeSlots_.empty()) {
+        slots_.emplace_back();
+        return static_cast<uint32_t>(slots_.size() - 1);
+    }
+    uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+}
+
+void ContactTracker::Erase(Key key) {
+    auto drop = [&](std::vector<Entry>& entries) {
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (it->key == key) {
+                slots_[it->slot].contacts.clear();
+                freeSlots_.push_back(it->slot);
+                entries.erase(it);
+                return true;
+            }
+        return false;
+    };
+    if (drop(added_)) return;
+    auto it = std::lower_bound(ordered_.begin(), ordered_.end(), key,
+                               [](const Entry& e, const Key& k) { return e.key < k; });
+    if (it == ordered_.end() || it->key != key) return;
+    slots_[it->slot].contacts.clear();
+    freeSlots_.push_back(it->slot);
+    ordered_.erase(it);
+}
+
+void ContactTracker::MergeAdded() {
+    if (added_.empty()) return;
+    auto byKey = [](const Entry& x, const Entry& y) { return x.key < y.key; };
+    std::sort(added_.begin(), added_.end(), byKey);
+    merged_.clear();
+    merged_.reserve(ordered_.size() + added_.size());
+    std::merge(ordered_.begin(), ordered_.end(), added_.begin(), added_.end(), std::back_inserter(merged_),
+               byKey);
+    ordered_.swap(merged_);
+    added_.clear();
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
     Collider2D* x = Collider2D::FromFixture(contact->GetFixtureA());
     Collider2D* y = Collider2D::FromFixture(contact->GetFixtureB());
     if (!x || !y) return;
     Key key = KeyOf(x, y);
-    auto it = pairs_.find(key);
-    if (it != pairs_.end()) {
+    if (Pair* known = Find(key)) {
         // Another fixture of the pair, or the pair touching again after a rebuild or within this step.
-        it->second.contacts.push_back(contact);
-        it->second.graceUntil = -1;
+        known->contacts.push_back(contact);
+        known->graceUntil = -1;
         return;
     }
     if (x->physicsId() > y->physicsId()) std::swap(x, y);
-    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    Pair pair{x, y, trigger, {contact}, step_, -1, nextSerial_++, {}};
+    uint32_t slot = NewSlot();
+    Pair& pair = slots_[slot];
+    pair.a = x;
+    pair.b = y;
+    pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    pair.contacts.clear();
+    pair.contacts.push_back(contact);
+    pair.beganStep = step_;
+    pair.graceUntil = -1;
+    pair.serial = nextSerial_++;
+    pair.last = {};
     // The contact may be gone before the step ends (a brief touch): keep what it looked like.
-    if (!trigger) Snapshot(pair);
-    pairs_.emplace(key, std::move(pair));
+    if (!pair.trigger) Snapshot(pair);
+    added_.push_back({key, slot});
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
     Collider2D* x = Collider2D::FromFixture(contact->GetFixtureA());
     Collider2D* y = Collider2D::FromFixture(contact->GetFixtureB());
     if (!x || !y) return;
-    auto it = pairs_.find(KeyOf(x, y));
-    if (it == pairs_.end()) return;
-    Pair& pair = it->second;
+    Key key = KeyOf(x, y);
+    Pair* found = Find(key);
+    if (!found) return;
+    Pair& pair = *found;
     std::erase(pair.contacts, contact);
     if (!pair.contacts.empty()) return;
     if (!pair.trigger) {
@@ -68,30 +129,35 @@ void ContactTracker::EndContact(b2Contact* contact) {
     } else if (!inStep_) {
         looseExits_.push_back(EventOf(
             pair, pair.trigger ? PhysicsEvent::Kind::TriggerExit : PhysicsEvent::Kind::CollisionExit));
-        pairs_.erase(it);
+        Erase(key);
     }
     // Inside a step the pair is settled when the step's events are collected.
 }
 
 void ContactTracker::ForgetCollider(const Collider2D* collider) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& pair = it->second;
+    MergeAdded();
+    size_t kept = 0;
+    for (const Entry& e : ordered_) {
+        Pair& pair = slots_[e.slot];
         if ((pair.a == collider || pair.b == collider) && pair.contacts.empty()) {
             looseExits_.push_back(EventOf(
                 pair, pair.trigger ? PhysicsEvent::Kind::TriggerExit : PhysicsEvent::Kind::CollisionExit));
-            it = pairs_.erase(it);
+            freeSlots_.push_back(e.slot);
         } else {
-            ++it;
+            ordered_[kept++] = e;
         }
     }
+    ordered_.resize(kept);
 }
 
 void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
     using K = PhysicsEvent::Kind;
     auto& lists = lists_;
     for (auto& list : lists) list.clear();
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& pair = it->second;
+    MergeAdded();
+    size_t kept = 0;
+    for (const Entry& e : ordered_) {
+        Pair& pair = slots_[e.slot];
         int base = pair.trigger ? 0 : 3;
         K enter = pair.trigger ? K::TriggerEnter : K::CollisionEnter;
         K stay = pair.trigger ? K::TriggerStay : K::CollisionStay;
@@ -100,7 +166,7 @@ void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
         if (began) lists[base].push_back(EventOf(pair, enter));
         if (pair.contacts.empty() && !(pair.graceUntil >= 0 && step_ < pair.graceUntil)) {
             lists[base + 2].push_back(EventOf(pair, exit));
-            it = pairs_.erase(it);
+            freeSlots_.push_back(e.slot);
             continue;
         }
         if (!pair.contacts.empty() && !pair.trigger) {
@@ -113,20 +179,23 @@ void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
             }
         }
         if (!began && AnyAwake(pair)) lists[base + 1].push_back(EventOf(pair, stay));
-        ++it;
+        ordered_[kept++] = e;
     }
-    for (auto& list : lists) out.insert(out.end(), list.begin(), list.end());
+    ordered_.resize(kept);
+    for (auto& list : lists)
+        out.insert(out.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
 }
 
 void ContactTracker::TakeLooseExits(std::vector<PhysicsEvent>& out) {
-    out.insert(out.end(), looseExits_.begin(), looseExits_.end());
+    out.insert(out.end(), std::make_move_iterator(looseExits_.begin()),
+               std::make_move_iterator(looseExits_.end()));
     looseExits_.clear();
 }
 
 bool ContactTracker::StillTouching(const PhysicsEvent& event) const {
     if (!event.a || !event.b) return false;
-    auto it = pairs_.find(KeyOf(event.a.get(), event.b.get()));
-    return it != pairs_.end() && it->second.serial == event.pairSerial;
+    const Pair* pair = Find(KeyOf(event.a.get(), event.b.get()));
+    return pair && pair->serial == event.pairSerial;
 }
 
 PhysicsEvent ContactTracker::EventOf(const Pair& pair, PhysicsEvent::Kind kind) const {

@@ -12,7 +12,7 @@
 // stays for up to kGraceSteps steps and ends only if Box2D does not report it touching again.
 #include <box2d/b2_world_callbacks.h>
 
-#include <map>
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/PhysicsEvent.h"
@@ -43,29 +43,44 @@ class ContactTracker : public b2ContactListener {
     void ForgetCollider(const Collider2D* collider);
     // The event's pair still touches (the same spell of touching).
     bool StillTouching(const PhysicsEvent& event) const;
-    size_t pairCount() const { return pairs_.size(); }
+    size_t pairCount() const { return ordered_.size() + added_.size(); }
 
   private:
     struct Key {
         uint64_t low, high;
         auto operator<=>(const Key&) const = default;
     };
+    // Pairs live in reused slots, so a new touch allocates nothing once the table has grown.
     struct Pair {
         Collider2D* a;
         Collider2D* b;
         bool trigger;
-        std::vector<b2Contact*> contacts;  // the touching fixture contacts
+        std::vector<b2Contact*> contacts;  // the touching fixture contacts; kept allocated when freed
         long beganStep;
         long graceUntil = -1;
         uint64_t serial;
         ContactSnapshot last;
     };
+    struct Entry {
+        Key key;
+        uint32_t slot;
+    };
     static Key KeyOf(const Collider2D* x, const Collider2D* y);
     void Snapshot(Pair& pair) const;
     static bool AnyAwake(const Pair& pair);
     PhysicsEvent EventOf(const Pair& pair, PhysicsEvent::Kind kind) const;
+    Pair* Find(Key key);
+    const Pair* Find(Key key) const { return const_cast<ContactTracker*>(this)->Find(key); }
+    uint32_t NewSlot();
+    void Erase(Key key);
+    // Sorts the pairs begun since the last call into the ordered table.
+    void MergeAdded();
 
-    std::map<Key, Pair> pairs_;
+    std::vector<Pair> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Entry> ordered_;          // by key: the delivery order
+    std::vector<Entry> added_;            // begun since the last collection, in no order
+    std::vector<Entry> merged_;           // scratch for MergeAdded
     std::vector<PhysicsEvent> lists_[6];  // trigger enter, stay, exit; collision enter, stay, exit
     std::vector<PhysicsEvent> looseExits_;
     long step_ = 0;

@@ -9,9 +9,9 @@
 namespace engine {
 
 template <class Call>
-void PhysicsEventQueue::ToObject(SceneObject* object, Call call) {
+void PhysicsEventQueue::ToObject(const Ref<SceneObject>& alive, Call call) {
     // A callback may add components, or even unload the scene (then the object is gone).
-    Ref<SceneObject> alive = object;
+    SceneObject* object = alive.get();
     for (size_t i = 0; alive && i < object->components().size(); ++i) {
         if (object->destroyPending() || !object->activeInHierarchy()) return;
         call(object->components()[i].get());
@@ -22,7 +22,8 @@ void PhysicsEventQueue::Drain() {
     if (draining_) return;
     draining_ = true;
     while (next_ < queue_.size()) {
-        PhysicsEvent event = queue_[next_++];  // a copy: delivery may append and move the queue
+        // Taken out of the queue: delivery may append and move the queue.
+        PhysicsEvent event = std::move(queue_[next_++]);
         Deliver(event);
     }
     queue_.clear();
@@ -48,7 +49,7 @@ void PhysicsEventQueue::DeliverJointBreak(const PhysicsEvent& event) {
     Joint2D* joint = event.joint.get();
     if (!joint) return;
     SceneObject* object = joint->gameObject();
-    ToObject(object, [joint](Component* c) { c->OnJointBreak(joint); });
+    ToObject(Ref<SceneObject>(object), [joint](Component* c) { c->OnJointBreak(joint); });
     if (!event.joint) return;  // the callback unloaded the scene
     joint->DestroyJoint();
     object->scene().Destroy(joint);
@@ -67,11 +68,11 @@ void PhysicsEventQueue::DeliverSide(const PhysicsEvent& event, Collider2D* self,
         for (const Ref<SceneObject>& o : objects) {
             if (!live(o)) continue;
             if (event.kind == K::TriggerEnter)
-                ToObject(o.get(), [other](Component* c) { c->OnTriggerEnter(other); });
+                ToObject(o, [other](Component* c) { c->OnTriggerEnter(other); });
             else if (event.kind == K::TriggerStay)
-                ToObject(o.get(), [other](Component* c) { c->OnTriggerStay(other); });
+                ToObject(o, [other](Component* c) { c->OnTriggerStay(other); });
             else
-                ToObject(o.get(), [other](Component* c) { c->OnTriggerExit(other); });
+                ToObject(o, [other](Component* c) { c->OnTriggerExit(other); });
         }
         return;
     }
@@ -92,11 +93,11 @@ void PhysicsEventQueue::DeliverSide(const PhysicsEvent& event, Collider2D* self,
     for (const Ref<SceneObject>& o : objects) {
         if (!live(o)) continue;
         if (event.kind == K::CollisionEnter)
-            ToObject(o.get(), [&](Component* c) { c->OnCollisionEnter(collision); });
+            ToObject(o, [&](Component* c) { c->OnCollisionEnter(collision); });
         else if (event.kind == K::CollisionStay)
-            ToObject(o.get(), [&](Component* c) { c->OnCollisionStay(collision); });
+            ToObject(o, [&](Component* c) { c->OnCollisionStay(collision); });
         else
-            ToObject(o.get(), [&](Component* c) { c->OnCollisionExit(collision); });
+            ToObject(o, [&](Component* c) { c->OnCollisionExit(collision); });
     }
 }
 

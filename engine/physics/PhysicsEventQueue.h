@@ -4,6 +4,7 @@
 // one. Objects that are inactive or being destroyed get nothing. Callbacks may do anything (destroy
 // objects, change body types, make joints, disable bodies): events they cause are queued behind and
 // delivered in the same pass, and stays of pairs that stopped touching meanwhile are dropped.
+#include <iterator>
 #include <vector>
 
 #include "engine/physics/PhysicsEvent.h"
@@ -18,8 +19,11 @@ class PhysicsEventQueue {
   public:
     explicit PhysicsEventQueue(const ContactTracker& tracker) : tracker_(tracker) {}
 
-    void Append(const std::vector<PhysicsEvent>& events) {
-        queue_.insert(queue_.end(), events.begin(), events.end());
+    // Moves the events in and leaves `events` empty.
+    void Append(std::vector<PhysicsEvent>& events) {
+        queue_.insert(queue_.end(), std::make_move_iterator(events.begin()),
+                      std::make_move_iterator(events.end()));
+        events.clear();
     }
     // Returns at once when called from inside a delivery (the outer pass picks the new events up).
     void Drain();
@@ -30,7 +34,7 @@ class PhysicsEventQueue {
     void DeliverJointBreak(const PhysicsEvent& event);
     void DeliverSide(const PhysicsEvent& event, Collider2D* self, Collider2D* other);
     template <class Call>
-    static void ToObject(SceneObject* object, Call call);
+    static void ToObject(const Ref<SceneObject>& object, Call call);
 
     const ContactTracker& tracker_;
     std::vector<PhysicsEvent> queue_;  // delivered from next_ on; kept allocated between steps

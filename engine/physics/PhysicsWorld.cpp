@@ -138,9 +138,10 @@ void PhysicsWorld::OnFixedStep(float step) {
     assert(step > 0);
     SyncTransforms();
     BuildPendingJoints();
-    std::vector<RigidBody2D*> moving;
-    moving.swap(moves_);
-    for (RigidBody2D* body : moving) body->BeginMove(step);
+    // Both lists keep their capacity: moves queued from now on go to the other one.
+    moving_.clear();
+    moving_.swap(moves_);
+    for (RigidBody2D* body : moving_) body->BeginMove(step);
     for (Joint2D* joint : joints_)
         if (joint->joint_) joint->BeforeStep(step);
 
@@ -149,7 +150,7 @@ void PhysicsWorld::OnFixedStep(float step) {
     tracker_.EndStep();
     lastStep_ = step;
 
-    for (RigidBody2D* body : moving) body->EndMove();
+    for (RigidBody2D* body : moving_) body->EndMove();
     WriteTransforms();
     batch_.clear();
     CollectBreaks(batch_);
@@ -159,21 +160,26 @@ void PhysicsWorld::OnFixedStep(float step) {
 }
 
 void PhysicsWorld::SortWriteOrder() {
-    writeOrder_ = bodies_;
-    std::vector<int> depth(writeOrder_.size());
-    for (size_t i = 0; i < writeOrder_.size(); ++i)
-        for (Transform* t = writeOrder_[i]->transform()->parent(); t; t = t->parent()) ++depth[i];
-    std::vector<size_t> index(writeOrder_.size());
-    for (size_t i = 0; i < index.size(); ++i) index[i] = i;
-    std::stable_sort(index.begin(), index.end(), [&](size_t x, size_t y) { return depth[x] < depth[y]; });
-    std::vector<RigidBody2D*> sorted;
-    sorted.reserve(index.size());
-    writeParents_.clear();
-    for (size_t i : index) {
-        sorted.push_back(writeOrder_[i]);
-        writeParents_.push_back(writeOrder_[i]->transform()->parent());
+    // A stable counting sort by depth in the hierarchy, on buffers that keep their capacity.
+    const size_t n = bodies_.size();
+    sortDepths_.resize(n);
+    size_t deepest = 0;
+    for (size_t i = 0; i < n; ++i) {
+        size_t depth = 0;
+        for (Transform* t = bodies_[i]->transform()->parent(); t; t = t->parent()) ++depth;
+        sortDepths_[i] = depth;
+        deepest = std::max(deepest, depth);
     }
-    writeOrder_ = std::move(sorted);
+    depthStarts_.assign(deepest + 2, 0);
+    for (size_t depth : sortDepths_) ++depthStarts_[depth + 1];
+    for (size_t d = 1; d < depthStarts_.size(); ++d) depthStarts_[d] += depthStarts_[d - 1];
+    writeOrder_.resize(n);
+    writeParents_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        size_t at = depthStarts_[sortDepths_[i]]++;
+        writeOrder_[at] = bodies_[i];
+        writeParents_[at] = bodies_[i]->transform()->parent();
+    }
     writeOrderDirty_ = false;
 }
 

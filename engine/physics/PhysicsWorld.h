@@ -132,13 +132,15 @@ class PhysicsWorld final : public SceneSystem, private b2DestructionListener {
     DebugDrawData debugData_;
     DrawOrderProvider drawOrder_;
 
-    std::vector<RigidBody2D*> bodies_;      // in creation order
-    std::vector<RigidBody2D*> writeOrder_;  // parents before children
-    std::vector<Transform*> writeParents_;  // each one's parent when sorted
+    std::vector<RigidBody2D*> bodies_;              // in creation order
+    std::vector<RigidBody2D*> writeOrder_;          // parents before children
+    std::vector<Transform*> writeParents_;          // each one's parent when sorted
+    std::vector<size_t> sortDepths_, depthStarts_;  // the sort's scratch
     bool writeOrderDirty_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<RigidBody2D*> moves_;
+    std::vector<RigidBody2D*> moving_;  // the moves of the step under way
     std::vector<Collider2D*> moved_;
     std::vector<PhysicsEvent> batch_;
     std::vector<PhysicsEvent> loose_;

@@ -46,17 +46,25 @@ bool IsConvex(const std::vector<Vec2>& polygon) {
 }
 
 std::vector<Vec2> ConvexHull(const std::vector<Vec2>& points, float weldDistance, float minArea) {
-    std::vector<Vec2> unique;
+    std::vector<Vec2> hull, unique;
+    ConvexHull(points, weldDistance, minArea, hull, unique);
+    return hull;
+}
+
+void ConvexHull(std::span<const Vec2> points, float weldDistance, float minArea, std::vector<Vec2>& hull,
+                std::vector<Vec2>& unique) {
+    hull.clear();
+    unique.clear();
     for (Vec2 p : points) {
         bool near = std::any_of(unique.begin(), unique.end(),
                                 [&](Vec2 q) { return (p - q).SqrLength() < weldDistance * weldDistance; });
         if (!near) unique.push_back(p);
     }
-    if (unique.size() < 3) return {};
+    if (unique.size() < 3) return;
     std::sort(unique.begin(), unique.end(),
               [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     // Andrew's monotone chain; collinear points are dropped.
-    std::vector<Vec2> hull(2 * unique.size());
+    hull.resize(2 * unique.size());
     size_t k = 0;
     for (size_t i = 0; i < unique.size(); ++i) {
         while (k >= 2 && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 0) --k;
@@ -67,8 +75,7 @@ std::vector<Vec2> ConvexHull(const std::vector<Vec2>& points, float weldDistance
         hull[k++] = unique[i];
     }
     hull.resize(k - 1);
-    if (hull.size() < 3 || DoubleArea(hull) < 2 * minArea) return {};
-    return hull;
+    if (hull.size() < 3 || DoubleArea(hull) < 2 * minArea) hull.clear();
 }
 
 std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, int maxVertices) {

@@ -35,10 +35,11 @@ ShapeSink::ShapeSink(b2Body& body, const Affine2& toBody, const b2FixtureDef& ba
     if (scale_.y > 0) unscaled_.c /= scale_.y, unscaled_.d /= scale_.y;
 }
 
-void ShapeSink::Polygon(const std::vector<Vec2>& points, bool prescaled) {
+void ShapeSink::Polygon(std::span<const Vec2> points, bool prescaled) {
+    // Colliders switched on and off in play rebuild their shapes: the scratch keeps its capacity.
+    thread_local std::vector<Vec2> mapped, hull, unique;
     const Affine2& m = prescaled ? unscaled_ : toBody_;
-    std::vector<Vec2> mapped;
-    mapped.reserve(points.size());
+    mapped.clear();
     for (Vec2 p : points) {
         mapped.push_back(m.Apply(p));
         if (!Usable(mapped.back())) {
@@ -46,7 +47,7 @@ void ShapeSink::Polygon(const std::vector<Vec2>& points, bool prescaled) {
             return;
         }
     }
-    std::vector<Vec2> hull = PolygonGeometry::ConvexHull(mapped, kWeld, kMinArea);
+    PolygonGeometry::ConvexHull(mapped, kWeld, kMinArea, hull, unique);
     if (hull.empty() || hull.size() > b2_maxPolygonVertices) {
         ++skipped_;
         return;

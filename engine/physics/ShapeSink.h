@@ -4,6 +4,7 @@
 // small for Box2D, or reaching past 100 km (or not finite), are skipped and counted.
 #include <box2d/b2_fixture.h>
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -25,7 +26,7 @@ class ShapeSink {
 
     // A convex piece of at most b2_maxPolygonVertices corners. prescaled: the points already carry the
     // scale (so only rotation, mirroring and translation apply).
-    void Polygon(const std::vector<Vec2>& points, bool prescaled = false);
+    void Polygon(std::span<const Vec2> points, bool prescaled = false);
     // Unscaled radii grow with the larger of the two axis scales.
     void Circle(Vec2 center, float radius, bool prescaled = false);
     // A two-sided segment.

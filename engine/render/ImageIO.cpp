@@ -1,4 +1,4 @@
-// The one translation unit that compiles the stb image reader and writer.
+// The one translation unit that compiles the stb image reader; writing is PngWriter's.
 #include "engine/render/ImageIO.h"
 
 #include <cerrno>
@@ -12,20 +12,8 @@
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #include <stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
 
 namespace engine {
-namespace {
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    auto* bytes = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
-}  // namespace
 
 bool ImageIO::DecodePng(std::span<const uint8_t> bytes, Image& out, std::string* error) {
     int w = 0, h = 0, channels = 0;
@@ -56,35 +44,49 @@ bool ImageIO::LoadPng(const std::string& path, Image& out) {
     return true;
 }
 
+namespace {
+PngWriter::RowSource RowsOf(const Image& image) {
+    return [&image](int y, uint8_t* rgba) {
+        const size_t stride = static_cast<size_t>(image.width()) * 4;
+        std::memcpy(rgba, image.data() + stride * static_cast<size_t>(y), stride);
+    };
+}
+}  // namespace
+
 std::vector<uint8_t> ImageIO::EncodePng(const Image& image, int channels) {
     std::vector<uint8_t> out;
-    if (image.Empty() || (channels != 3 && channels != 4)) return out;
-    std::vector<uint8_t> rgb;
-    const uint8_t* pixels = image.data();
-    if (channels == 3) {
-        rgb.resize(static_cast<size_t>(image.width()) * image.height() * 3);
-        for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) {
-            rgb[j] = pixels[i];
-            rgb[j + 1] = pixels[i + 1];
-            rgb[j + 2] = pixels[i + 2];
-        }
-        pixels = rgb.data();
-    }
-    stbi_write_png_to_func(AppendBytes, &out, image.width(), image.height(), channels, pixels,
-                           image.width() * channels);
+    if (image.Empty()) return out;
+    bool ok = PngWriter::Write(image.width(), image.height(), channels, RowsOf(image),
+                               [&out](const uint8_t* bytes, size_t size) {
+                                   out.insert(out.end(), bytes, bytes + size);
+                                   return true;
+                               });
+    if (!ok) out.clear();
     return out;
 }
 
 bool ImageIO::SavePng(const std::string& path, const Image& image, int channels) {
-    std::vector<uint8_t> bytes = EncodePng(image, channels);
-    if (bytes.empty()) {
+    if (image.Empty()) {
+        Log::Error("Image " + path + ": nothing to write (empty image or unsupported channel count)");
+        return false;
+    }
+    return SavePng(path, image.width(), image.height(), channels, RowsOf(image));
+}
+
+bool ImageIO::SavePng(const std::string& path, int width, int height, int channels,
+                      const PngWriter::RowSource& rows) {
+    if (width <= 0 || height <= 0 || (channels != 3 && channels != 4)) {
         Log::Error("Image " + path + ": nothing to write (empty image or unsupported channel count)");
         return false;
     }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bool written =
+        file && PngWriter::Write(width, height, channels, rows, [&file](const uint8_t* bytes, size_t size) {
+            file.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+            return static_cast<bool>(file);
+        });
     file.close();
-    if (!file) {
+    if (!written || !file) {
         Log::Error("Image " + path + ": cannot write the file (" + std::strerror(errno) + ")");
         return false;
     }

@@ -6,16 +6,20 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/PngWriter.h"
 
 namespace engine {
 
 class ImageIO {
-public:
+  public:
     static bool LoadPng(const std::string& path, Image& out);
     static bool DecodePng(std::span<const uint8_t> bytes, Image& out, std::string* error = nullptr);
     // channels: 4 keeps alpha, 3 writes RGB.
     static std::vector<uint8_t> EncodePng(const Image& image, int channels = 4);
     static bool SavePng(const std::string& path, const Image& image, int channels = 4);
+    // The same from rows asked for one at a time, so the picture need not be held in an Image.
+    static bool SavePng(const std::string& path, int width, int height, int channels,
+                        const PngWriter::RowSource& rows);
 };
 
 }  // namespace engine

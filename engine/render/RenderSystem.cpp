@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/ImageIO.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -149,7 +150,29 @@ Image RenderSystem::RenderImage(int width, int height) {
     }
     Canvas2D& canvas = CaptureCanvas(width, height);
     DrawScreen(canvas);
-    return canvas.backend().ReadPixels();
+    Image image = canvas.backend().ReadPixels();
+    ReleaseCapture();
+    return image;
+}
+
+bool RenderSystem::SaveImage(const std::string& path, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        width = Screen::width();
+        height = Screen::height();
+    }
+    if (width < FrameCapture::kMinSize || height < FrameCapture::kMinSize)
+        return FrameCapture::SavePng(Image(), path, width, height);  // logs the refusal
+    DrawScreen(CaptureCanvas(width, height));
+    const SoftwareBackend& drawn = *captureBackend_;
+    bool saved =
+        ImageIO::SavePng(path, width, height, 3, [&drawn](int y, uint8_t* rgba) { drawn.ReadRow(y, rgba); });
+    ReleaseCapture();
+    return saved;
+}
+
+void RenderSystem::ReleaseCapture() {
+    captureCanvas_.reset();
+    captureBackend_.reset();
 }
 
 void RenderSystem::OnRender() {
@@ -166,11 +189,7 @@ void RenderSystem::OnEndOfFrame() {
     for (const Capture& capture : captures) {
         int w = capture.width > 0 ? capture.width : Screen::width();
         int h = capture.height > 0 ? capture.height : Screen::height();
-        if (w < FrameCapture::kMinSize || h < FrameCapture::kMinSize) {
-            FrameCapture::SavePng(Image(), capture.path, w, h);  // logs the refusal
-            continue;
-        }
-        if (FrameCapture::SavePng(RenderImage(w, h), capture.path))
+        if (SaveImage(capture.path, w, h))
             Log::Info("Screenshot " + capture.path + " (" + std::to_string(w) + "x" + std::to_string(h) +
                       ")");
     }

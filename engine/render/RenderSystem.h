@@ -20,7 +20,7 @@ class Camera;
 class Renderer;
 
 class RenderSystem final : public SceneSystem {
-public:
+  public:
     using SceneSystem::SceneSystem;
     ~RenderSystem() override;
 
@@ -34,6 +34,9 @@ public:
     // Draws the screen as it is now into an image of that size (0: the screen's size), letterboxed when
     // the shape differs.
     Image RenderImage(int width = 0, int height = 0);
+    // The same drawing written straight to an RGB PNG, encoded from the drawing surface row by row with
+    // no copy of the picture (sizes under FrameCapture::kMinSize are refused with a log line).
+    bool SaveImage(const std::string& path, int width = 0, int height = 0);
 
     void AddCamera(Camera* camera);
     void RemoveCamera(Camera* camera);
@@ -56,13 +59,15 @@ public:
     void OnRender() override;
     void OnEndOfFrame() override;
 
-private:
+  private:
     struct Capture {
         std::string path;
         int width, height;
     };
     void DrawScreen(Canvas2D& canvas);
     Canvas2D& CaptureCanvas(int width, int height);
+    // The capture surface is as big as the screen: it is dropped after each use rather than kept.
+    void ReleaseCapture();
 
     RenderBackend* screen_ = nullptr;
     std::unique_ptr<Canvas2D> screenCanvas_;

@@ -71,19 +71,22 @@ void SoftwareBackend::DestroyTexture(TextureId texture) {
 
 Image SoftwareBackend::ReadPixels() {
     Image out(width_, height_);
-    uint8_t* dst = out.data();
-    const auto* src = reinterpret_cast<const uint8_t*>(pixels_.data());
-    for (size_t i = 0; i < pixels_.size() * 4; i += 4) {
+    for (int y = 0; y < height_; ++y) ReadRow(y, out.data() + static_cast<size_t>(y) * width_ * 4);
+    return out;
+}
+
+void SoftwareBackend::ReadRow(int y, uint8_t* rgba) const {
+    const auto* src = reinterpret_cast<const uint8_t*>(pixels_.data() + static_cast<size_t>(y) * width_);
+    for (size_t i = 0; i < static_cast<size_t>(width_) * 4; i += 4) {
         unsigned a = src[i + 3];
         for (int c = 0; c < 3; ++c) {
             unsigned v = src[i + c];
-            dst[i + c] = a == 255 ? static_cast<uint8_t>(v)
-                         : a == 0 ? 0
-                                  : static_cast<uint8_t>(std::min(255u, (v * 255 + a / 2) / a));
+            rgba[i + c] = a == 255 ? static_cast<uint8_t>(v)
+                          : a == 0 ? 0
+                                   : static_cast<uint8_t>(std::min(255u, (v * 255 + a / 2) / a));
         }
-        dst[i + 3] = static_cast<uint8_t>(a);
+        rgba[i + 3] = static_cast<uint8_t>(a);
     }
-    return out;
 }
 
 }  // namespace engine

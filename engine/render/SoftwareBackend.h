@@ -9,7 +9,7 @@
 namespace engine {
 
 class SoftwareBackend final : public RenderBackend {
-public:
+  public:
     SoftwareBackend(int width, int height);
 
     int width() const override { return width_; }
@@ -27,8 +27,10 @@ public:
     int TextureCount() const { return static_cast<int>(textures_.size()); }
 
     Image ReadPixels() override;
+    // One row of the drawing (from the top) with straight alpha, as ReadPixels has it.
+    void ReadRow(int y, uint8_t* rgba) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<uint32_t> pixels_;  // premultiplied RGBA8
     Rasterizer rasterizer_;

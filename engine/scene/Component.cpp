@@ -5,20 +5,31 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
-Scene& Component::scene() const { return object_->scene(); }
-const std::string& Component::name() const { return object_->name(); }
-const std::string& Component::tag() const { return object_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return object_->CompareTag(tag); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
+const std::string& Component::name() const {
+    return object_->name();
+}
+const std::string& Component::tag() const {
+    return object_->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return object_->CompareTag(tag);
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!object_ || !object_->activeInHierarchy() || !awoken_) return;
-    if (enabled) object_->EnableComponent(this);
-    else object_->DisableComponent(this);
+    if (enabled)
+        object_->EnableComponent(this);
+    else
+        object_->DisableComponent(this);
 }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
@@ -37,8 +48,10 @@ void Component::StopAllSequences() {
 
 namespace {
 Sequence DelayedAction(float seconds, std::function<void()> action, bool realTime) {
-    if (realTime) co_await WaitRealSeconds{seconds};
-    else co_await WaitSeconds{seconds};
+    if (realTime)
+        co_await WaitRealSeconds{seconds};
+    else
+        co_await WaitSeconds{seconds};
     action();
 }
 }  // namespace

@@ -21,12 +21,12 @@ class Joint2D;
 struct ComponentType;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
     SceneObject* gameObject() const { return object_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     Scene& scene() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -80,10 +80,11 @@ public:
         return bits;
     }
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* object_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, cached: it is asked for on every physics write
     const ComponentType* type_ = nullptr;
     unsigned steps_ = 0;
     bool enabled_ = true;

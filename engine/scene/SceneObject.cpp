@@ -5,11 +5,32 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+// The children of an object being (de)activated, taken before the walk since the callbacks may move
+// them. The snapshots of nested walks are stacked in one buffer that keeps its capacity, so switching
+// an object on or off allocates nothing once the buffer has grown.
+struct ChildSnapshot {
+    static inline thread_local std::vector<Transform*> stack;
+    size_t begin, end;
+
+    explicit ChildSnapshot(const Transform& parent) : begin(stack.size()) {
+        const std::vector<Transform*>& children = parent.children();
+        stack.insert(stack.end(), children.begin(), children.end());
+        end = stack.size();
+    }
+    ~ChildSnapshot() { stack.resize(begin); }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+};
+
+}  // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->object_ = this;
+    transform_->transform_ = transform_;
     transform_->awoken_ = true;
     transform_->started_ = true;
     components_.push_back(std::move(transform));
@@ -27,6 +48,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, unsigned st
                                const ComponentType* type, bool wake) {
     Component* raw = component.get();
     raw->object_ = this;
+    raw->transform_ = transform_;
     raw->steps_ = steps;
     if (type) raw->type_ = type;
     components_.push_back(std::move(component));
@@ -36,30 +58,6 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, unsigned st
     }
     return raw;
 }
-
-namespace {
-
-// The children as they were when a (de)activation began, which the callbacks may change; on the stack
-// for the usual few children, so showing and hiding objects (recycled list cells) allocates nothing.
-class ChildSnapshot {
-  public:
-    explicit ChildSnapshot(const std::vector<Transform*>& children) : size_(children.size()) {
-        if (size_ > kInline)
-            heap_ = children;
-        else
-            std::copy(children.begin(), children.end(), inline_);
-    }
-    Transform* const* begin() const { return size_ > kInline ? heap_.data() : inline_; }
-    Transform* const* end() const { return begin() + size_; }
-
-  private:
-    static constexpr size_t kInline = 16;
-    size_t size_;
-    Transform* inline_[kInline];
-    std::vector<Transform*> heap_;
-};
-
-}  // namespace
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -107,8 +105,9 @@ void SceneObject::Activate() {
         if (c->enabled_ && activeInHierarchy_) EnableComponent(c);
     }
     if (!activeInHierarchy_) return;
-    ChildSnapshot children(transform_->children());
-    for (Transform* child : children) {
+    ChildSnapshot children(*transform_);
+    for (size_t i = children.begin; i < children.end; ++i) {
+        Transform* child = ChildSnapshot::stack[i];
         SceneObject* o = child->gameObject();
         if (child->parent() != transform_ || !activeInHierarchy_) continue;
         if (o->activeSelf_ && !o->activeInHierarchy_ && !o->dormant_ && !o->destroyPending_) o->Activate();
@@ -123,8 +122,9 @@ void SceneObject::Deactivate() {
         // Sequences end with their host's activity.
         scene_->scheduler().StopAllFor(c);
     }
-    ChildSnapshot children(transform_->children());
-    for (Transform* child : children) {
+    ChildSnapshot children(*transform_);
+    for (size_t i = children.begin; i < children.end; ++i) {
+        Transform* child = ChildSnapshot::stack[i];
         SceneObject* o = child->gameObject();
         if (child->parent() == transform_ && o->activeInHierarchy_) o->Deactivate();
     }

@@ -8,10 +8,21 @@
 
 namespace engine {
 
+namespace {
+uint32_t gMoveStamps = 0;
+}  // namespace
+
 void Transform::MarkWorldDirty() {
-    ++worldVersion_;
+    moveStamp_ = ++gMoveStamps;
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+    if (worldDirty_) return;
     worldDirty_ = true;
-    for (Transform* child : children_) child->MarkWorldDirty();
+    if (subtreeDirty_) return;
+    for (Transform* child : children_) child->MarkSubtreeDirty();
+    subtreeDirty_ = true;
 }
 
 void Transform::UpdateWorld() const {
@@ -23,7 +34,8 @@ void Transform::UpdateWorld() const {
         worldZ_ = parent_->worldZ_ + localPosition_.z * parent_->worldScaleZ_;
         worldScaleZ_ = parent_->worldScaleZ_ * localScale_.z;
         // Under a mirroring half-turn the parent's rotation reads the other way round.
-        worldRotation_ = localRotation_ + (localMirrored_ ? -parent_->worldRotation_ : parent_->worldRotation_);
+        worldRotation_ =
+            localRotation_ + (localMirrored_ ? -parent_->worldRotation_ : parent_->worldRotation_);
         worldMirrored_ = parent_->worldMirrored_ != localMirrored_;
     } else {
         world_ = local;
@@ -33,6 +45,7 @@ void Transform::UpdateWorld() const {
         worldMirrored_ = localMirrored_;
     }
     worldDirty_ = false;
+    if (parent_) parent_->subtreeDirty_ = false;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -90,9 +103,27 @@ void Transform::SetRotation(float degrees) {
     SetLocalRotation(degrees - (localMirrored_ ? -parentRotation : parentRotation));
 }
 
+void Transform::SetPositionAndRotation(Vec2 position, float degrees) {
+    if (!parent_) {
+        localPosition_ = {position.x, position.y, localPosition_.z};
+        localRotation_ = degrees;
+        MarkWorldDirty();
+        return;
+    }
+    parent_->UpdateWorld();
+    // The same arithmetic as SetRotation then SetPosition, so the pose comes out to the bit.
+    float worldZ = worldDirty_ ? parent_->worldZ_ + localPosition_.z * parent_->worldScaleZ_ : worldZ_;
+    float parentRotation = parent_->worldRotation_;
+    localRotation_ = degrees - (localMirrored_ ? -parentRotation : parentRotation);
+    Vec2 local = parent_->world_.Inverse().Apply(position);
+    float sz = parent_->worldScaleZ_ != 0 ? parent_->worldScaleZ_ : 1.f;
+    localPosition_ = {local.x, local.y, (worldZ - parent_->worldZ_) / sz};
+    MarkWorldDirty();
+}
+
 bool Transform::mirrored() const {
-    UpdateWorld();
-    return worldMirrored_;
+    // Read up the chain rather than recomputing this transform's placement.
+    return parent_ ? parent_->mirrored() != localMirrored_ : localMirrored_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -108,8 +139,12 @@ Vec2 Transform::TransformDirection(Vec2 local) const {
     return mirrored() ? Vec2{-v.x, v.y} : v;
 }
 
-Vec2 Transform::right() const { return LocalToWorld().ApplyVector({1, 0}).Normalized(); }
-Vec2 Transform::up() const { return LocalToWorld().ApplyVector({0, 1}).Normalized(); }
+Vec2 Transform::right() const {
+    return LocalToWorld().ApplyVector({1, 0}).Normalized();
+}
+Vec2 Transform::up() const {
+    return LocalToWorld().ApplyVector({0, 1}).Normalized();
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -135,8 +170,10 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     bool wasActive = gameObject()->activeInHierarchy();
     DetachFromParent();
     parent_ = newParent;
-    if (newParent) newParent->children_.push_back(this);
-    else gameObject()->scene().AddRoot(this);
+    if (newParent)
+        newParent->children_.push_back(this);
+    else
+        gameObject()->scene().AddRoot(this);
     if (keepWorld) {
         Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
         bool parentMirror = newParent && newParent->mirrored();
@@ -166,7 +203,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(const std::string& path) const {
     const Transform* at = this;

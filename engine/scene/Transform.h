@@ -12,7 +12,7 @@
 namespace engine {
 
 class Transform final : public Component {
-public:
+  public:
     // Local placement.
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
@@ -28,6 +28,8 @@ public:
     void SetPosition(Vec3 p);
     float rotation() const;  // degrees about z
     void SetRotation(float degrees);
+    // World x, y and rotation in one change (world z kept), as physics writes a body's pose back.
+    void SetPositionAndRotation(Vec2 position, float degrees);
     bool mirrored() const;
     Vec3 lossyScale() const;
 
@@ -53,14 +55,20 @@ public:
     Transform* root();
     bool IsChildOf(const Transform* ancestor) const;
 
-    // Bumped whenever the world placement changes (by this object or an ancestor): lets systems such as
-    // physics notice that game code moved an object.
-    uint32_t worldVersion() const { return worldVersion_; }
+    // Differs from the last value read whenever the world placement changed since (by this object or an
+    // ancestor): lets systems such as physics notice that game code moved an object.
+    uint32_t worldVersion() const {
+        uint32_t version = moveStamp_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            version = t->moveStamp_ > version ? t->moveStamp_ : version;
+        return version;
+    }
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     void MarkWorldDirty();
+    void MarkSubtreeDirty();
     void UpdateWorld() const;
     void DetachFromParent();
 
@@ -72,11 +80,17 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
+    // A dirty transform's descendants are all dirty too, so marking stops at a dirty one.
     mutable bool worldDirty_ = true;
+    // Every descendant is dirty (none was recomputed since this one marked them): marking this one
+    // need not visit them, so a body whose children nobody reads costs one write per step.
+    mutable bool subtreeDirty_ = false;
     mutable Affine2 world_;
     mutable float worldZ_ = 0, worldScaleZ_ = 1, worldRotation_ = 0;
     mutable bool worldMirrored_ = false;
-    uint32_t worldVersion_ = 0;
+    // When this transform last moved, from one counter for all: the latest stamp along the parent chain
+    // changes whenever the world placement does, without recomputing it.
+    uint32_t moveStamp_ = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ void Messaging::Start() {
     started_ = true;
     const MessagingScript& script = sdk_.sandbox().messaging;
     bool threaded = script.threaded;
+    // The notification thread comes up with the service, not in the frame of the first notification.
+    if (threaded) sdk_.threadOf(kKey).Start();
     sdk_.After(script.tokenSeconds, [this, threaded, token = script.token] {
         sdk_.Deliver(kKey, threaded, [this, token] { tokenReceived.Emit("", token); });
     });

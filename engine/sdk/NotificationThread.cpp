@@ -2,6 +2,11 @@
 
 namespace engine::sdk {
 
+void NotificationThread::Start() {
+    std::lock_guard lock(mutex_);
+    if (!stopping_ && !thread_.joinable()) thread_ = std::thread([this] { Run(); });
+}
+
 void NotificationThread::Post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     if (stopping_) return;

@@ -1,6 +1,7 @@
 #pragma once
 // A thread of an SDK's own on which it raises some of its notifications, as real SDKs do. Posted work
-// runs in order; the thread starts with the first post and stops (dropping what is left) on Stop.
+// runs in order; the thread starts with Start or the first post and stops (dropping what is left) on
+// Stop.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -17,6 +18,8 @@ class NotificationThread {
     NotificationThread(const NotificationThread&) = delete;
     NotificationThread& operator=(const NotificationThread&) = delete;
 
+    // Starts the thread now, so that it is not made in the middle of a later frame.
+    void Start();
     void Post(std::function<void()> work);
     // Blocks until everything posted so far has run (tests, shutdown of a run).
     void WaitIdle();

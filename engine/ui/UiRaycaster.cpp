@@ -15,32 +15,42 @@ bool ClipContains(const std::optional<Rect>& clip, Vec2 p) {
            (p.x >= clip->xMin() && p.x <= clip->xMax() && p.y >= clip->yMin() && p.y <= clip->yMax());
 }
 
-}  // namespace
-
-std::vector<UiHit> UiRaycaster::RaycastAll(Scene& scene, Vec2 screen) {
-    std::vector<UiHit> hits;
+// Calls onHit for every element under the point, bottom-most first: canvases come bottom first and each
+// tree in drawing order.
+template <class OnHit>
+void VisitHits(Scene& scene, Vec2 screen, OnHit&& onHit) {
     UiSystem* ui = scene.FindSystem<UiSystem>();
-    if (!ui) return hits;
+    if (!ui) return;
     ui->Layout();
-    for (Canvas* canvas : ui->RootCanvases()) {
+    // Ray casts run every frame (pointer, advertisement slots): the list of canvases keeps its capacity.
+    thread_local std::vector<Canvas*> roots;
+    ui->CollectRootCanvases(roots);
+    for (Canvas* canvas : roots) {
         UiWalker::Walk(*canvas, [&](const UiElement& e) {
             if (!e.blocksRaycasts || !ClipContains(e.clip, screen)) return;
             if (e.graphic) {
                 if (e.graphic->raycastTarget() && e.graphic->Raycast(screen, e.localRect))
-                    hits.push_back({e.object, e.graphic, canvas});
+                    onHit(UiHit{e.object, e.graphic, canvas});
             } else if (e.selectable && e.rect && e.rect->ContainsScreenPoint(screen, e.localRect)) {
-                hits.push_back({e.object, nullptr, canvas});
+                onHit(UiHit{e.object, nullptr, canvas});
             }
         });
     }
-    // Canvases come bottom first and each tree in drawing order: the last hit is the top-most.
+}
+
+}  // namespace
+
+std::vector<UiHit> UiRaycaster::RaycastAll(Scene& scene, Vec2 screen) {
+    std::vector<UiHit> hits;
+    VisitHits(scene, screen, [&hits](const UiHit& hit) { hits.push_back(hit); });
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
 
 SceneObject* UiRaycaster::TopHit(Scene& scene, Vec2 screen) {
-    std::vector<UiHit> hits = RaycastAll(scene, screen);
-    return hits.empty() ? nullptr : hits.front().object;
+    SceneObject* top = nullptr;
+    VisitHits(scene, screen, [&top](const UiHit& hit) { top = hit.object; });
+    return top;
 }
 
 bool UiRaycaster::IsPointerOverInterface() {
@@ -48,7 +58,9 @@ bool UiRaycaster::IsPointerOverInterface() {
 }
 
 bool UiRaycaster::IsOverInterface(Scene& scene, Vec2 screen) {
-    return !RaycastAll(scene, screen).empty();
+    bool any = false;
+    VisitHits(scene, screen, [&any](const UiHit&) { any = true; });
+    return any;
 }
 
 }  // namespace engine

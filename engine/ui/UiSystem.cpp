@@ -38,13 +38,15 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
     UiRenderer::DrawScene(canvas, scene());
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() const {
-    std::vector<Canvas*> out;
-    for (const auto& c : canvases_)
-        if (c && c->isActiveAndEnabled()) out.push_back(c.get());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    return out;
+void UiSystem::CollectRootCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
+    // An insertion sort: stable, in place, and there are only a few canvases.
+    for (const auto& c : canvases_) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        auto at = out.end();
+        while (at != out.begin() && (*(at - 1))->sortingOrder() > c->sortingOrder()) --at;
+        out.insert(at, c.get());
+    }
 }
 
 void UiSystem::AddSelectable(Selectable* selectable) {
@@ -59,7 +61,8 @@ void UiSystem::RemoveSelectable(Selectable* selectable) {
 }
 
 void UiSystem::Layout() {
-    for (Canvas* canvas : RootCanvases()) {
+    CollectRootCanvases(layoutRoots_);
+    for (Canvas* canvas : layoutRoots_) {
         UiWalker::Walk(*canvas, [](const UiElement& e) {
             if (!e.rect) return;
             e.rect->ApplyInParent(e.parentRect);
@@ -72,7 +75,8 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
     Layout();
     for (const auto& s : selectables_)
         if (s) s->RefreshTint();
-    for (Canvas* canvas : RootCanvases()) {
+    CollectRootCanvases(drawRoots_);
+    for (Canvas* canvas : drawRoots_) {
         UiWalker::Walk(*canvas, [&list](const UiElement& e) {
             if (!e.graphic || e.alpha <= 0) return;
             UiDrawCommand base;

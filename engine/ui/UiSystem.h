@@ -30,7 +30,8 @@ class UiSystem final : public SceneSystem, public ScreenOverlay {
     void AddCanvas(Canvas* canvas);
     void RemoveCanvas(Canvas* canvas);
     // Enabled root canvases, bottom first: increasing sorting order, ties in the order they were enabled.
-    std::vector<Canvas*> RootCanvases() const;
+    // Into `out` (cleared first): a buffer the caller keeps allocates only to grow.
+    void CollectRootCanvases(std::vector<Canvas*>& out) const;
     void AddSelectable(Selectable* selectable);
     void RemoveSelectable(Selectable* selectable);
 
@@ -46,6 +47,7 @@ class UiSystem final : public SceneSystem, public ScreenOverlay {
   private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Selectable>> selectables_;
+    std::vector<Canvas*> layoutRoots_, drawRoots_;  // the passes' scratch
     PointerDispatcher pointer_;
     bool overlay_ = false;  // registered with the render pass
 };

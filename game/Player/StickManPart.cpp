@@ -59,24 +59,33 @@ void StickManPart::OnCollisionStay(const engine::Collision2D& collision) {
 }
 
 void StickManPart::OnHazardContact(const std::string& tag) {
-    if (!joint) return;
-    const float stiffness = SectionSettings::StiffnessSlider();
+    float breakForce;
     if (tag == Tags::Trap)
-        SetJointBreakForce(stiffness * TrapBreakForce);
+        breakForce = TrapBreakForce;
     else if (tag == Tags::Die)
-        SetJointBreakForce(stiffness * DieBreakForce);
+        breakForce = DieBreakForce;
     else if (tag == Tags::Heo)
-        SetJointBreakForce(stiffness * HeoBreakForce);
+        breakForce = HeoBreakForce;
     else
         return;
+    if (!joint) return;
+    SetJointBreakForce(Stiffness() * breakForce);
     ShowDamage();
+}
+
+float StickManPart::Stiffness() {
+    if (stiffnessRevision_ != SectionSettings::StiffnessRevision()) {
+        stiffness_ = SectionSettings::StiffnessSlider();
+        stiffnessRevision_ = SectionSettings::StiffnessRevision();
+    }
+    return stiffness_;
 }
 
 void StickManPart::OnTriggerEnter(engine::Collider2D* other) {
     if (!joint || other == nullptr) return;
     const std::string& tag = other->gameObject()->tag();
     if (tag == Tags::Heo) {
-        SetJointBreakForce(SectionSettings::StiffnessSlider() * HeoAreaBreakForce);
+        SetJointBreakForce(Stiffness() * HeoAreaBreakForce);
         ShowDamage();
     } else if (tag == Tags::Fire) {
         if (_boneSprite && _sprite) {

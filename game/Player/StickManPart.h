@@ -79,10 +79,14 @@ class StickManPart : public engine::Component {
 
   private:
     void OnHazardContact(const std::string& tag);
+    // The stiffness setting, read again only after it was changed.
+    float Stiffness();
     void LoseHat();
     engine::Sequence ShowBone(float hitBlinkTime);
 
     engine::SequenceHandle boneReveal_;
+    float stiffness_ = 0;
+    unsigned stiffnessRevision_ = 0;  // 0: not read yet
 };
 
 }  // namespace game

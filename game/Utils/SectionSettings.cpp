@@ -175,8 +175,15 @@ void SectionSettings::SetFirstOpen(bool value) {
 float SectionSettings::StiffnessSlider() {
     return ReadSlider(kStiffnessSliderKey, 2.f, kStiffnessRange);
 }
+namespace {
+unsigned gStiffnessRevision = 1;
+}  // namespace
 void SectionSettings::SetStiffnessSlider(float value) {
     Store().SetFloat(kStiffnessSliderKey, value);
+    ++gStiffnessRevision;
+}
+unsigned SectionSettings::StiffnessRevision() {
+    return gStiffnessRevision;
 }
 float SectionSettings::ElasticitySlider() {
     return ReadSlider(kElasticitySliderKey, 1.f, kElasticityRange);

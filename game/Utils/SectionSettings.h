@@ -52,6 +52,8 @@ class SectionSettings {
 
     static float StiffnessSlider();
     static void SetStiffnessSlider(float value);
+    // Changes with every SetStiffnessSlider, so a copy read on every contact knows when it is stale.
+    static unsigned StiffnessRevision();
     static float ElasticitySlider();
     static void SetElasticitySlider(float value);
     static float VibrateSlider();

@@ -1,6 +1,7 @@
 #include "game/Trap/MoveTrap/OtoPos1.h"
 
-#include "game/GameController/TaskUtil.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "game/Trap/MoveTrap/PoolingTrapOto.h"
 
 namespace game {
@@ -10,8 +11,28 @@ void OtoPos1::Start() {
 }
 
 void OtoPos1::Update() {
-    TaskUtil::Delay(
-        this, [this] { PoollingOto(); }, LaunchDelay);
+    // Deactivating the object ends the sequence, and with it every booked attempt.
+    if (!scene().scheduler().IsRunning(launcher_)) {
+        due_.clear();
+        dueFrom_ = 0;
+        launcher_ = StartSequence(LaunchWhenDue());
+    }
+    due_.push_back(engine::Time::timeAsDouble() + LaunchDelay);
+}
+
+engine::Sequence OtoPos1::LaunchWhenDue() {
+    while (true) {
+        co_await engine::NextFrame{};
+        while (dueFrom_ < due_.size() && engine::Time::timeAsDouble() >= due_[dueFrom_]) {
+            ++dueFrom_;
+            PoollingOto();
+        }
+        // Drop the spent front now and then; the vector keeps its capacity.
+        if (dueFrom_ > 64 && dueFrom_ * 2 > due_.size()) {
+            due_.erase(due_.begin(), due_.begin() + static_cast<long>(dueFrom_));
+            dueFrom_ = 0;
+        }
+    }
 }
 
 void OtoPos1::PoollingOto() {

@@ -1,6 +1,10 @@
 #pragma once
 // The launch point of the car pool: one car at once, then, from 5 s on, a launch attempt every frame,
-// each taking the first car of the pool that is not out and placing it at `pos1`.
+// each taking the first car of the pool that is not out and placing it at `pos1`. Each frame's Update
+// books an attempt for 5 s of game time later; one sequence makes the attempts that fall due, so the
+// launcher holds a single pending task however many attempts are booked.
+#include <vector>
+
 #include "engine/reflect/TypeRegistry.h"
 
 namespace game {
@@ -22,6 +26,14 @@ class OtoPos1 : public engine::Component {
         f.Field("pos1", &OtoPos1::pos1);
         f.Method("PoollingOto", &OtoPos1::PoollingOto);
     }
+
+  private:
+    engine::Sequence LaunchWhenDue();
+
+    // Game times at which a booked attempt falls due, oldest first from dueFrom_.
+    std::vector<double> due_;
+    size_t dueFrom_ = 0;
+    engine::SequenceHandle launcher_;
 };
 
 }  // namespace game

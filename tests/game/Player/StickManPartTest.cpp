@@ -69,6 +69,16 @@ TEST_F(PartTest, StaysBreakableAfterTheContactEnds) {
     EXPECT_EQ(arm->joint->breakForce(), 1600);
 }
 
+// The part keeps the stiffness it read, but a change of the setting reaches it at the next touch.
+TEST_F(PartTest, AChangedStiffnessAppliesWhileTouching) {
+    SectionSettings::SetStiffnessSlider(2);
+    Hazard("Trap", {1.3f, 0}, {0.3f, 0.6f}, false);
+    ASSERT_EQ(ArmBreakForceAfterContact(), 1600);
+    SectionSettings::SetStiffnessSlider(1);
+    h.Advance(0.1f);
+    EXPECT_EQ(arm->joint->breakForce(), 800);
+}
+
 TEST_F(PartTest, APartWithoutAJointIgnoresHazardsAndFire) {
     Hazard("Trap", {0, 0.3f}, {0.6f, 0.3f}, false);
     Hazard("Fire", {-0.2f, 0}, {0.2f, 0.2f}, true);

@@ -55,6 +55,23 @@ TEST_F(CarPoolTest, LaunchesWaitWhileEveryCarIsOut) {
     EXPECT_EQ(Pool()->getPoolOb(), nullptr);
 }
 
+TEST_F(CarPoolTest, TheLauncherKeepsOnePendingTaskAndAPauseForgetsTheBookedAttempts) {
+    h.Step();
+    size_t before = h.scene().scheduler().RunningCount();
+    h.Advance(3);
+    EXPECT_LE(h.scene().scheduler().RunningCount(), before + 1) << "not one task per frame";
+
+    // Off and on again: the attempts booked before do not come due, new ones do 5 s later.
+    Find("Cars/Launcher")->SetActive(false);
+    h.Step();
+    Find("Cars/Launcher")->SetActive(true);
+    h.Advance(4.5f);
+    EXPECT_EQ(Out(), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Out() == 2; }, 0.6f));
+    h.Step();
+    EXPECT_EQ(Out(), 3);
+}
+
 TEST_F(CarPoolTest, TheCarsGoWithTheirPoolAndTheNextLevelsPoolTakesOver) {
     h.Step();
     engine::Ref<engine::SceneObject> firstCar = Pool()->pools[0];
