@@ -1,6 +1,6 @@
 """The daily reward calendar's screen (Screens/DailyReward): seven day cells, coins rising over the week,
 days 3, 5 and 7 also giving a random locked item."""
-from ui import node, rt, image, text, close_button, offer_button
+from ui import close_button, coin, image, node, offer_button, rt, text
 
 DAYS = [(1, 50, False), (2, 80, False), (3, 120, True), (4, 150, False), (5, 200, True), (6, 250, False),
         (7, 500, True)]
@@ -15,8 +15,8 @@ def cell(day, coins, item, pos, size):
     coin_x = -w * 0.2 if item else 0
     kids = [
         node("Label", [rt((0.5, 1), (0, -40), (w, 60)), text("DAY %d" % day, 40)]),
-        node("Coin", [rt(pos=(coin_x, 8), size=(92, 92)), image(sprite="Sprites/UI/Coin")]),
-        node("Amount", [rt((0.5, 0), (coin_x, 46), (w * 0.6, 60)), text("+%d" % coins, 44)]),
+        coin("Coin", (coin_x, 8), 92),
+        node("Amount", [rt((0.5, 0), (0, 46), (w * 0.8, 60)), text("+%d" % coins, 44)]),
     ]
     if item:
         kids.append(node("Item", [rt(pos=(w * 0.22, 0), size=(120, 120))], [

@@ -1,6 +1,6 @@
 """The gacha's screen (Screens/Gacha): the start panel with every prize and its odds, the strip of pieces
 that spins under the marker, and the two result panels."""
-from ui import close_button, image, node, rt, text
+from ui import close_button, coin, image, node, rt, text
 
 # (reward, value, chance): coins of several sizes, and the gacha-only hats and line styles.
 PIECES = [("Coin", 20, 300), ("Hat", "Hat7", 50), ("Coin", 40, 250), ("Line", "Musical", 50),
@@ -11,7 +11,7 @@ CELL_HEIGHT = 250
 START_OFFSET = -11          # piece widths: where the strip rests before a spin
 BEFORE, AFTER = 14, 3       # copies before piece 0 and after the last piece fill the view at both ends
 COLOURS = {"Coin": "#5aa9f0", "Hat": "#a17ee6", "Line": "#ff9f2e"}
-COIN_SIZES = {20: 0.5, 40: 0.58, 60: 0.64, 100: 0.7, 200: 0.78, 500: 0.88}
+COIN_SIZES = {20: 0.34, 40: 0.39, 60: 0.44, 100: 0.48, 200: 0.52, 500: 0.56}
 
 
 def picture(kind, value):
@@ -43,7 +43,8 @@ def piece_cell(name, ref, kind, value, pos, size, highlight):
     w, h = size
     icon = w * (COIN_SIZES[value] if kind == "Coin" else 0.72)
     kids = [
-        node("Icon", [rt(pos=(0, h * 0.08), size=(icon, icon)), image(sprite=picture(kind, value))]),
+        coin("Icon", (0, h * 0.04), icon) if kind == "Coin" else
+        node("Icon", [rt(pos=(0, h * 0.04), size=(icon, icon)), image(sprite=picture(kind, value))]),
         node("Label", [rt((0.5, 0), (0, h * 0.14), (w, h * 0.2)), text(label(kind, value), int(h * 0.15))]),
         node("Odds", [rt((0.5, 1), (0, -h * 0.1), (w * 0.62, h * 0.15)), image("#22324a", "Sprites/UI/PillPlain")],
              [node("Text", [rt(stretch=True), text("", int(h * 0.1), outline=False)], id=ref + "Odds")]),
@@ -68,10 +69,11 @@ def strip():
                                 (ITEM_WIDTH, CELL_HEIGHT), False))
     content = node("Content", [rt(pos=(ITEM_WIDTH * START_OFFSET, 0), size=(ITEM_WIDTH, CELL_HEIGHT))], cells,
                    id="gachaContent")
-    view = node("Viewport", [rt(pos=(0, 40), size=(880, CELL_HEIGHT + 40)), image("#22324a", "Sprites/UI/Panel"),
-                             {"type": "RectMask"}], [content], id="gachaViewport")
+    mask = node("Mask", [rt(stretch=True) | {"sizeDelta": [-28, -16]}, {"type": "RectMask"}], [content])
+    view = node("Viewport", [rt(pos=(0, 40), size=(880, CELL_HEIGHT + 40)), image("#22324a", "Sprites/UI/Panel")],
+                [mask], id="gachaViewport")
     marker = [
-        node("MarkerLine", [rt(pos=(0, 40), size=(8, CELL_HEIGHT + 40)), image("#ffd84a")], id="gachaMarker"),
+        node("MarkerLine", [rt(pos=(0, 40), size=(5, CELL_HEIGHT + 40)), image("#ffd84acc")], id="gachaMarker"),
         node("MarkerTop", [rt(pos=(0, 40 + CELL_HEIGHT / 2 + 50), size=(70, 70)), image(sprite="Sprites/UI/Pointer")]),
         node("MarkerBottom", [rt(pos=(0, 40 - CELL_HEIGHT / 2 - 50), size=(70, 70)) ,
                               image(sprite="Sprites/UI/Pointer")]),
@@ -114,7 +116,7 @@ def start_panel():
                                                                      outline=False)]),
         prize_list(),
         big_button("BtnSpin", "GachaPopup.OnClickGacha", "gachaSpinFace", "#3ecf6e", "#23984c", "SPIN",
-                   (0, 90), (560, 170), ad=True),
+                   (0, 130), (560, 170), ad=True),
     ], id="gachaStart")
 
 
@@ -122,7 +124,7 @@ def result_coin():
     return node("ResultCoin", [rt(stretch=True)], [
         node("Title", [rt((0.5, 1), (0, -160), (900, 100)), text("YOU WON", 72, "#ffc83d")]),
         node("Glow", [rt(pos=(0, 120), size=(460, 460)), image("#fff1c2", "Sprites/UI/Disc")]),
-        node("Coin", [rt(pos=(0, 140), size=(300, 300)), image(sprite="Sprites/UI/Coin")], id="gachaResultCoinImage"),
+        coin("Coin", (0, 140), 300, id="gachaResultCoinImage"),
         node("Amount", [rt(pos=(0, -110), size=(600, 120)), text("0", 100)], id="gachaResultCoinText"),
         big_button("BtnDouble", "GachaPopup.OnClickGetX2Coin", "gachaDoubleFace", "#ff9f2e", "#c46f12", "x2",
                    (0, 250), (520, 160), ad=True),
@@ -141,7 +143,7 @@ def result_item():
         node("Star", [rt(pos=(0, 100), size=(500, 500)), image("#ffe08a", "Sprites/UI/Star")]),
         node("Icon", [rt(pos=(0, 100), size=(400, 400)), image()], id="gachaResultItemImage"),
         big_button("BtnTake", "GachaPopup.OnClickUseNewSkin", "gachaTakeFace", "#3ecf6e", "#23984c", "TAKE IT",
-                   (0, 120), (560, 170), id="gachaTake"),
+                   (0, 150), (560, 170), id="gachaTake"),
     ], id="gachaResultItem", active=False) | {"transform": {"scale": [0, 0, 1]}}
 
 
@@ -155,7 +157,7 @@ def gacha_screen():
     pieces = [{"chance": chance, "rewardGacha": "#gachaPiece%d:RewardGacha" % i}
               for i, (_, _, chance) in enumerate(PIECES)]
     # A piece cell is reached through its reward: give each piece cell its id.
-    for i, cell in enumerate(card["children"][2]["children"][0]["children"][0]["children"][:len(PIECES)]):
+    for i, cell in enumerate(card["children"][2]["children"][0]["children"][0]["children"][0]["children"][:len(PIECES)]):
         cell["id"] = "gachaPiece%d" % i
     popup = {"type": "GachaPopup", "BtnClose": "#gachaClose", "panelStart": "#gachaStart",
              "panelCaseSimulor": "#gachaCase", "resultCoin": "#gachaResultCoin",

@@ -40,13 +40,13 @@ void DailyRewardItem::UpdateUI() {
     if (button) button->SetInteractable(clickable);
     if (image && look) image->SetSprite(look);
     if (rewardItem && !drawn_) RandomItem();
-    if (!rewardItem) SetActive(_rewardSkinObj.get(), false);
+    // A claimed day shows no item: what it gave is worn already, and the next week draws afresh.
+    SetActive(_rewardSkinObj.get(), rewardItem && HasItem() && look != claimedSprite);
 }
 
 void DailyRewardItem::RandomItem() {
     drawn_ = true;
     ShopPopup* shop = ShopPopup::Current();
-    SetActive(_rewardSkinObj.get(), false);
     if (!shop || (shop->LinesComplete() && shop->HatsComplete() && shop->SkinsComplete())) return;
     const auto lines = shop->LockedLines(ShopItemUnlockType::Video);
     const auto hats = shop->LockedHats(ShopItemUnlockType::Video);
@@ -69,7 +69,6 @@ void DailyRewardItem::RandomItem() {
         if (_currentSkinItem) icon = _currentSkinItem->Data.IconUnlockPath;
     }
     if (_skinImage) _skinImage->SetSprite(engine::Sprite::Load(icon));
-    SetActive(_rewardSkinObj.get(), HasItem());
 }
 
 void DailyRewardItem::ClaimPrize() {
@@ -92,6 +91,7 @@ void DailyRewardItem::ClaimPrize() {
     _currentLineItem.Reset();
     _currentHatItem.Reset();
     _currentSkinItem.Reset();
+    drawn_ = false;
     SetActive(_rewardSkinObj.get(), false);
 }
 

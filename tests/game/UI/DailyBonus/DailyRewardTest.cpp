@@ -128,6 +128,8 @@ TEST_F(DailyRewardTest, MidWeekCellsShowClaimedDaysTodayAndFutureDays) {
         EXPECT_EQ(Look(day), kFuture) << day;
         EXPECT_FALSE(Cell(day)->button->interactable()) << day;
     }
+    EXPECT_FALSE(Cell(3)->_rewardSkinObj->activeSelf()) << "a claimed day shows no item";
+    EXPECT_TRUE(Cell(5)->_rewardSkinObj->activeSelf());
 }
 
 TEST_F(DailyRewardTest, ClosingTheScreenClaimsThePendingDayWithItsCoinsAndItem) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
+#include "engine/core/Screen.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
 #include "game/UI/Gacha/GachaController.h"
@@ -15,11 +17,12 @@ namespace {
 
 class GachaLook : public GameScreensTest {
   protected:
+    ~GachaLook() override { engine::Screen::SetSize(1080, 1920); }
     void SaveFrame(const std::string& name) {
         const std::string file =
             (std::filesystem::temp_directory_path() / ("ragfling_" + name + ".png")).string();
-        EXPECT_TRUE(engine::ImageIO::SavePng(
-            file, h().scene().System<engine::RenderSystem>().RenderImage(1080, 1920)))
+        EXPECT_TRUE(engine::ImageIO::SavePng(file, h().scene().System<engine::RenderSystem>().RenderImage(
+                                                       engine::Screen::width(), engine::Screen::height())))
             << name;
     }
     void Only(int index) {
@@ -60,6 +63,21 @@ TEST_F(GachaLook, AHatSpin) {
 
 TEST_F(GachaLook, ALineSpin) {
     SpinFor(9, "gacha_line");
+}
+
+// The long and the wide phone: the gacha and the daily reward keep their buttons above the banner.
+TEST_F(GachaLook, TheRewardScreensAtTheOtherAspects) {
+    for (auto [w, hgt, name] : {std::tuple{1080, 2340, "tall"}, std::tuple{1440, 1920, "wide"}}) {
+        engine::Screen::SetSize(w, hgt);
+        StartOnHome();
+        Press("Home/BtnGacha");
+        Advance(0.6f);
+        SaveFrame(std::string("gacha_start_") + name);
+        ui->gachaPopup->OnClose();
+        Press("Home/BtnDailyReward");
+        Advance(1);
+        SaveFrame(std::string("daily_") + name);
+    }
 }
 
 }  // namespace
