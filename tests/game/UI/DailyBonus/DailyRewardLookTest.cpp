@@ -42,7 +42,9 @@ TEST_F(DailyRewardLook, MidWeek) {
     StartOnHome(Claimed(3, "2024-03-08T00:00:01.0000000"));
     OpenAndSave("daily_midweek");
     Press("DailyReward/Card/Days/Day4");
-    Advance(0.3f);
+    Advance(0.1f);
+    SaveFrame("daily_midweek_flight");
+    Advance(2);
     SaveFrame("daily_midweek_claimed");
 }
 

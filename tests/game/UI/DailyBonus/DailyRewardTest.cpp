@@ -30,6 +30,9 @@ TEST_F(DailyRewardTest, FreshInstallOffersDayOneAndStoresTheClaimAsTheDayAtOneSe
     EXPECT_EQ(StoredTime(), "2024-03-05T00:00:01.0000000");
     EXPECT_EQ(SectionSettings::NumberOfCoin(), coins + Cell(1)->coinAmount);
     EXPECT_TRUE(ui->isFlyingCoin) << "the coins fly into the counter";
+    Advance(2);
+    EXPECT_FALSE(ui->isFlyingCoin);
+    EXPECT_EQ(ui->coinText->text(), std::to_string(coins + Cell(1)->coinAmount)) << "the counter shows them";
     EXPECT_FALSE(Badge());
     EXPECT_EQ(Look(1), kClaimed);
     EXPECT_FALSE(Cell(1)->button->interactable());
