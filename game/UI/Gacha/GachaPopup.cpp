@@ -58,6 +58,7 @@ void GachaPopup::ShowStart() {
         result->SetActive(false);
     }
     SetActive(panelStart.get(), true);
+    SetActive(BtnClose.get(), true);
     paid_ = true;
 }
 
@@ -82,6 +83,8 @@ void GachaPopup::OnClickGacha() {
         GachaController* wheel = self->gachaController.get();
         wheel->OnGachaStart([self] {
             Play(&SoundManager::gachaSpin);
+            // Closing mid-spin would lose the watched advertisement's spin: the way out waits for the result.
+            SetActive(self->BtnClose.get(), false);
             SetActive(self->panelStart.get(), false);
             SetActive(self->panelCaseSimulor.get(), true);
         });
@@ -98,6 +101,7 @@ void GachaPopup::OnClickGacha() {
 
 void GachaPopup::OnGachaComlete(const CasePiece& piece) {
     SetActive(panelCaseSimulor.get(), false);
+    SetActive(BtnClose.get(), true);
     rewardGacha = piece.rewardGacha;
     if (!rewardGacha) return ShowStart();
     SetActive(rewardGacha->ImageChoice.get(), false);

@@ -4,8 +4,8 @@
 // line style, taken and worn through the shop. The start panel lists every prize with its odds.
 //
 // The reward is given only by a result panel's button, once per spin; closing the screen from a result
-// gives nothing. While coins fly, the coin counter is drawn above this screen (moved to the front of the
-// canvas, its place kept in `temp`).
+// gives nothing, and the close button is away while the strip spins. While coins fly, the coin counter is
+// drawn above this screen (moved to the front of the canvas, its place kept in `temp`).
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"

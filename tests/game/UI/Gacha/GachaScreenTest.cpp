@@ -74,6 +74,9 @@ TEST_F(GachaScreen, ASpinTapDuringASpinStartsNothing) {
     Advance(1);
     EXPECT_FALSE(AdShowing());
     EXPECT_EQ(log().Count("index :"), 1);
+    EXPECT_FALSE(Active("GachaPopup/Card/BtnClose")) << "no way out until the result";
+    Advance(GachaController::kSpinDuration + GachaPopup::kHighlightTime);
+    EXPECT_TRUE(Active("GachaPopup/Card/BtnClose"));
 }
 
 TEST_F(GachaScreen, CollectingACoinPieceOfFortyAddsFortyWithAFlightOverTheRaisedCounter) {
