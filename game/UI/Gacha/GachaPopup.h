@@ -1,19 +1,87 @@
 #pragma once
-// The gacha of cases, a popup over the home screen. For now it opens and closes; the wheel and its
-// prizes come with the gacha.
+// The gacha of cases, a popup over the home screen: one rewarded advertisement spins the strip; the drawn
+// piece pays coins (collected as they are, or doubled for a second advertisement) or a gacha-only hat or
+// line style, taken and worn through the shop. The start panel lists every prize with its odds.
+//
+// The reward is given only by a result panel's button, once per spin; closing the screen from a result
+// gives nothing, and the close button is away while the strip spins. While coins fly, the coin counter is
+// drawn above this screen (moved to the front of the canvas, its place kept in `temp`).
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 namespace game {
 
+class GachaController;
+class RewardGacha;
+struct CasePiece;
+
 class GachaPopup : public engine::Component {
   public:
+    static constexpr float kHighlightTime = 0.5f;
+
+    engine::Ref<engine::SceneObject> BtnClose;
+    engine::Ref<engine::SceneObject> panelStart;
+    engine::Ref<engine::SceneObject> panelCaseSimulor;
+    engine::Ref<engine::SceneObject> resultCoin;
+    engine::Ref<engine::UiImage> resultImageCoins;
+    engine::Ref<engine::Text> resultTextCoins;
+    engine::Ref<engine::SceneObject> BtnCloseCoin;
+    engine::Ref<engine::SceneObject> resultItem;
+    engine::Ref<engine::UiImage> resultImageItem;
+    engine::Ref<engine::SceneObject> BtnCloseItem;
+    engine::Ref<GachaController> gachaController;
+    engine::Ref<engine::Transform> prizeList;  // the start panel's cells of every prize with its odds
+    engine::Ref<engine::SceneObject> coinGroup;
+    engine::Vec3 transformcoin{};
+    int temp = 0;
+    engine::Ref<engine::SceneObject> currentResultContainer;
+    engine::Ref<RewardGacha> rewardGacha;
+
+    void Start() override;
+
     void OnOpen();
+    void OnClickClose();
     void OnClose();
+    void OnClickGacha();
+    void OnClickGetCoin();
+    void OnClickGetX2Coin();
+    void OnClickUseNewSkin();
+    void OnClickClosePanelResult();
+    void OnClosePanelResult();
+    void OnGachaComlete(const CasePiece& piece);
 
     template <class F>
     static void Describe(F& f) {
+        f.Field("BtnClose", &GachaPopup::BtnClose);
+        f.Field("panelStart", &GachaPopup::panelStart);
+        f.Field("panelCaseSimulor", &GachaPopup::panelCaseSimulor);
+        f.Field("resultCoin", &GachaPopup::resultCoin);
+        f.Field("resultImageCoins", &GachaPopup::resultImageCoins);
+        f.Field("resultTextCoins", &GachaPopup::resultTextCoins);
+        f.Field("BtnCloseCoin", &GachaPopup::BtnCloseCoin);
+        f.Field("resultItem", &GachaPopup::resultItem);
+        f.Field("resultImageItem", &GachaPopup::resultImageItem);
+        f.Field("BtnCloseItem", &GachaPopup::BtnCloseItem);
+        f.Field("gachaController", &GachaPopup::gachaController);
+        f.Field("prizeList", &GachaPopup::prizeList);
+        f.Method("OnClickClose", &GachaPopup::OnClickClose);
         f.Method("OnClose", &GachaPopup::OnClose);
+        f.Method("OnClickGacha", &GachaPopup::OnClickGacha);
+        f.Method("OnClickGetCoin", &GachaPopup::OnClickGetCoin);
+        f.Method("OnClickGetX2Coin", &GachaPopup::OnClickGetX2Coin);
+        f.Method("OnClickUseNewSkin", &GachaPopup::OnClickUseNewSkin);
+        f.Method("OnClickClosePanelResult", &GachaPopup::OnClickClosePanelResult);
     }
+
+  private:
+    void ShowStart();
+    void PayCoins(int amount);
+    void RaiseCoinCounter();
+    void RestoreCoinCounter();
+
+    bool paid_ = true;  // the shown result has been given (or there is none)
+    bool counterRaised_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // counts of the coin icons lying about.
 #include <string>
 
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/UI/Popup/GameScreensFixture.h"
 #include "game/UI/Room/Room.h"
@@ -29,10 +30,14 @@ class RoomTest : public GameScreensTest {
         ASSERT_NE(popup, nullptr);
         popup->OpenRoom2 = room2;
         Press("Home/BtnRoom");
-        Advance(FadeTime + 0.8f);  // the cover lifted: taps reach the room
+        ASSERT_TRUE(h().RunUntil([&] { return popup->currentRoom != nullptr; }, 2));
+        // Before the room's first frame: a character that walks over the first icons would spoil counts.
+        if (holdCharacter)
+            room()->Player->gameObject()->GetComponent<engine::CircleCollider2D>()->SetEnabled(false);
+        Advance(0.8f);  // the cover lifted: taps reach the room
         ASSERT_TRUE(Active("RoomPopup"));
-        ASSERT_NE(popup->currentRoom, nullptr);
     }
+    bool holdCharacter = false;  // the character collects nothing unless a test lets it
     Room* room() { return popup->currentRoom.get(); }
     // The local clock `minutes` from the pinned now.
     DateTime At(int minutes) { return DateTime::LocalAt(now + std::chrono::minutes(minutes)); }

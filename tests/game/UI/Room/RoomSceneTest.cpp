@@ -22,6 +22,7 @@ TEST(RoomCoins, OneIconPerFiveMinutesUpToTwenty) {
 
 class RoomPlay : public RoomTest {
   protected:
+    RoomPlay() { holdCharacter = true; }
     // The character stands still out of the coins' way unless a test moves it.
     void HoldCharacter() { character()->GetComponent<engine::CircleCollider2D>()->SetEnabled(false); }
     engine::SceneObject* character() { return room()->Player->gameObject(); }
