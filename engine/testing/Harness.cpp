@@ -1,9 +1,9 @@
 #include "engine/testing/Harness.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/PressButton.h"
@@ -21,13 +21,18 @@ void Harness::Step(int frames) {
 }
 
 void Harness::Advance(float seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f));
-    Step(frames);
+    Step(Time::WholeFrames(seconds, frameTime_));
 }
 
-void Harness::PointerDown(Vec2 screen) { scene_->System<InputSystem>().QueuePointerDown(screen); }
-void Harness::PointerMove(Vec2 screen) { scene_->System<InputSystem>().QueuePointerMove(screen); }
-void Harness::PointerUp() { scene_->System<InputSystem>().QueuePointerUp(); }
+void Harness::PointerDown(Vec2 screen) {
+    scene_->System<InputSystem>().QueuePointerDown(screen);
+}
+void Harness::PointerMove(Vec2 screen) {
+    scene_->System<InputSystem>().QueuePointerMove(screen);
+}
+void Harness::PointerUp() {
+    scene_->System<InputSystem>().QueuePointerUp();
+}
 
 void Harness::Tap(Vec2 screen) {
     PointerDown(screen);
@@ -39,7 +44,7 @@ void Harness::Tap(Vec2 screen) {
 void Harness::Drag(Vec2 from, Vec2 to, float seconds) {
     PointerDown(from);
     Step();
-    int frames = std::max(1, static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f)));
+    const int frames = std::max(1, Time::WholeFrames(seconds, frameTime_));
     for (int i = 1; i <= frames; ++i) {
         PointerMove(Vec2::Lerp(from, to, static_cast<float>(i) / frames));
         Step();
