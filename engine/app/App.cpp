@@ -236,6 +236,9 @@ int App::Run(const AppHooks& hooks) {
         return Fail("cannot write the screenshot " + o.screenshot);
     if (demo) std::printf("ragfling: demo screenshots are in out/demo/\n");
     if (!s.prefs->FlushIfDirty()) return Fail("cannot save the settings in " + dataDir.string());
+    // A script is trusted only when every command did what it said; the errors above name each failure.
+    const int failed = (s.script ? s.script->failures() : 0) + render.failedCaptures();
+    if (failed > 0) return Fail(std::to_string(failed) + " command(s) failed during the run");
     return 0;
 }
 

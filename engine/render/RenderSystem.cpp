@@ -166,11 +166,14 @@ void RenderSystem::OnEndOfFrame() {
         int h = capture.height > 0 ? capture.height : Screen::height();
         if (w < FrameCapture::kMinSize || h < FrameCapture::kMinSize) {
             FrameCapture::SavePng(Image(), capture.path, w, h);  // logs the refusal
+            ++failedCaptures_;
             continue;
         }
         if (FrameCapture::SavePng(RenderImage(w, h), capture.path))
             Log::Info("Screenshot " + capture.path + " (" + std::to_string(w) + "x" + std::to_string(h) +
                       ")");
+        else
+            ++failedCaptures_;
     }
 }
 

@@ -20,7 +20,7 @@ class Camera;
 class Renderer;
 
 class RenderSystem final : public SceneSystem {
-public:
+  public:
     using SceneSystem::SceneSystem;
     ~RenderSystem() override;
 
@@ -52,11 +52,13 @@ public:
     std::vector<Renderer*> VisibleRenderers(const Camera& camera) const;
 
     long framesDrawn() const { return framesDrawn_; }
+    // Requested captures that could not be written (each logged as an error).
+    int failedCaptures() const { return failedCaptures_; }
 
     void OnRender() override;
     void OnEndOfFrame() override;
 
-private:
+  private:
     struct Capture {
         std::string path;
         int width, height;
@@ -73,6 +75,7 @@ private:
     std::vector<ScreenOverlay*> overlays_;
     std::vector<DebugDrawSource*> debugSources_;
     long framesDrawn_ = 0;
+    int failedCaptures_ = 0;
 };
 
 }  // namespace engine

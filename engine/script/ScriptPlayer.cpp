@@ -10,7 +10,9 @@ namespace engine {
 ScriptPlayer::ScriptPlayer(Script script, ScriptActions actions)
     : script_(std::move(script)), actions_(std::move(actions)) {}
 
-bool ScriptPlayer::finished() const { return next_ >= script_.commands.size() && drags_.empty() && !tapRelease_; }
+bool ScriptPlayer::finished() const {
+    return next_ >= script_.commands.size() && drags_.empty() && !tapRelease_;
+}
 
 void ScriptPlayer::Advance(double now, InputSystem& input) {
     // A tap lifts on the frame after it went down.
@@ -31,9 +33,15 @@ void ScriptPlayer::Advance(double now, InputSystem& input) {
     while (next_ < script_.commands.size() && script_.commands[next_].at <= now + 1e-9) {
         const ScriptCommand& c = script_.commands[next_++];
         switch (c.kind) {
-            case ScriptCommand::Kind::Down: input.QueuePointerDown(c.from); break;
-            case ScriptCommand::Kind::Move: input.QueuePointerMove(c.from); break;
-            case ScriptCommand::Kind::Up: input.QueuePointerUp(); break;
+            case ScriptCommand::Kind::Down:
+                input.QueuePointerDown(c.from);
+                break;
+            case ScriptCommand::Kind::Move:
+                input.QueuePointerMove(c.from);
+                break;
+            case ScriptCommand::Kind::Up:
+                input.QueuePointerUp();
+                break;
             case ScriptCommand::Kind::Tap:
                 input.QueuePointerDown(c.from);
                 tapRelease_ = true;
@@ -43,13 +51,17 @@ void ScriptPlayer::Advance(double now, InputSystem& input) {
                 drags_.push_back({c.from, c.to, c.at, c.duration});
                 break;
             case ScriptCommand::Kind::Button:
-                if (!actions_.pressButton || !actions_.pressButton(c.text))
+                if (!actions_.pressButton || !actions_.pressButton(c.text)) {
                     Log::Error("script line " + std::to_string(c.line) + ": no button at " + c.text);
+                    ++failures_;
+                }
                 break;
             case ScriptCommand::Kind::Screenshot:
                 if (actions_.screenshot) actions_.screenshot(c.text);
                 break;
-            case ScriptCommand::Kind::Log: Log::Info(c.text); break;
+            case ScriptCommand::Kind::Log:
+                Log::Info(c.text);
+                break;
             case ScriptCommand::Kind::Quit:
                 if (actions_.quit) actions_.quit();
                 break;
