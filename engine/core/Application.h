@@ -5,10 +5,11 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);  // <= 0: as fast as possible
     // Folder of saves and downloads (--data-dir, or the user's data folder).
+    // Empty until the app, the test harness or a tool sets it; what writes there asserts that it is set.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
     // Scratch files (screenshots to share); a "cache" folder inside the data folder.

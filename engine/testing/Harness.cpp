@@ -1,7 +1,9 @@
 #include "engine/testing/Harness.h"
 
 #include <algorithm>
+#include <cassert>
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -10,11 +12,23 @@
 
 namespace engine {
 
-Harness::Harness(float frameTime) : scene_(std::make_unique<Scene>()), frameTime_(frameTime) {
+Harness::Harness(float frameTime)
+    : previousDataPath_(Application::persistentDataPath()),
+      previousPrefs_(PreferenceStore::CurrentOrNull()),
+      frameTime_(frameTime) {
+    assert(data_.made() && "the harness needs a scratch data folder");
+    // A fixture that set its own folder or store keeps it.
+    if (previousDataPath_.empty()) Application::SetPersistentDataPath(data_.path().string());
+    if (previousPrefs_ == nullptr) PreferenceStore::SetCurrent(&prefs_);
+    scene_ = std::make_unique<Scene>();
     Random::SetSeed(1);
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    scene_.reset();
+    if (PreferenceStore::CurrentOrNull() == &prefs_) PreferenceStore::SetCurrent(previousPrefs_);
+    Application::SetPersistentDataPath(previousDataPath_);
+}
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) scene_->RunFrame(frameTime_);
