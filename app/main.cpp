@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::fputs(engine::CommandLineHelp(), stdout);
+        std::printf("usage: ragfling [flags]\n%s", engine::CommandLineHelp());
         return 0;
     }
     engine::App app(*options);

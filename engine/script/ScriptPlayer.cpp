@@ -40,7 +40,13 @@ void ScriptPlayer::Advance(double now, InputSystem& input) {
                 input.QueuePointerMove(c.from);
                 break;
             case ScriptCommand::Kind::Up:
-                input.QueuePointerUp();
+                if (c.atPoint)
+                    input.QueuePointerUp(c.from);
+                else
+                    input.QueuePointerUp();
+                break;
+            case ScriptCommand::Kind::Key:
+                input.QueueKey(c.key, c.keyDown);
                 break;
             case ScriptCommand::Kind::Tap:
                 input.QueuePointerDown(c.from);

@@ -1,7 +1,8 @@
 # cmake -DROOT=<source tree> -P CheckIncludes.cmake
 # Fails, naming every offending line, when the engine includes the game, the tools or the program, or when
-# the game includes the tools or the program.
-set(RULES "engine:game|tools|app|bench|tests" "game:tools|app|bench|tests")
+# the game includes the tools or the program, or when physics reaches up into rendering (the debug view of
+# the shapes lives in render/, above both).
+set(RULES "engine:game|tools|app|bench|tests" "game:tools|app|bench|tests" "engine/physics:engine/render")
 set(offences "")
 foreach(rule ${RULES})
   string(REPLACE ":" ";" parts "${rule}")
