@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::fputs(engine::CommandLineHelp(), stdout);
+        std::printf("usage: ragfling [flags]\n%s", engine::CommandLineHelp());
         std::puts("  --version           the version of this build");
         return 0;
     }

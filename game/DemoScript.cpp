@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Time.h"
+
 namespace game {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr double Early = 0.002;
 
 // Whole frames in `seconds`, as the level checker counts them.
 int Frames(float seconds) {
-    return std::max(0, static_cast<int>(std::ceil(seconds * DemoScript::FrameRate - 1e-4f)));
+    return engine::Time::WholeFrames(seconds, 1.f / DemoScript::FrameRate);
 }
 
 std::string Line(double at, const std::string& command) {

@@ -22,6 +22,11 @@ constexpr double kLevel1Start = 1.0 / DemoScript::FrameRate;
 
 engine::AppHooks AppHooks() {
     engine::AppHooks hooks;
+    hooks.name = "ragfling";
+    hooks.title = "Ragfling";
+    hooks.defaultScene = "Scenes/Game";
+    hooks.demoFolder = kDemoFolder;
+    hooks.windowHeight = 960;
     hooks.loadScene = [](engine::Scene& scene, const engine::Options& options) {
         return engine::SceneLoader::LoadScene(scene, options.scene);
     };

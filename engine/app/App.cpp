@@ -1,14 +1,14 @@
 #include "engine/app/App.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <thread>
 
+#include "engine/app/SessionRecorder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -16,7 +16,7 @@
 #include "engine/core/ScratchFolder.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsDebugView.h"
+#include "engine/render/PhysicsDebugView.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PreferenceFlushSystem.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -37,42 +37,18 @@ struct App::State {
     std::unique_ptr<SdlBackend> screen;
     std::optional<ScriptPlayer> script;
     std::optional<ScratchFolder> demoData;  // the demo's own data folder, removed at the end
+    SessionRecorder recorder;
 };
 
 namespace {
 
-std::optional<Key> KeyFromSdl(int code) {
-    switch (code) {
-        case SDLK_LEFT:
-            return Key::Left;
-        case SDLK_RIGHT:
-            return Key::Right;
-        case SDLK_UP:
-            return Key::Up;
-        case SDLK_DOWN:
-            return Key::Down;
-        case SDLK_a:
-            return Key::A;
-        case SDLK_d:
-            return Key::D;
-        case SDLK_w:
-            return Key::W;
-        case SDLK_s:
-            return Key::S;
-        case SDLK_SPACE:
-            return Key::Space;
-        case SDLK_ESCAPE:
-            return Key::Escape;
-        default:
-            return std::nullopt;
-    }
-}
+std::string programName = "app";  // for the error lines of the running app
 
 constexpr const char* kWindowPlacementFile = "window.json";
 constexpr std::chrono::milliseconds kBackgroundPoll{50};
 
 int Fail(const std::string& reason) {
-    std::fprintf(stderr, "ragfling: %s\n", reason.c_str());
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), reason.c_str());
     return 2;
 }
 
@@ -96,6 +72,8 @@ int App::Run(const AppHooks& hooks) {
     State& s = *state_;
     Options& o = options_;
     Log::SetLevel(o.logLevel);
+    programName = hooks.name;
+    if (o.scene.empty()) o.scene = hooks.defaultScene;
     if (!o.log.empty() && !Log::SetFile(o.log)) return Fail("cannot write the log file " + o.log);
     if (o.seed) Random::SetSeed(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
@@ -105,7 +83,8 @@ int App::Run(const AppHooks& hooks) {
     if (!o.headless) {
         DisplayStatus display = Window::ProbeDisplay();
         if (!display.available) {
-            std::printf("ragfling: %s; running the headless demo instead\n", display.reason.c_str());
+            std::printf("%s: %s; running the headless demo instead\n", hooks.name.c_str(),
+                        display.reason.c_str());
             o.headless = demo = true;
         }
     }
@@ -113,7 +92,7 @@ int App::Run(const AppHooks& hooks) {
 
     // The demo is a first start that leaves no trace: the player's own progress is never touched.
     if (demo && o.dataDir.empty()) {
-        s.demoData.emplace("ragfling-demo");
+        s.demoData.emplace(hooks.name + "-demo");
         if (!s.demoData->made()) return Fail("cannot make a data folder for the demo");
         o.dataDir = s.demoData->path().string();
     }
@@ -124,6 +103,13 @@ int App::Run(const AppHooks& hooks) {
         std::optional<Script> script =
             scriptText.empty() ? Script::Load(o.script, error) : Script::Parse(scriptText, error);
         if (!script) return Fail(error);
+        // A recorded session fixes its own seed and screen, so the replay starts where the recording did.
+        if (script->seed) Random::SetSeed(*script->seed);
+        if (script->screenWidth > 0) {
+            o.screenWidth = script->screenWidth;
+            o.screenHeight = script->screenHeight;
+            Screen::SetSize(o.screenWidth, o.screenHeight);
+        }
         ScriptActions actions;
         actions.quit = [] { Application::Quit(); };
         actions.screenshot = [&s](const std::string& file) {
@@ -133,11 +119,18 @@ int App::Run(const AppHooks& hooks) {
         s.script.emplace(std::move(*script), std::move(actions));
     }
 
+    if (!o.record.empty()) {
+        const uint32_t seed = o.seed.value_or(std::random_device{}());
+        Random::SetSeed(seed);
+        if (!s.recorder.Open(o.record, seed, o.screenWidth, o.screenHeight))
+            return Fail("cannot write the recording " + o.record);
+    }
+
     if (!o.sandbox.empty() && !sdk::Sandbox::Load(o.sandbox))
         return Fail("cannot use the sandbox file " + o.sandbox);
 
     std::filesystem::path dataDir =
-        o.dataDir.empty() ? PreferenceStore::DefaultDataDir("ragfling") : std::filesystem::path(o.dataDir);
+        o.dataDir.empty() ? PreferenceStore::DefaultDataDir(hooks.name) : std::filesystem::path(o.dataDir);
     s.prefs = std::make_unique<PreferenceStore>(dataDir);
     PreferenceStore::SetCurrent(s.prefs.get());
     Application::SetPersistentDataPath(dataDir.string());
@@ -157,11 +150,11 @@ int App::Run(const AppHooks& hooks) {
         s.window = std::make_unique<Window>();
         std::string error;
         WindowOptions windowOptions;
-        windowOptions.title = "Ragfling";
+        windowOptions.title = hooks.title.empty() ? hooks.name : hooks.title;
         windowOptions.logicalWidth = o.screenWidth;
         windowOptions.logicalHeight = o.screenHeight;
-        windowOptions.height = 960;
-        windowOptions.width = std::max(90, 960 * o.screenWidth / o.screenHeight);
+        windowOptions.height = hooks.windowHeight;
+        windowOptions.width = std::max(90, hooks.windowHeight * o.screenWidth / o.screenHeight);
         windowOptions.placement = WindowPlacement::Load(dataDir / kWindowPlacementFile);
         if (!s.window->Open(windowOptions, &error)) return Fail(error);
     }
@@ -189,6 +182,7 @@ int App::Run(const AppHooks& hooks) {
     bool debugView = false;  // F3 in the window shows the physics shapes
     bool foreground = true;
     auto handleWindowEvent = [&](const WindowEvent& e) {
+        s.recorder.Record(e, runTime);
         switch (e.type) {
             case WindowEventType::Quit:
                 Application::Quit();
@@ -214,14 +208,13 @@ int App::Run(const AppHooks& hooks) {
                 services.NotifyFocus(false);
                 break;
             case WindowEventType::KeyDown:
-                if (e.key == SDLK_F3 && !e.repeat) {
+                if (e.key == Key::F3 && !e.repeat) {
                     debugView = !debugView;
                     PhysicsDebugView::SetEnabled(scene, debugView);
                 }
                 [[fallthrough]];
             case WindowEventType::KeyUp:
-                if (auto key = KeyFromSdl(e.key); key && !e.repeat)
-                    input.QueueKey(*key, e.type == WindowEventType::KeyDown);
+                if (e.key && !e.repeat) input.QueueKey(*e.key, e.type == WindowEventType::KeyDown);
                 break;
             default:
                 break;
@@ -230,20 +223,24 @@ int App::Run(const AppHooks& hooks) {
     for (long frame = 0;; ++frame) {
         if (o.frames >= 0 && frame >= o.frames) break;
         if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) break;
-        if (s.window) {
+        std::vector<WindowEvent> events;
+        if (s.window)
+            events = s.window->PumpEvents();
+        else if (hooks.windowEvents)
+            events = hooks.windowEvents();
+        for (const WindowEvent& e : events) handleWindowEvent(e);
+        // A game in the background stands still, as a phone app does: no frames until it is back.
+        while (s.window && !foreground && !Application::quitRequested()) {
+            std::this_thread::sleep_for(kBackgroundPoll);
             for (const WindowEvent& e : s.window->PumpEvents()) handleWindowEvent(e);
-            // A game in the background stands still, as a phone app does: no frames until it is back.
-            while (!foreground && !Application::quitRequested()) {
-                std::this_thread::sleep_for(kBackgroundPoll);
-                for (const WindowEvent& e : s.window->PumpEvents()) handleWindowEvent(e);
-                last = Clock::now();
-            }
+            last = Clock::now();
         }
         if (s.script) s.script->Advance(runTime, input);
         if (Application::quitRequested()) break;
 
+        // A recorded session steps the fixed frame, so its replay runs the very same frames.
         double dt = fixedFrame;
-        if (s.window) {
+        if (s.window && !s.recorder.open()) {
             auto now = Clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
@@ -259,12 +256,17 @@ int App::Run(const AppHooks& hooks) {
                 last + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double>(1.0 / Application::targetFrameRate())));
     }
+    if (!s.recorder.Close(runTime)) return Fail("cannot write the recording " + o.record);
     if (!o.screenshot.empty() && !render.SaveImage(o.screenshot))
         return Fail("cannot write the screenshot " + o.screenshot);
     if (s.window && !s.window->Placement().Save(dataDir / kWindowPlacementFile))
         Log::Warning("Window: cannot remember the window's place in " + dataDir.string());
-    if (demo) std::printf("ragfling: demo screenshots are in out/demo/\n");
+    if (demo && !hooks.demoFolder.empty())
+        std::printf("%s: demo screenshots are in %s/\n", hooks.name.c_str(), hooks.demoFolder.c_str());
     if (!s.prefs->FlushIfDirty()) return Fail("cannot save the settings in " + dataDir.string());
+    // A script is trusted only when every command did what it said; the errors above name each failure.
+    const int failed = (s.script ? s.script->failures() : 0) + render.failedCaptures();
+    if (failed > 0) return Fail(std::to_string(failed) + " command(s) failed during the run");
     return 0;
 }
 

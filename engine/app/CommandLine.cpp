@@ -70,14 +70,15 @@ bool CheckFiles(const Options& o, std::string& error) {
 }  // namespace
 
 const char* CommandLineHelp() {
-    return "usage: ragfling [flags]\n"
+    return "flags:\n"
            "  --headless          run without a window on the software renderer\n"
-           "  --scene PATH        resource path of the scene (default Scenes/Game)\n"
+           "  --scene PATH        resource path of the scene (default: the game's own)\n"
            "  --data-dir DIR      folder of saves and downloads\n"
            "  --screen WxH        logical screen size (default 1080x1920)\n"
            "  --seconds S         stop after S seconds of run time\n"
            "  --frames N          stop after N frames\n"
            "  --script FILE       timed input script (see README)\n"
+           "  --record FILE       write what is done in the window as a script that --script replays\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
            "  --seed N            seed of the random source\n"
            "  --sandbox FILE      behaviour of the outside-service stand-ins (JSON)\n"
@@ -110,6 +111,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (flag == "--script") {
             if (!value(o.script)) return std::nullopt;
             if (o.script.empty()) return error = "--script expects a file name, got an empty one", std::nullopt;
+        } else if (flag == "--record") {
+            if (!value(o.record)) return std::nullopt;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (flag == "--sandbox") {

@@ -12,12 +12,13 @@ namespace engine {
 struct Options {
     bool headless = false;
     bool help = false;
-    std::string scene = "Scenes/Game";
+    std::string scene;    // empty: the program's own scene
     std::string dataDir;  // empty: the user's data folder
     int screenWidth = 1080, screenHeight = 1920;
     double seconds = -1;  // < 0: no limit
     long frames = -1;     // < 0: no limit
     std::string script;
+    std::string record;  // the window session, written as a script
     std::string screenshot;
     std::optional<uint32_t> seed;
     std::string sandbox;
@@ -26,6 +27,7 @@ struct Options {
 };
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The flags, one a line, for the program's usage text.
 const char* CommandLineHelp();
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #include "engine/core/Application.h"
 
+#include <cassert>
 #include <filesystem>
 
 namespace engine {
 namespace {
 int frameRate = 60;
-std::string dataPath = ".";
+std::string dataPath;   // set by the app, the test harness or a tool; never the working folder
 std::string cachePath;  // empty: "cache" inside the data folder
 bool quit = false;
 bool headless = true;
@@ -29,6 +30,8 @@ void Application::SetTemporaryCachePath(std::string path) {
 }
 
 std::string Application::temporaryCachePath() {
+    assert((!dataPath.empty() || !cachePath.empty()) &&
+           "no data folder is set: the cache would land in the working folder");
     std::filesystem::path cache =
         cachePath.empty() ? std::filesystem::path(dataPath) / "cache" : std::filesystem::path(cachePath);
     std::error_code ec;

@@ -9,6 +9,7 @@ class Application {
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);  // <= 0: as fast as possible
     // Folder of saves and downloads (--data-dir, or the user's data folder).
+    // Empty until the app, the test harness or a tool sets it; what writes there asserts that it is set.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
     // Scratch files (screenshots to share): the folder set since the data folder was last set, else a

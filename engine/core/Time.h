@@ -20,7 +20,7 @@ struct Clock {
 };
 
 class Time {
-public:
+  public:
     static float deltaTime() { return Current().deltaTime; }
     static float unscaledDeltaTime() { return Current().unscaledDeltaTime; }
     static float time() { return static_cast<float>(Current().time); }
@@ -36,6 +36,9 @@ public:
     static void SetMaximumDeltaTime(float dt) { Current().maximumDeltaTime = dt; }
     static long frameCount() { return Current().frameCount; }
     static bool inFixedStep() { return Current().inFixedStep; }
+    // The whole frames that cover `seconds` (never negative); a float's hair past a frame adds none, so
+    // 0.3 s at 60 fps is 18 frames everywhere that plays scripted input.
+    static int WholeFrames(float seconds, float frameTime);
 
     // The clock of the current scene (a fallback clock when no scene exists).
     static Clock& Current();

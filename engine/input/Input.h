@@ -8,10 +8,11 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Escape, Count };
+// F3 is the program's own (it shows the physics shapes); the game reads the others.
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Escape, F3, Count };
 
 class Input {
-public:
+  public:
     static bool PointerDown();  // went down this frame
     static bool PointerHeld();
     static bool PointerUp();  // went up this frame

@@ -24,6 +24,35 @@ bool VirtualVideoDriver() {
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
+std::optional<Key> KeyFromSdl(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_F3:
+            return Key::F3;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 DisplayStatus Window::ProbeDisplay() {
@@ -166,7 +195,7 @@ void Window::Translate(const SDL_Event& event) {
             [[fallthrough]];
         case SDL_KEYUP:
             out.type = event.type == SDL_KEYDOWN ? WindowEventType::KeyDown : WindowEventType::KeyUp;
-            out.key = event.key.keysym.sym;
+            out.key = KeyFromSdl(event.key.keysym.sym);
             out.repeat = event.key.repeat != 0;
             break;
         case SDL_WINDOWEVENT:

@@ -311,8 +311,12 @@ fs::path PreferenceStore::DefaultDataDir(std::string_view appName) {
 }
 
 PreferenceStore& PreferenceStore::Current() {
-    static PreferenceStore memoryOnly;
-    return gCurrent ? *gCurrent : memoryOnly;
+    assert(gCurrent != nullptr && "no settings store is current");
+    return *gCurrent;
+}
+
+PreferenceStore* PreferenceStore::CurrentOrNull() {
+    return gCurrent;
 }
 
 void PreferenceStore::SetCurrent(PreferenceStore* store) {

@@ -64,9 +64,10 @@ class PreferenceStore {
     // $XDG_DATA_HOME/<appName>, or ~/.local/share/<appName> when XDG_DATA_HOME is unset or relative.
     static std::filesystem::path DefaultDataDir(std::string_view appName);
 
-    // The running game's store, for code that reads settings from anywhere. Until one is set (and after
-    // it is destroyed) this is a memory-only store.
+    // The running game's store, for code that reads settings from anywhere. One must be set (the app and
+    // the test harness do): reading settings without a store is a fault, not a silent memory store.
     static PreferenceStore& Current();
+    static PreferenceStore* CurrentOrNull();
     static void SetCurrent(PreferenceStore* store);
 
   private:

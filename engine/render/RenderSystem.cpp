@@ -189,9 +189,12 @@ void RenderSystem::OnEndOfFrame() {
     for (const Capture& capture : captures) {
         int w = capture.width > 0 ? capture.width : Screen::width();
         int h = capture.height > 0 ? capture.height : Screen::height();
+        // SaveImage logs why a capture was refused (too small, unwritable).
         if (SaveImage(capture.path, w, h))
             Log::Info("Screenshot " + capture.path + " (" + std::to_string(w) + "x" + std::to_string(h) +
                       ")");
+        else
+            ++failedCaptures_;
     }
 }
 

@@ -55,6 +55,8 @@ class RenderSystem final : public SceneSystem {
     std::vector<Renderer*> VisibleRenderers(const Camera& camera) const;
 
     long framesDrawn() const { return framesDrawn_; }
+    // Requested captures that could not be written (each logged as an error).
+    int failedCaptures() const { return failedCaptures_; }
 
     void OnRender() override;
     void OnEndOfFrame() override;
@@ -78,6 +80,7 @@ class RenderSystem final : public SceneSystem {
     std::vector<ScreenOverlay*> overlays_;
     std::vector<DebugDrawSource*> debugSources_;
     long framesDrawn_ = 0;
+    int failedCaptures_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -10,7 +11,9 @@ Scene* currentScene = nullptr;
 constexpr double kStepEpsilon = 1e-7;
 }  // namespace
 
-Scene::Scene() : previousCurrent_(currentScene) { MakeCurrent(); }
+Scene::Scene() : previousCurrent_(currentScene) {
+    MakeCurrent();
+}
 
 Scene::~Scene() {
     for (auto& s : systems_) s.system->OnSceneTeardown();
@@ -26,14 +29,13 @@ Scene::~Scene() {
 }
 
 Scene& Scene::Current() {
-    if (!currentScene) {
-        static Scene* fallback = new Scene();
-        return *fallback;
-    }
+    assert(currentScene != nullptr && "no scene is current");
     return *currentScene;
 }
 
-bool Scene::HasCurrent() { return currentScene != nullptr; }
+bool Scene::HasCurrent() {
+    return currentScene != nullptr;
+}
 
 void Scene::MakeCurrent() {
     currentScene = this;
@@ -134,7 +136,9 @@ void Scene::UnregisterSteps(Component* c) {
     }
 }
 
-void Scene::ForgetPendingStart(Component* c) { c->startQueued_ = false; }
+void Scene::ForgetPendingStart(Component* c) {
+    c->startQueued_ = false;
+}
 
 void Scene::RunStartPass() {
     // Components enabled during this pass start in the next one.
@@ -158,9 +162,15 @@ void Scene::RunSteps(int list) {
         Component* c = steps[i];
         if (!c || c->object_->destroyPending_) continue;
         switch (list) {
-            case 0: c->FixedUpdate(); break;
-            case 1: c->Update(); break;
-            default: c->LateUpdate(); break;
+            case 0:
+                c->FixedUpdate();
+                break;
+            case 1:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
     }
     CompactSteps(list);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/TextFile.h"
+#include "engine/input/KeyName.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,19 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
                 "script line " + std::to_string(number) + ": expected " + expected + ", got \"" + line + "\"";
             return std::nullopt;
         };
+        std::string extraWord;
+        if (word == "seed") {
+            long long seed;
+            if (!(in >> seed) || seed < 0 || seed > UINT32_MAX || (in >> extraWord)) return fail("seed N");
+            script.seed = static_cast<uint32_t>(seed);
+            continue;
+        }
+        if (word == "screen") {
+            if (!(in >> script.screenWidth >> script.screenHeight) || script.screenWidth <= 0 ||
+                script.screenHeight <= 0 || (in >> extraWord))
+                return fail("screen WIDTH HEIGHT");
+            continue;
+        }
         ScriptCommand c{};
         c.line = number;
         if (word != "at" || !(in >> c.at) || c.at < 0) return fail("\"at <seconds> <command>\"");
@@ -61,6 +75,20 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
             c.notches = static_cast<float>(n[2]);
         } else if (verb == "up") {
             c.kind = ScriptCommand::Kind::Up;
+            if (ReadNumbers(in, n, 2)) {
+                c.from = c.to = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+                c.atPoint = true;
+            } else {
+                in.clear();
+            }
+        } else if (verb == "key") {
+            std::string name, state;
+            std::optional<Key> key;
+            if (!(in >> name >> state) || !(key = KeyFromName(name)) || (state != "down" && state != "up"))
+                return fail("key NAME down|up");
+            c.kind = ScriptCommand::Kind::Key;
+            c.key = *key;
+            c.keyDown = state == "down";
         } else if (verb == "drag") {
             if (!ReadNumbers(in, n, 5) || n[4] < 0) return fail("drag X1 Y1 X2 Y2 SECONDS");
             c.kind = ScriptCommand::Kind::Drag;
@@ -76,7 +104,7 @@ std::optional<Script> Script::Parse(const std::string& source, std::string& erro
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {
-            return fail("one of down, move, up, drag, tap, wheel, button, screenshot, log, quit");
+            return fail("one of down, move, up, drag, tap, wheel, key, button, screenshot, log, quit");
         }
         if (c.kind != ScriptCommand::Kind::Button && c.kind != ScriptCommand::Kind::Screenshot &&
             c.kind != ScriptCommand::Kind::Log && (in >> extra))

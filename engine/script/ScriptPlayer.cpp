@@ -40,7 +40,13 @@ void ScriptPlayer::Advance(double now, InputSystem& input) {
                 input.QueuePointerMove(c.from);
                 break;
             case ScriptCommand::Kind::Up:
-                input.QueuePointerUp();
+                if (c.atPoint)
+                    input.QueuePointerUp(c.from);
+                else
+                    input.QueuePointerUp();
+                break;
+            case ScriptCommand::Kind::Key:
+                input.QueueKey(c.key, c.keyDown);
                 break;
             case ScriptCommand::Kind::Tap:
                 input.QueuePointerDown(c.from);
@@ -54,8 +60,10 @@ void ScriptPlayer::Advance(double now, InputSystem& input) {
                 drags_.push_back({c.from, c.to, c.at, c.duration});
                 break;
             case ScriptCommand::Kind::Button:
-                if (!actions_.pressButton || !actions_.pressButton(c.text))
+                if (!actions_.pressButton || !actions_.pressButton(c.text)) {
                     Log::Error("script line " + std::to_string(c.line) + ": no button at " + c.text);
+                    ++failures_;
+                }
                 break;
             case ScriptCommand::Kind::Screenshot:
                 if (actions_.screenshot) actions_.screenshot(c.text);

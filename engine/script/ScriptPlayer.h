@@ -17,14 +17,16 @@ struct ScriptActions {
 };
 
 class ScriptPlayer {
-public:
+  public:
     ScriptPlayer(Script script, ScriptActions actions);
 
     // Issues everything due at `now` (seconds since start); call once before each frame.
     void Advance(double now, InputSystem& input);
     bool finished() const;
+    // Commands that failed when they ran (a button that could not be pressed), each logged as an error.
+    int failures() const { return failures_; }
 
-private:
+  private:
     Script script_;
     ScriptActions actions_;
     size_t next_ = 0;
@@ -34,6 +36,7 @@ private:
     };
     std::vector<ActiveDrag> drags_;
     bool tapRelease_ = false;
+    int failures_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/sdk/EventLog.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "engine/core/Application.h"
@@ -8,6 +9,8 @@
 namespace engine::sdk {
 
 std::filesystem::path EventLog::Path() {
+    assert(!Application::persistentDataPath().empty() &&
+           "no data folder is set: the event log would land in the working folder");
     return std::filesystem::path(Application::persistentDataPath()) / kFileName;
 }
 

@@ -7,32 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
+
 namespace engine::sdk {
 
-// Disconnects its handler when it goes (or on Reset). Keep it in the object the handler calls into,
-// declared after whatever the handler touches, so the handler is gone before those are.
-class Connection {
-  public:
-    Connection() = default;
-    explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
-    ~Connection() { Reset(); }
-    Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, nullptr)) {}
-    Connection& operator=(Connection&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            disconnect_ = std::exchange(other.disconnect_, nullptr);
-        }
-        return *this;
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    void Reset() {
-        if (disconnect_) std::exchange(disconnect_, nullptr)();
-    }
-
-  private:
-    std::function<void()> disconnect_;
-};
+using engine::Connection;
 
 template <class... Args>
 class Signal {

@@ -28,7 +28,7 @@ struct AdErrorInfo {
 };
 
 struct AdReward {
-    std::string label = "coins";
+    std::string label;  // as the ad network names the reward; the game decides what it pays
     int amount = 1;
 };
 

@@ -1,28 +1,41 @@
 #include "engine/testing/Harness.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cassert>
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/PressButton.h"
 
 namespace engine {
 
-Harness::Harness(float frameTime) : scene_(std::make_unique<Scene>()), frameTime_(frameTime) {
+Harness::Harness(float frameTime)
+    : previousDataPath_(Application::persistentDataPath()),
+      previousPrefs_(PreferenceStore::CurrentOrNull()),
+      frameTime_(frameTime) {
+    assert(data_.made() && "the harness needs a scratch data folder");
+    // A fixture that set its own folder or store keeps it.
+    if (previousDataPath_.empty()) Application::SetPersistentDataPath(data_.path().string());
+    if (previousPrefs_ == nullptr) PreferenceStore::SetCurrent(&prefs_);
+    scene_ = std::make_unique<Scene>();
     Random::SetSeed(1);
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    scene_.reset();
+    if (PreferenceStore::CurrentOrNull() == &prefs_) PreferenceStore::SetCurrent(previousPrefs_);
+    Application::SetPersistentDataPath(previousDataPath_);
+}
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) scene_->RunFrame(frameTime_);
 }
 
 void Harness::Advance(float seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f));
-    Step(frames);
+    Step(Time::WholeFrames(seconds, frameTime_));
 }
 
 void Harness::PointerDown(Vec2 screen) {
@@ -48,7 +61,7 @@ void Harness::Tap(Vec2 screen) {
 void Harness::Drag(Vec2 from, Vec2 to, float seconds) {
     PointerDown(from);
     Step();
-    int frames = std::max(1, static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f)));
+    const int frames = std::max(1, Time::WholeFrames(seconds, frameTime_));
     for (int i = 1; i <= frames; ++i) {
         PointerMove(Vec2::Lerp(from, to, static_cast<float>(i) / frames));
         Step();

@@ -1,9 +1,14 @@
 #pragma once
-// Headless test harness: a fresh scene with a fixed frame time, stepping and a log capture.
+// Headless test harness: a fresh scene with a fixed frame time, stepping and a log capture. Each harness
+// is a run of its own on disk too: a scratch data folder (the event log, the cache, downloads), removed at
+// the end, and an empty settings store in memory until a test makes its own store current.
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchFolder.h"
 #include "engine/core/Vector.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -18,6 +23,7 @@ class Harness {
     Scene& scene() { return *scene_; }
     LogCapture& log() { return log_; }
     float frameTime() const { return frameTime_; }
+    const std::filesystem::path& dataFolder() const { return data_.path(); }
 
     // Runs n frames of the fixed frame time.
     void Step(int frames = 1);
@@ -51,6 +57,10 @@ class Harness {
 
   private:
     LogCapture log_;
+    ScratchFolder data_{"harness-data"};
+    std::string previousDataPath_;
+    PreferenceStore prefs_;
+    PreferenceStore* previousPrefs_;
     std::unique_ptr<Scene> scene_;
     float frameTime_;
 };

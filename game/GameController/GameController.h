@@ -118,7 +118,6 @@ class GameController : public engine::Component {
     // After a level that could not be built: off the controls of an empty world and home.
     void LeaveUnbuiltLevel();
     void PlayGameplayMusic();
-    void SetFightLabels(const std::string& level, const std::string& bestKill, const std::string& boss);
     void SetFollowCamera(bool follow);
     engine::SceneObject* SpawnEffect(const std::string& path, engine::Vec3 p);
     // Half a second later: the fight screen closes and `open` opens a result screen.

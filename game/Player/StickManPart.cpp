@@ -142,13 +142,14 @@ void StickManPart::ShowDamage() {
     TweenSpriteColor(_damageColor, SkinColor(), _hitFadeTime);
 }
 
-void StickManPart::TweenSpriteColor(engine::Color, engine::Color to, float duration) {
+void StickManPart::TweenSpriteColor(engine::Color from, engine::Color to, float duration) {
     engine::SpriteRenderer* sprite = _sprite.get();
     if (sprite == nullptr) return;
     _isFadeColor = true;
     engine::Ref<StickManPart> self = this;
     engine::Tweens::To([sprite] { return sprite->color; }, [sprite](engine::Color c) { sprite->color = c; },
                        to, duration)
+        .From(from)
         .SetTarget(sprite)
         .OnComplete([self] {
             if (self) self->_isFadeColor = false;

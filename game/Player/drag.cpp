@@ -32,7 +32,7 @@ bool IsPlaying() {
 
 void drag::Update() {
     OnFirstTouch();
-    UpdatePinnedSpring(true);
+    UpdatePinnedSpring();
     if (!engine::Input::PointerDown()) return;
     // A touch that cannot grab (on a button, out of play) must not loosen a pinned body or the balance
     // either.
@@ -74,12 +74,14 @@ void drag::Grab(const engine::RaycastHit2D& hit) {
     balanceDelay_ = {};
     if (Balance) Balance->SetEnabled(!held->CompareTag(Tags::Player));
 
-    ConfigureSpring(hit.rigidbody, hit.point, Frequency * SectionSettings::ElasticitySlider() + BaseFrequency,
-                    DampingRatio);
+    // Traps and the heavy pieces hang on a stiffer spring of their own; everything else follows the slider.
     if (held->CompareTag(Tags::Trap) || held->CompareTag(Tags::Heo))
         ConfigureSpring(hit.rigidbody, hit.point, TrapFrequency, TrapDampingRatio);
+    else
+        ConfigureSpring(hit.rigidbody, hit.point, Frequency * SectionSettings::ElasticitySlider() + BaseFrequency,
+                        DampingRatio);
     if (m_SpringRenderer) m_SpringRenderer->SetEnabled(true);
-    UpdatePinnedSpring(true);
+    UpdatePinnedSpring();
     StartSequence(DragObject(hit.distance));
 }
 
@@ -156,7 +158,7 @@ engine::Sequence drag::EnableBalanceAfterDelay() {
     if (Balance && !(level && level->IsWin())) Balance->SetEnabled(true);
 }
 
-void drag::UpdatePinnedSpring(bool) {
+void drag::UpdatePinnedSpring() {
     for (engine::Transform* child : transform()->children()) {
         auto* spring = child->gameObject()->GetComponent<engine::SpringJoint2D>();
         if (spring == nullptr || spring->connectedBody() == nullptr) continue;

@@ -39,7 +39,7 @@ class drag : public engine::Component {
 
     void Update() override;
     // Redraws the line of every spring under this object, from its anchor to the held point.
-    void UpdatePinnedSpring(bool dragging);
+    void UpdatePinnedSpring();
 
     template <class F>
     static void Describe(F& f) {

@@ -26,6 +26,8 @@ template <class T>
 class SingletonServices : public engine::Component {
   public:
     static T* Instance() {
+        // Every read of the reference is under the lock: a first check outside it would race the writer.
+        std::lock_guard lock(lockObject);
         if (applicationIsQuitting) {
             engine::Log::Warning(
                 "[Singleton] Instance '" + TypeName::Full(typeid(T)) +
@@ -33,18 +35,16 @@ class SingletonServices : public engine::Component {
             return nullptr;
         }
         if (!instance) {
-            std::lock_guard lock(lockObject);
-            if (!instance) {
-                T* found = FindActiveInScene();
-                if (found == nullptr) found = CreateOnNewObject();
-                instance = found;
-                found->gameObject()->DontDestroyOnLoad();
-            }
+            T* found = FindActiveInScene();
+            if (found == nullptr) found = CreateOnNewObject();
+            instance = found;
+            found->gameObject()->DontDestroyOnLoad();
         }
         return instance.get();
     }
 
     void Awake() override {
+        std::lock_guard lock(lockObject);
         if (instance && instance.get() != this) {
             scene().Destroy(gameObject());
             return;
@@ -54,11 +54,15 @@ class SingletonServices : public engine::Component {
     }
 
     void OnDestroy() override {
+        std::lock_guard lock(lockObject);
         if (instance.get() == this) applicationIsQuitting = true;
     }
 
   protected:
-    bool isInstance() const { return instance.get() == this; }
+    bool isInstance() const {
+        std::lock_guard lock(lockObject);
+        return instance.get() == this;
+    }
 
   private:
     // Active, or about to be: while a loaded template wakes, an object earlier in it may ask for the

@@ -28,20 +28,15 @@ void TrapCung::CompleteFireOn(engine::TrackEntry& entry) {
 
 void TrapCung::Listen() {
     // A shot cut short by the next cycle never completes; its listener serves the next shot.
-    if (!anim || completeId_ != 0) return;
+    if (!anim || complete_) return;
     engine::Ref<TrapCung> self(this);
-    completeId_ = anim->state().Complete.Add([self](engine::TrackEntry& entry) {
+    complete_ = anim->state().Complete.Subscribe([self](engine::TrackEntry& entry) {
         if (self) self->CompleteFireOn(entry);
     });
 }
 
 void TrapCung::StopListening() {
-    if (anim && completeId_ != 0) anim->state().Complete.Remove(completeId_);
-    completeId_ = 0;
-}
-
-void TrapCung::OnDestroy() {
-    StopListening();
+    complete_.Reset();
 }
 
 ENGINE_REGISTER_COMPONENT(TrapCung)

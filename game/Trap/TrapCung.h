@@ -22,7 +22,6 @@ class TrapCung : public engine::Component {
     void CompleteFireOn(engine::TrackEntry& entry);
 
     void Start() override;
-    void OnDestroy() override;
 
     template <class F>
     static void Describe(F& f) {
@@ -38,7 +37,7 @@ class TrapCung : public engine::Component {
     void Listen();
     void StopListening();
 
-    engine::CallbackId completeId_ = 0;
+    engine::Connection complete_;
 };
 
 }  // namespace game

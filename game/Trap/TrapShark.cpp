@@ -17,20 +17,15 @@ void TrapShark::CompleteFireOn(engine::TrackEntry& entry) {
 
 void TrapShark::Listen() {
     // One listener is enough: a second one would only repeat what the first does.
-    if (!anim || completeId_ != 0) return;
+    if (!anim || complete_) return;
     engine::Ref<TrapShark> self(this);
-    completeId_ = anim->state().Complete.Add([self](engine::TrackEntry& entry) {
+    complete_ = anim->state().Complete.Subscribe([self](engine::TrackEntry& entry) {
         if (self) self->CompleteFireOn(entry);
     });
 }
 
 void TrapShark::StopListening() {
-    if (anim && completeId_ != 0) anim->state().Complete.Remove(completeId_);
-    completeId_ = 0;
-}
-
-void TrapShark::OnDestroy() {
-    StopListening();
+    complete_.Reset();
 }
 
 ENGINE_REGISTER_COMPONENT(TrapShark)

@@ -20,7 +20,6 @@ class TrapShark : public engine::Component {
     void CompleteFireOn(engine::TrackEntry& entry);
 
     void OnEnable() override;
-    void OnDestroy() override;
 
     template <class F>
     static void Describe(F& f) {
@@ -34,7 +33,7 @@ class TrapShark : public engine::Component {
     void Listen();
     void StopListening();
 
-    engine::CallbackId completeId_ = 0;
+    engine::Connection complete_;
 };
 
 }  // namespace game

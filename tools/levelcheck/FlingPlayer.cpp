@@ -1,53 +1,71 @@
 #include "tools/levelcheck/FlingPlayer.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "engine/core/Time.h"
 
 namespace levelcheck {
 namespace {
 
 int Frames(float seconds) {
-    return std::max(0, static_cast<int>(std::ceil(seconds / LevelWorld::FrameTime - 1e-4f)));
+    return engine::Time::WholeFrames(seconds, LevelWorld::FrameTime);
+}
+
+engine::Vec2 ToScreen(const engine::Camera& camera, engine::Vec2 world) {
+    engine::Vec3 s = camera.WorldToScreenPoint({world.x, world.y, 0});
+    return {s.x, s.y};
 }
 
 }  // namespace
 
 FlingOutcome FlingPlayer::Play(LevelWorld& world, const Fling& fling, const FrameHook& hook) const {
+    game::LevelContent* level = world.level();
+    if (level == nullptr) return {};
+    std::function<void(float)> tick;
+    if (hook) tick = [&](float sincePress) { hook(world, sincePress); };
+    return Play(world.harness(), world.camera(), *level, fling, tick);
+}
+
+FlingOutcome FlingPlayer::Play(engine::Harness& h, const engine::Camera& camera, game::LevelContent& level,
+                               const Fling& fling, const std::function<void(float)>& tick) const {
     FlingOutcome outcome;
-    engine::Harness& h = world.harness();
+    engine::Ref<game::LevelContent> alive = &level;
     int frame = -Frames(fling.settle);
     auto step = [&] {
         h.Step();
         ++frame;
-        if (hook) hook(world, static_cast<float>(frame) * LevelWorld::FrameTime);
-        game::LevelContent* level = world.level();
-        if (frame > 0 && !outcome.won && level && level->IsWin()) {
+        if (tick) tick(static_cast<float>(frame) * LevelWorld::FrameTime);
+        if (frame > 0 && !outcome.won && alive && alive->IsWin()) {
             outcome.won = true;
             outcome.breakAt = static_cast<float>(frame) * LevelWorld::FrameTime;
         }
     };
+    auto finish = [&] {
+        outcome.secondsPlayed = static_cast<float>(std::max(frame, 0)) * LevelWorld::FrameTime;
+        return outcome;
+    };
     while (frame < 0) step();
-    engine::SceneObject* grabbed = world.InLevel(fling.grab);
-    if (grabbed == nullptr) return outcome;
+    engine::Transform* grabbed = alive ? alive->transform()->Find(fling.grab) : nullptr;
+    if (grabbed == nullptr) return finish();
     outcome.grabbed = true;
-    outcome.press = engine::Vec2(grabbed->transform()->position());
+    outcome.press = engine::Vec2(grabbed->position());
 
-    h.PointerDown(world.ToScreen(outcome.press));
+    h.PointerDown(ToScreen(camera, outcome.press));
     step();
     const int moves = std::max(1, Frames(fling.seconds));
-    // With a hook (screenshots) the whole fling plays out; a check stops at the win.
-    auto done = [&] { return outcome.won && !hook; };
+    // With a tick (screenshots) the whole fling plays out; a check stops at the win.
+    auto done = [&] { return outcome.won && !tick; };
     for (int i = 1; i <= moves && !done(); ++i) {
         float t = static_cast<float>(i) / static_cast<float>(moves);
-        h.PointerMove(world.ToScreen(game::WinningFling::PointAlong(outcome.press, fling.path, t)));
+        h.PointerMove(ToScreen(camera, game::WinningFling::PointAlong(outcome.press, fling.path, t)));
         step();
     }
     for (int i = Frames(fling.hold); i > 0 && !done(); --i) step();
     h.PointerUp();
-    for (int i = Frames(patience_); i > 0 && !outcome.won; --i) step();
-    if (hook && outcome.won)
+    for (int i = Frames(patience_); i > 0 && !outcome.won && alive; --i) step();
+    if (tick && outcome.won)
         for (int i = Frames(AfterWin); i > 0; --i) step();
-    return outcome;
+    return finish();
 }
 
 game::WinningFling FlingPlayer::ToWinning(int level, const Fling& fling, const FlingOutcome& outcome) {

@@ -81,6 +81,45 @@ TEST(App, QuitFromTheScriptEndsTheRunCleanlyAndSaves) {
     Screen::SetSize(1080, 1920);
 }
 
+// A command that fails when it runs is logged and the run goes on, but the run then ends non-zero so a
+// script can be trusted in a test.
+struct FailingCommand {
+    const char* name;
+    std::string command;  // "{}" stands for the scratch folder
+    bool fails;
+};
+
+class ScriptCommandAtRunTime : public testing::TestWithParam<FailingCommand> {};
+
+TEST_P(ScriptCommandAtRunTime, FailsTheRunAtItsEndAndTheRunGoesOn) {
+    test::TempFolder folder;
+    test::WriteText(folder / "file.txt", "not a folder");
+    std::string command = GetParam().command;
+    if (size_t at = command.find("{}"); at != std::string::npos)
+        command.replace(at, 2, folder.path().string());
+    Options options = HeadlessRun(
+        folder, "at 0.1 " + command + "\nat 0.3 screenshot " + (folder / "after.png").string() + "\n");
+    AppHooks hooks = CameraOnly();
+    auto camera = hooks.loadScene;
+    hooks.loadScene = [camera](Scene& scene, const Options& o) {
+        scene.CreateObject("Menu")->SetActive(false);
+        return camera(scene, o);
+    };
+    const int status = App(options).Run(hooks);
+    EXPECT_EQ(status != 0, GetParam().fails) << command;
+    EXPECT_TRUE(std::filesystem::exists(folder / "after.png")) << "the run went on after the failure";
+    Screen::SetSize(1080, 1920);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ScriptCommandAtRunTime,
+                         testing::Values(FailingCommand{"UnknownButton", "button Nowhere/Play", true},
+                                         FailingCommand{"InactiveButton", "button Menu", true},
+                                         FailingCommand{"UnwritableScreenshot",
+                                                        "screenshot {}/file.txt/shot.png", true},
+                                         FailingCommand{"WrittenScreenshot", "screenshot {}/shot.png", false},
+                                         FailingCommand{"LogLine", "log all is well", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
   public:

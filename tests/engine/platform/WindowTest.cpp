@@ -89,9 +89,9 @@ TEST_F(WindowTest, KeysAndQuitAreReported) {
             wanted.push_back(e);
     ASSERT_EQ(wanted.size(), 3u);
     EXPECT_EQ(wanted[0].type, WindowEventType::KeyDown);
-    EXPECT_EQ(wanted[0].key, SDLK_LEFT);
+    EXPECT_EQ(wanted[0].key, Key::Left);
     EXPECT_EQ(wanted[1].type, WindowEventType::KeyUp);
-    EXPECT_EQ(wanted[1].key, SDLK_a);
+    EXPECT_EQ(wanted[1].key, Key::A);
     EXPECT_EQ(wanted[2].type, WindowEventType::Quit);
 }
 

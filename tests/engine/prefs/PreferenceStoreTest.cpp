@@ -155,21 +155,20 @@ TEST(PreferenceStore, OnlyRealChangesMakeTheStoreDirty) {
     EXPECT_FALSE(store.IsDirty()) << "clearing an empty store";
 }
 
-TEST(PreferenceStore, CurrentIsAMemoryStoreUntilOneIsSet) {
-    PreferenceStore::Current().SetInt("PreferenceStoreTest.fallback", 1);
-    EXPECT_TRUE(PreferenceStore::Current().Folder().empty());
-    EXPECT_TRUE(PreferenceStore::Current().Save());
+// There is no ambient store: none is current until one is set, and a destroyed store stops being current.
+TEST(PreferenceStore, NoStoreIsCurrentUntilOneIsSetAndAfterItGoes) {
+    PreferenceStore* before = PreferenceStore::CurrentOrNull();
+    PreferenceStore::SetCurrent(nullptr);
+    EXPECT_EQ(PreferenceStore::CurrentOrNull(), nullptr);
     {
         test::TempFolder folder;
         PreferenceStore store(folder.path());
         PreferenceStore::SetCurrent(&store);
         PreferenceStore::Current().SetInt("k", 5);
         EXPECT_EQ(store.GetInt("k"), 5);
-        EXPECT_FALSE(store.HasKey("PreferenceStoreTest.fallback"));
     }
-    // The destroyed store is no longer current.
-    EXPECT_EQ(PreferenceStore::Current().GetInt("PreferenceStoreTest.fallback"), 1);
-    EXPECT_FALSE(PreferenceStore::Current().HasKey("k"));
+    EXPECT_EQ(PreferenceStore::CurrentOrNull(), nullptr);
+    PreferenceStore::SetCurrent(before);
 }
 
 TEST(PreferenceStore, DefaultDataDirFollowsTheBaseDirectoryConvention) {

@@ -48,7 +48,7 @@ TEST(ScriptButton, PressesNamedButtonsTheWayAFingerWould) {
         return true;
     };
     LogCapture log;
-    EXPECT_EQ(App(options).Run(hooks), 0);
+    EXPECT_NE(App(options).Run(hooks), 0) << "the refused press fails the run";
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(covered, 0);
     EXPECT_TRUE(log.Contains("cannot press button 'Canvas/Covered': 'Canvas/Cover' covers it"));

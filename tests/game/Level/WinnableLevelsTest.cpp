@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Level/PuzzleLevelFixture.h"
-#include "game/Level/ScriptedFling.h"
+#include "tools/levelcheck/FlingPlayer.h"
 
 namespace game::test {
 namespace {
@@ -11,7 +11,10 @@ namespace {
 struct WinningFling {
     const char* name;
     int level;
-    ScriptedFling fling;
+    const char* grab;
+    engine::Vec2 to;  // the finger drags straight there
+    float seconds;
+    float hold;
 };
 
 class WinnableLevel : public PuzzleLevelTest, public testing::WithParamInterface<WinningFling> {};
@@ -23,25 +26,26 @@ TEST_P(WinnableLevel, IsWonByAScriptedFling) {
     h.Advance(1);  // the ragdoll settles on its feet
     ASSERT_FALSE(level->IsWin());
 
-    FlingResult result = PlayFling(h, *camera, *level, row.fling);
-    ASSERT_TRUE(result.grabbed) << row.fling.grab;
+    const levelcheck::Fling fling{row.grab, {row.to}, 0, row.seconds, row.hold, ""};
+    levelcheck::FlingOutcome result = levelcheck::FlingPlayer(4).Play(h, *camera, *level, fling);
+    ASSERT_TRUE(result.grabbed) << row.grab;
     EXPECT_TRUE(result.won);
     EXPECT_EQ(h.log().Count("Win!"), 1);
 }
 
 // clang-format off
 const WinningFling kFlings[] = {
-    {"IntoTheSpikes",      1,  {"Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f}},
-    {"UpIntoTheSpikes",    2,  {"Ragdoll/Torso", {1.5f, 3.0f}, 0.3f, 0.4f}},
-    {"ThroughTheSaw",      3,  {"Ragdoll/Head", {2.0f, 2.0f}, 0.3f, 0.4f}},
-    {"IntoTheFire",        4,  {"Ragdoll/Head", {1.0f, -0.3f}, 0.5f, 0.4f}},
-    {"OverTheWall",        5,  {"Ragdoll/Torso", {1.5f, 3.2f}, 0.5f, 0.0f}},
-    {"SwingTheBall",       6,  {"SpikeBall", {0.0f, -2.0f}, 0.3f, 0.0f}},
-    {"UpToThePinnedBall",  7,  {"Ragdoll/Torso", {0.0f, 3.0f}, 0.3f, 0.0f}},
-    {"PullThePinnedBall",  7,  {"SpikeBall", {0.0f, -1.0f}, 0.7f, 0.0f}},
-    {"IntoTheGrinder",     8,  {"Ragdoll/Torso", {1.0f, -1.4f}, 0.5f, 0.4f}},
-    {"DownTheShaft",       9,  {"Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f}},
-    {"AtTheFire",          10, {"Ragdoll/Torso", {2.0f, -0.5f}, 0.3f, 0.4f}},
+    {"IntoTheSpikes",      1,  "Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f},
+    {"UpIntoTheSpikes",    2,  "Ragdoll/Torso", {1.5f, 3.0f}, 0.3f, 0.4f},
+    {"ThroughTheSaw",      3,  "Ragdoll/Head", {2.0f, 2.0f}, 0.3f, 0.4f},
+    {"IntoTheFire",        4,  "Ragdoll/Head", {1.0f, -0.3f}, 0.5f, 0.4f},
+    {"OverTheWall",        5,  "Ragdoll/Torso", {1.5f, 3.2f}, 0.5f, 0.0f},
+    {"SwingTheBall",       6,  "SpikeBall", {0.0f, -2.0f}, 0.3f, 0.0f},
+    {"UpToThePinnedBall",  7,  "Ragdoll/Torso", {0.0f, 3.0f}, 0.3f, 0.0f},
+    {"PullThePinnedBall",  7,  "SpikeBall", {0.0f, -1.0f}, 0.7f, 0.0f},
+    {"IntoTheGrinder",     8,  "Ragdoll/Torso", {1.0f, -1.4f}, 0.5f, 0.4f},
+    {"DownTheShaft",       9,  "Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f},
+    {"AtTheFire",          10, "Ragdoll/Torso", {2.0f, -0.5f}, 0.3f, 0.4f},
 };
 // clang-format on
 

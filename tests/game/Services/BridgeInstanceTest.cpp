@@ -22,15 +22,20 @@ TEST(BridgeInstance, WithoutABridgeInstanceCreatesOnePersistentObjectNamedBridge
 TEST(BridgeInstance, AfterTheBridgeIsDestroyedInstanceAnswersNullWithAnError) {
     EXPECT_EXIT(
         {
-            engine::Harness h;
-            Bridge* bridge = Bridge::Instance();
-            h.scene().Destroy(bridge->gameObject());
-            h.Step();
-            const bool none = Bridge::Instance() == nullptr;
-            const bool said = h.log().Contains(
-                "[Singleton] Instance 'Bridge' already destroyed on application quit. Won't create again - "
-                "returning null.");
-            std::exit(none && said && h.scene().objectCount() == 0 ? 0 : 1);
+            bool held = false;
+            {  // the harness goes before the exit, and its scratch folder with it
+                engine::Harness h;
+                Bridge* bridge = Bridge::Instance();
+                h.scene().Destroy(bridge->gameObject());
+                h.Step();
+                const bool none = Bridge::Instance() == nullptr;
+                const bool said = h.log().Contains(
+                    "[Singleton] Instance 'Bridge' already destroyed on application quit. Won't create again "
+                    "- "
+                    "returning null.");
+                held = none && said && h.scene().objectCount() == 0;
+            }
+            std::exit(held ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

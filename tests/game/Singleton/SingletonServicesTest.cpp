@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/testing/Harness.h"
 
 // The registered instance and the quitting flag live as long as the program, so each test has a manager
@@ -24,6 +26,7 @@ struct TwinManager : SingletonServices<TwinManager> {
     }
 };
 struct QuittingManager : SingletonServices<QuittingManager> {};
+struct ContendedManager : SingletonServices<ContendedManager> {};
 
 TEST(SingletonServices, WithoutAManagerInstanceCreatesAnObjectNamedAfterTheType) {
     engine::Harness h;
@@ -33,6 +36,18 @@ TEST(SingletonServices, WithoutAManagerInstanceCreatesAnObjectNamedAfterTheType)
     EXPECT_TRUE(manager->gameObject()->persistent());
     EXPECT_EQ(h.scene().objectCount(), 1u);
     EXPECT_EQ(CreatedManager::Instance(), manager);
+    EXPECT_EQ(h.scene().objectCount(), 1u);
+}
+
+// Two threads ask at once while none exists: one creates it, both get it (a sanitizer run sees no race).
+TEST(SingletonServices, ConcurrentFirstCallsShareOneManager) {
+    engine::Harness h;
+    ContendedManager* seen[2] = {nullptr, nullptr};
+    std::thread other([&] { seen[1] = ContendedManager::Instance(); });
+    seen[0] = ContendedManager::Instance();
+    other.join();
+    ASSERT_NE(seen[0], nullptr);
+    EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(h.scene().objectCount(), 1u);
 }
 

@@ -1,9 +1,9 @@
 // Which screen a start lands on, the fade that covers screen changes, and coin flights.
 #include "engine/render/Camera.h"
 #include "game/GameController/GameController.h"
-#include "game/Level/ScriptedFling.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/GameScreensFixture.h"
+#include "tools/levelcheck/FlingPlayer.h"
 
 #include <filesystem>
 
@@ -68,12 +68,13 @@ TEST_F(UIControllerTest, AFlingIntoLevelOnesSpikesWinsAndNextPlaysLevelTwo) {
     Advance(1);  // the ragdoll settles on its feet
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    FlingResult fling = PlayFling(h(), *camera, *Level(), {"Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f});
+    const levelcheck::Fling intoTheSpikes{"Ragdoll/Torso", {{2.0f, -2.0f}}, 0, 0.3f, 0.4f, ""};
+    levelcheck::FlingOutcome fling = levelcheck::FlingPlayer(4).Play(h(), *camera, *Level(), intoTheSpikes);
     ASSERT_TRUE(fling.grabbed);
     ASSERT_TRUE(fling.won);
     EXPECT_EQ(Lines("Win!"), 1);
 
-    const float sinceBreak = fling.secondsPlayed - fling.secondsToWin;
+    const float sinceBreak = fling.secondsPlayed - fling.breakAt;
     ASSERT_LT(sinceBreak, WinScreenDelay - 0.2f);
     Advance(WinScreenDelay - 0.2f - sinceBreak);
     EXPECT_FALSE(Active("WinPopup"));

@@ -2,9 +2,9 @@
 
 #include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsDebugView.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PhysicsDebugView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 

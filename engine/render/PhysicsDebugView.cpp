@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsDebugView.h"
+#include "engine/render/PhysicsDebugView.h"
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
