@@ -7,6 +7,8 @@ walls higher, openings narrower.
 """
 from pieces import GROUND, STAND, block, ground, mirror, prefab, r, ragdoll
 
+SAW_RADIUS = 0.55  # Prefabs/Hazards/Saw's circle
+
 
 def lerp(a, b, t):
     return a + (b - a) * t
@@ -25,7 +27,7 @@ def hazard_on_ground(rng, x, top=GROUND, kinds=("spikes", "fire", "saw", "blade"
         return [prefab("Prefabs/Traps/Fire", x, top)]
     if kind == "saw":
         h = rng.uniform(1.2, 2.4)
-        return [block("Post", x, top + h / 2, 0.3, h), prefab("Prefabs/Hazards/Saw", x, top + h)]
+        return [saw_post(x, top, h), prefab("Prefabs/Hazards/Saw", x, top + h)]
     h = rng.uniform(1.2, 1.8)
     return [
         {"name": "Post", "transform": {"position": [r(x), r(top + h / 2)]},
@@ -34,6 +36,16 @@ def hazard_on_ground(rng, x, top=GROUND, kinds=("spikes", "fire", "saw", "blade"
                          "sortingOrder": -5}]},
         prefab("Prefabs/Traps/SpinningBlade", x, top + h, scale=[0.55, 0.55]),
     ]
+
+
+def saw_post(x, top, h):
+    """The post drawn up to the saw's hub; its collider stops under the saw's rim, since a pinned saw
+    resting in a static collider is pushed off its pin on the first step."""
+    solid = h - SAW_RADIUS - 0.05
+    post = block("Post", x, top + h / 2, 0.3, h)
+    post["components"][0]["size"] = [0.3, r(solid)]
+    post["components"][0]["offset"] = [0, r((solid - h) / 2)]
+    return post
 
 
 def start_spot(rng, d):
