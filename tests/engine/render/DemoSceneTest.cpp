@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/LookFile.h"
 #include "engine/resources/Resources.h"
 
 #include <filesystem>
@@ -28,7 +29,7 @@ TEST(DemoScene, HeadlessScreenshotShowsEveryPart) {
     ASSERT_NE(sparks, nullptr);
     EXPECT_GT(sparks->particleCount(), 30);
 
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "ragfling_demo.png";
+    std::filesystem::path path = engine::test::LookFile("ragfling_demo.png");
     harness.scene().System<RenderSystem>().RequestCapture(path.string());
     harness.Step();
     Image shot;

@@ -1,3 +1,4 @@
+#include "engine/testing/LookFile.h"
 #include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ public:
 
 TEST_F(RenderSceneTest, HeadlessScreenshotShowsTheRedBoxAtTheCentre) {
     AddSprite("Box", ShapeSprite(SpriteShape::Box, {2, 2}, Color::Red()), {0, 0});
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "ragfling_render_capture.png";
+    std::filesystem::path path = engine::test::LookFile("ragfling_render_capture.png");
     render().RequestCapture(path.string(), 100, 100);
     harness.Step();
     Image shot;
@@ -51,7 +52,7 @@ TEST_F(RenderSceneTest, HeadlessFramesAreDrawnOnlyWhenCaptured) {
     AddSprite("Box", ShapeSprite(SpriteShape::Box, {2, 2}, Color::Red()), {0, 0});
     harness.Step(10);
     EXPECT_EQ(render().framesDrawn(), 0);
-    render().RequestCapture((std::filesystem::temp_directory_path() / "ragfling_render_once.png").string());
+    render().RequestCapture((engine::test::LookFile("ragfling_render_once.png")).string());
     harness.Step(3);
     EXPECT_EQ(render().framesDrawn(), 1);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/testing/LookFile.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageIO.h"
@@ -15,7 +16,7 @@ namespace game::test {
 namespace {
 
 std::string TempPng(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("ragfling_" + name + ".png")).string();
+    return (engine::test::LookFile("ragfling_" + name + ".png")).string();
 }
 
 // A w x h part of the frame centred on a screen point (origin bottom left), clamped to the frame.

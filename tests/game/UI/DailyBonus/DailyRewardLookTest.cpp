@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/testing/LookFile.h"
 #include "engine/core/Random.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
@@ -16,7 +17,7 @@ class DailyRewardLook : public DailyRewardTest {
   protected:
     void SaveFrame(const std::string& name) {
         const std::string file =
-            (std::filesystem::temp_directory_path() / ("ragfling_" + name + ".png")).string();
+            (engine::test::LookFile("ragfling_" + name + ".png")).string();
         EXPECT_TRUE(engine::ImageIO::SavePng(
             file, h().scene().System<engine::RenderSystem>().RenderImage(1080, 1920)))
             << name;

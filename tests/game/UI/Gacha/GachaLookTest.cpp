@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "engine/testing/LookFile.h"
 #include "engine/core/Screen.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
@@ -20,7 +21,7 @@ class GachaLook : public GameScreensTest {
     ~GachaLook() override { engine::Screen::SetSize(1080, 1920); }
     void SaveFrame(const std::string& name) {
         const std::string file =
-            (std::filesystem::temp_directory_path() / ("ragfling_" + name + ".png")).string();
+            (engine::test::LookFile("ragfling_" + name + ".png")).string();
         EXPECT_TRUE(engine::ImageIO::SavePng(file, h().scene().System<engine::RenderSystem>().RenderImage(
                                                        engine::Screen::width(), engine::Screen::height())))
             << name;
@@ -66,19 +67,29 @@ TEST_F(GachaLook, ALineSpin) {
 }
 
 // The long and the wide phone: the gacha and the daily reward keep their buttons above the banner.
-TEST_F(GachaLook, TheRewardScreensAtTheOtherAspects) {
-    for (auto [w, hgt, name] : {std::tuple{1080, 2340, "tall"}, std::tuple{1440, 1920, "wide"}}) {
-        engine::Screen::SetSize(w, hgt);
-        StartOnHome();
-        Press("Home/BtnGacha");
-        Advance(0.6f);
-        SaveFrame(std::string("gacha_start_") + name);
-        ui->gachaPopup->OnClose();
-        Press("Home/BtnDailyReward");
-        Advance(1);
-        SaveFrame(std::string("daily_") + name);
-    }
+struct Aspect {
+    int width, height;
+    const char* name;
+};
+
+class GachaLookAspects : public GachaLook, public testing::WithParamInterface<Aspect> {};
+
+TEST_P(GachaLookAspects, TheRewardScreens) {
+    const Aspect& a = GetParam();
+    engine::Screen::SetSize(a.width, a.height);
+    StartOnHome();
+    Press("Home/BtnGacha");
+    Advance(0.6f);
+    SaveFrame(std::string("gacha_start_") + a.name);
+    ui->gachaPopup->OnClose();
+    Press("Home/BtnDailyReward");
+    Advance(1);
+    SaveFrame(std::string("daily_") + a.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(OtherAspects, GachaLookAspects,
+                         testing::Values(Aspect{1080, 2340, "tall"}, Aspect{1440, 1920, "wide"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::test

@@ -3,6 +3,7 @@
 // colours checked where the parts belong.
 #include <filesystem>
 
+#include "engine/testing/LookFile.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
@@ -15,7 +16,7 @@ namespace {
 class ListsLook : public LevelListTest {
   protected:
     engine::Image Shoot(const std::string& name) {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / ("ragfling_" + name + ".png");
+        std::filesystem::path path = engine::test::LookFile("ragfling_" + name + ".png");
         h().scene().System<engine::RenderSystem>().RequestCapture(path.string());
         Step();
         engine::Image shot;

@@ -3,6 +3,7 @@
 // stay in the temporary folder for a person to look at.
 #include <filesystem>
 
+#include "engine/testing/LookFile.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
@@ -14,7 +15,7 @@ namespace {
 class ScreensLook : public GameScreensTest {
   protected:
     engine::Image Shoot(const std::string& name) {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / ("ragfling_" + name + ".png");
+        std::filesystem::path path = engine::test::LookFile("ragfling_" + name + ".png");
         h().scene().System<engine::RenderSystem>().RequestCapture(path.string());
         Step();
         engine::Image shot;
