@@ -30,8 +30,7 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
 
 }  // namespace fuzz
 
-#define RAGFLING_FUZZ_TARGET(name)                                                       \
-    static int name##FuzzTarget(const uint8_t* data, size_t size);                       \
-    [[maybe_unused]] static const bool name##FuzzRegistered =                            \
-        ::fuzz::Register(#name, name##FuzzTarget);                                       \
+#define RAGFLING_FUZZ_TARGET(name)                                                                       \
+    static int name##FuzzTarget(const uint8_t* data, size_t size);                                       \
+    [[maybe_unused]] static const bool name##FuzzRegistered = ::fuzz::Register(#name, name##FuzzTarget); \
     static int name##FuzzTarget(const uint8_t* data, size_t size)

@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fuzz::TargetFunction run = [] {
         if (fuzz::Targets().size() != 1) {
-            std::fprintf(stderr, "fuzz: expected one target in this program, found %zu\n", fuzz::Targets().size());
+            std::fprintf(stderr, "fuzz: expected one target in this program, found %zu\n",
+                         fuzz::Targets().size());
             std::abort();
         }
         fuzz::SetUpOnce();

@@ -19,8 +19,8 @@ Color Mix(Color a, Color b, float t) {
 // Value of a key list at `time`: held before the first key and after the last.
 template <class V>
 V Sample(const std::vector<KeyFrame<V>>& keys, float time) {
-    auto next =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const KeyFrame<V>& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const KeyFrame<V>& k) { return t < k.time; });
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
     const KeyFrame<V>& from = *(next - 1);

@@ -51,7 +51,8 @@ void DrawAttachment(Canvas2D& canvas, const AttachmentData& a, Color fill, Color
     }
     float width = SkeletonDrawer::OutlineWidth(a);
     bool outlined = width > 0 && outline.a > 0;
-    std::vector<Vec2> path = SkeletonDrawer::ClosedPath(a, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
+    std::vector<Vec2> path =
+        SkeletonDrawer::ClosedPath(a, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
     if (fill.a > 0) canvas.FillPolygon(path, fill);
     if (outlined) canvas.StrokePath(path, true, width, outline);
 }

@@ -110,14 +110,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.dataDir)) return std::nullopt;
         } else if (flag == "--script") {
             if (!value(o.script)) return std::nullopt;
-            if (o.script.empty()) return error = "--script expects a file name, got an empty one", std::nullopt;
+            if (o.script.empty())
+                return error = "--script expects a file name, got an empty one", std::nullopt;
         } else if (flag == "--record") {
             if (!value(o.record)) return std::nullopt;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (flag == "--sandbox") {
             if (!value(o.sandbox)) return std::nullopt;
-            if (o.sandbox.empty()) return error = "--sandbox expects a file name, got an empty one", std::nullopt;
+            if (o.sandbox.empty())
+                return error = "--sandbox expects a file name, got an empty one", std::nullopt;
         } else if (flag == "--log") {
             if (!value(o.log)) return std::nullopt;
         } else if (flag == "--log-level") {

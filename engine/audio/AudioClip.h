@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, PcmData pcm);
 
     // "Sounds/hit" loads <assets root>/Sounds/hit.wav. Clips are cached by file, failures too, so a
@@ -28,7 +28,7 @@ public:
     // Interleaved samples.
     const std::vector<int16_t>& samples() const { return pcm_.samples; }
 
-private:
+  private:
     std::string name_;
     PcmData pcm_;
     float length_ = 0;

@@ -23,7 +23,7 @@ enum class AudioBackend {
 };
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
     // Starts `clip` from its beginning. Returns kNoVoice when nothing could start.
@@ -47,7 +47,7 @@ public:
     // device and says so in one log line.
     static std::unique_ptr<AudioDevice> Open(AudioBackend backend);
 
-protected:
+  protected:
     // Handles are unique across devices, so a handle of a replaced device never names a new voice.
     static VoiceId NextVoiceId();
 };

@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class MixerAudioDevice : public AudioDevice {
-public:
+  public:
     // Null, with `error` saying why, when SDL audio or the mixer cannot start.
     static std::unique_ptr<MixerAudioDevice> Open(std::string& error);
     ~MixerAudioDevice() override;
@@ -31,7 +31,7 @@ public:
 
     int channelCount() const { return static_cast<int>(owners_.size()); }
 
-private:
+  private:
     struct Chunk {
         Mix_Chunk* chunk = nullptr;
         std::vector<uint8_t> data;  // the chunk points into this

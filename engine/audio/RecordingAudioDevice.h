@@ -33,7 +33,7 @@ struct VoiceState {
 };
 
 class RecordingAudioDevice : public AudioDevice {
-public:
+  public:
     using ClockFunction = std::function<double()>;
     // The clock is game time unless a test supplies its own.
     explicit RecordingAudioDevice(ClockFunction clock = {});
@@ -61,7 +61,7 @@ public:
     // Makes a new recording device current and returns it.
     static RecordingAudioDevice& Install(ClockFunction clock = {});
 
-private:
+  private:
     struct Voice {
         VoiceState state;
         float length = 0;

@@ -17,7 +17,7 @@ struct PcmData {
 };
 
 class WavFile {
-public:
+  public:
     // Parses a whole file image. On failure returns nothing and sets `error` to what was expected and
     // what was found instead.
     static std::optional<PcmData> Parse(std::span<const uint8_t> bytes, std::string& error);

@@ -23,7 +23,9 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistanceDelta) {
     return current + d / dist * maxDistanceDelta;
 }
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.f, length);
+}
 
 float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.f);

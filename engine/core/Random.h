@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void SetSeed(uint32_t seed) { Engine().seed(seed); }
     // Uniform in [min, max] (floats) and [min, max) (ints; max <= min gives min).
     static float Range(float min, float max);

@@ -6,8 +6,12 @@ int screenWidth = 1080;
 int screenHeight = 1920;
 }  // namespace
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
+int Screen::width() {
+    return screenWidth;
+}
+int Screen::height() {
+    return screenHeight;
+}
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) return;

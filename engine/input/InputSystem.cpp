@@ -12,14 +12,22 @@ namespace {
 // A pointer is always somewhere on the screen: a window's drag past its edge, or a script's far-off
 // point, must not carry the game's world into huge or non-finite coordinates.
 Vec2 OnScreen(Vec2 p) {
-    auto clamp = [](float v, int size) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, static_cast<float>(size)); };
+    auto clamp = [](float v, int size) {
+        return std::isnan(v) ? 0.f : std::clamp(v, 0.f, static_cast<float>(size));
+    };
     return {clamp(p.x, Screen::width()), clamp(p.y, Screen::height())};
 }
 }  // namespace
 
-void InputSystem::QueuePointerDown(Vec2 screen) { queue_.push_back({Kind::Down, OnScreen(screen), Key::Count}); }
-void InputSystem::QueuePointerMove(Vec2 screen) { queue_.push_back({Kind::Move, OnScreen(screen), Key::Count}); }
-void InputSystem::QueuePointerUp(Vec2 screen) { queue_.push_back({Kind::Up, OnScreen(screen), Key::Count}); }
+void InputSystem::QueuePointerDown(Vec2 screen) {
+    queue_.push_back({Kind::Down, OnScreen(screen), Key::Count});
+}
+void InputSystem::QueuePointerMove(Vec2 screen) {
+    queue_.push_back({Kind::Move, OnScreen(screen), Key::Count});
+}
+void InputSystem::QueuePointerUp(Vec2 screen) {
+    queue_.push_back({Kind::Up, OnScreen(screen), Key::Count});
+}
 void InputSystem::QueuePointerUp() {
     Vec2 at = pointerPosition_;
     for (const Event& e : queue_)

@@ -6,7 +6,7 @@
 namespace engine {
 
 class PreferenceFlushSystem final : public SceneSystem {
-public:
+  public:
     using SceneSystem::SceneSystem;
     int order() const override { return 1000; }  // after captures and everything else of the frame
     void OnEndOfFrame() override { PreferenceStore::Current().FlushIfDirty(); }

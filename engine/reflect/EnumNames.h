@@ -14,7 +14,9 @@ template <class E>
 struct EnumNames;  // specialised by ENGINE_ENUM_NAMES
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::values; };
+concept NamedEnum = requires {
+    EnumNames<E>::values;
+};
 
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {
@@ -32,8 +34,8 @@ const char* EnumToName(E value) {
 
 }  // namespace engine
 
-#define ENGINE_ENUM_NAMES(Type, ...)                                                    \
-    template <>                                                                         \
-    struct engine::EnumNames<Type> {                                                    \
-        static constexpr std::pair<Type, const char*> values[] = {__VA_ARGS__};         \
+#define ENGINE_ENUM_NAMES(Type, ...)                                            \
+    template <>                                                                 \
+    struct engine::EnumNames<Type> {                                            \
+        static constexpr std::pair<Type, const char*> values[] = {__VA_ARGS__}; \
     };

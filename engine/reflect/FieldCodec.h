@@ -93,7 +93,8 @@ struct FieldCodec<E> {
             return true;
         }
         std::string names;
-        for (const auto& [value, text] : EnumNames<E>::values) names += (names.empty() ? "" : ", ") + std::string(text);
+        for (const auto& [value, text] : EnumNames<E>::values)
+            names += (names.empty() ? "" : ", ") + std::string(text);
         return ctx.Error("one of " + names), false;
     }
     static Json Write(const E& v, WriteContext&) {
@@ -192,10 +193,14 @@ struct FieldCodec<Ref<T>> {
                 found = object;
             } else {
                 size_t colon = text.find(':');
-                if (colon == std::string::npos) found = object->template GetComponent<T>();
-                else found = dynamic_cast<T*>(FindComponentByTypeName(*object, std::string_view(text).substr(colon + 1)));
+                if (colon == std::string::npos)
+                    found = object->template GetComponent<T>();
+                else
+                    found = dynamic_cast<T*>(
+                        FindComponentByTypeName(*object, std::string_view(text).substr(colon + 1)));
             }
-            if (!found) context->Error(std::string("an object with the component the field needs at ") + text);
+            if (!found)
+                context->Error(std::string("an object with the component the field needs at ") + text);
             *target = found;
         });
         return true;

@@ -10,7 +10,7 @@ namespace engine {
 class SceneObject;
 
 class ReadContext {
-public:
+  public:
     virtual ~ReadContext() = default;
     // Records a load error at the current JSON path; `expected` says what should have been there.
     virtual void Error(const std::string& expected) = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class WriteContext {
-public:
+  public:
     virtual ~WriteContext() = default;
     // "#id" (or "#id:Type" when typeName is given) for an object, or an empty string for none.
     virtual std::string ReferenceTo(const SceneObject* object, const char* typeName) = 0;
@@ -30,13 +30,13 @@ public:
 
 // RAII JSON path segment.
 class PathScope {
-public:
+  public:
     PathScope(ReadContext& ctx, std::string_view key) : ctx_(ctx) { ctx_.PushPath(key); }
     ~PathScope() { ctx_.PopPath(); }
     PathScope(const PathScope&) = delete;
     PathScope& operator=(const PathScope&) = delete;
 
-private:
+  private:
     ReadContext& ctx_;
 };
 

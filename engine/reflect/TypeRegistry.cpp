@@ -27,14 +27,16 @@ const MethodInfo* RecordType::FindMethod(std::string_view name) const {
 }
 
 bool RecordType::ReadObject(void* object, const Json& j, ReadContext& ctx) const {
-    if (!j.is_object()) return ctx.Error("an object with the fields of " + (name.empty() ? "a record" : name)), false;
+    if (!j.is_object())
+        return ctx.Error("an object with the fields of " + (name.empty() ? "a record" : name)), false;
     bool ok = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() == "type") continue;  // the component's own type tag
         PathScope scope(ctx, it.key());
         const FieldInfo* field = FindField(it.key());
         if (!field) {
-            ctx.Error("a field of " + (name.empty() ? std::string("this record") : name) + " (unknown field)");
+            ctx.Error("a field of " + (name.empty() ? std::string("this record") : name) +
+                      " (unknown field)");
             ok = false;
             continue;
         }

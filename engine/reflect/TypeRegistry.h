@@ -62,7 +62,7 @@ struct ComponentType : RecordType {
 
 template <class T>
 class Fields {
-public:
+  public:
     explicit Fields(RecordType& type) : type_(type) {}
 
     template <class M, class C>
@@ -107,11 +107,13 @@ public:
     template <class C>
     Fields& Method(const char* name, void (C::*method)(const std::string&)) {
         MethodInfo& m = MethodSlot(name);
-        m.callString = [method](void* object, const std::string& v) { (static_cast<T*>(object)->*method)(v); };
+        m.callString = [method](void* object, const std::string& v) {
+            (static_cast<T*>(object)->*method)(v);
+        };
         return *this;
     }
 
-private:
+  private:
     static void Replace(std::vector<FieldInfo>& fields, FieldInfo info) {
         for (FieldInfo& f : fields)
             if (f.name == info.name) {
@@ -130,10 +132,12 @@ private:
 };
 
 template <class T>
-concept Describable = requires(Fields<T>& f) { T::Describe(f); };
+concept Describable = requires(Fields<T>& f) {
+    T::Describe(f);
+};
 
 class TypeRegistry {
-public:
+  public:
     template <class T>
     static bool Register(const char* name) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -157,7 +161,7 @@ public:
     // Adds a component of a registered type the way the template loader does (type recorded, steps known).
     static Component* AddTo(SceneObject& object, const ComponentType& type, bool wake = true);
 
-private:
+  private:
     static void Add(std::unique_ptr<ComponentType> type);
 };
 
@@ -175,9 +179,10 @@ const RecordType& RecordTypeOf() {
 
 // Records (structs with Describe that are not components) read from JSON objects.
 template <class R>
-    requires(Describable<R> && !std::is_base_of_v<Component, R>)
-struct FieldCodec<R> {
-    static bool Read(const Json& j, R& out, ReadContext& ctx) { return RecordTypeOf<R>().ReadObject(&out, j, ctx); }
+requires(Describable<R> && !std::is_base_of_v<Component, R>) struct FieldCodec<R> {
+    static bool Read(const Json& j, R& out, ReadContext& ctx) {
+        return RecordTypeOf<R>().ReadObject(&out, j, ctx);
+    }
     static Json Write(const R& v, WriteContext& ctx) { return RecordTypeOf<R>().WriteObject(&v, ctx); }
 };
 
@@ -185,5 +190,6 @@ struct FieldCodec<R> {
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_COMPONENT(Type) \
-    [[maybe_unused]] static const bool ENGINE_CONCAT(registered_, __COUNTER__) = ::engine::TypeRegistry::Register<Type>(#Type);
+#define ENGINE_REGISTER_COMPONENT(Type)                                          \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(registered_, __COUNTER__) = \
+        ::engine::TypeRegistry::Register<Type>(#Type);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AssetFiles {
-public:
+  public:
     // The file for resourcePath + extension (".png"), or nullopt for a path that is empty, absolute or
     // climbs out of the folder.
     static std::optional<std::string> Resolve(std::string_view resourcePath, std::string_view extension);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class AssetReadContext final : public ReadContext {
-public:
+  public:
     explicit AssetReadContext(std::string file) : file_(std::move(file)) {}
 
     void Error(const std::string& expected) override;
@@ -29,7 +29,7 @@ public:
         return RecordTypeOf<R>().ReadObject(&record, json, ctx) && ctx.errors() == 0;
     }
 
-private:
+  private:
     static bool ParseFile(const std::string& file, Json& out);
     std::string file_;
     std::vector<std::string> path_;

@@ -19,7 +19,7 @@ struct Ray {
 };
 
 class Camera final : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     bool clearBackground = true;
@@ -70,7 +70,7 @@ public:
         f.Field("farClipPlane", &Camera::farClipPlane);
     }
 
-private:
+  private:
     Vec2 TargetSize() const;
     Rect PixelRectIn(Vec2 targetSize) const;
     // World units to the pixels of a target of the given size.

@@ -22,7 +22,7 @@ class ImageTextureCache;
 class TextRenderer;
 
 class Canvas2D {
-public:
+  public:
     explicit Canvas2D(RenderBackend& backend);
     ~Canvas2D();
     Canvas2D(const Canvas2D&) = delete;
@@ -93,7 +93,7 @@ public:
     // Triangles sent to the backend since the last BeginFrame.
     size_t trianglesDrawn() const { return trianglesDrawn_; }
 
-private:
+  private:
     void FitScreen(Vec2 screenSize);
     // Local points to target pixels.
     std::vector<Vec2> ToTarget(std::span<const Vec2> points) const;

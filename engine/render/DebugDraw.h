@@ -11,7 +11,7 @@ namespace engine {
 class Canvas2D;
 
 class DebugDraw {
-public:
+  public:
     explicit DebugDraw(Canvas2D& canvas);
 
     // Outlined with a translucent fill; lines are about two screen pixels wide at any zoom.
@@ -19,13 +19,13 @@ public:
     void Circle(Vec2 center, float radius, Color color);
     void Segment(Vec2 a, Vec2 b, Color color);
 
-private:
+  private:
     Canvas2D& canvas_;
     float lineWidth_;
 };
 
 class DebugDrawSource {
-public:
+  public:
     virtual ~DebugDrawSource() = default;
     virtual void DrawDebug(DebugDraw& draw) = 0;
 };

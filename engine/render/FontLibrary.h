@@ -12,7 +12,7 @@
 namespace engine {
 
 class FontLibrary {
-public:
+  public:
     static constexpr const char* kDefaultFont = "Fonts/DejaVuSans";
 
     static FontLibrary& Shared();
@@ -23,7 +23,7 @@ public:
     // Closes every font (after the asset folder changed).
     void Reset();
 
-private:
+  private:
     FontLibrary() = default;
     bool initialised_ = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

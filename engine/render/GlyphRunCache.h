@@ -17,7 +17,7 @@ struct GlyphRun {
 };
 
 class GlyphRunCache {
-public:
+  public:
     explicit GlyphRunCache(RenderBackend& backend) : backend_(backend) {}
     ~GlyphRunCache();
     GlyphRunCache(const GlyphRunCache&) = delete;
@@ -30,7 +30,7 @@ public:
     void EndFrame();
     size_t size() const { return runs_.size(); }
 
-private:
+  private:
     struct Entry {
         GlyphRun run;
         long lastUsed = 0;

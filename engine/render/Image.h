@@ -15,7 +15,7 @@ struct Rgba8 {
 };
 
 class Image {
-public:
+  public:
     Image() = default;
     Image(int width, int height, Rgba8 fill = {});
 
@@ -33,7 +33,7 @@ public:
     // Resampled copy: area averaging when shrinking (so thin lines survive), linear when growing.
     Image Resized(int width, int height) const;
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> bytes_;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 class ImageTextureCache {
-public:
+  public:
     explicit ImageTextureCache(RenderBackend& backend) : backend_(backend) {}
     ~ImageTextureCache();
     ImageTextureCache(const ImageTextureCache&) = delete;
@@ -19,7 +19,7 @@ public:
     // Releases the textures of images nobody holds any more.
     void Trim();
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const Image> image;
         TextureId texture;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class ParticleEffect final : public Renderer {
-public:
+  public:
     bool playOnAwake = true;
     bool loop = false;
     float duration = 1;  // seconds of emission at `rate`
@@ -67,7 +67,7 @@ public:
         f.Method("Stop", &ParticleEffect::Stop);
     }
 
-private:
+  private:
     struct Particle {
         Vec2 position, velocity;
         float age, life;

@@ -29,7 +29,8 @@ void PhysicsDebugView::SetEnabled(Scene& scene, bool enabled) {
 void PhysicsDebugView::DrawDebug(DebugDraw& draw) {
     const DebugDrawData& data = scene().System<PhysicsWorld>().debugDrawData();
     for (const auto& p : data.polygons)
-        draw.Polygon(std::span<const Vec2>(data.vertices).subspan(static_cast<size_t>(p.first), static_cast<size_t>(p.count)),
+        draw.Polygon(std::span<const Vec2>(data.vertices)
+                         .subspan(static_cast<size_t>(p.first), static_cast<size_t>(p.count)),
                      p.color);
     for (const auto& c : data.circles) {
         draw.Circle(c.center, c.radius, c.color);

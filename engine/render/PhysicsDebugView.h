@@ -6,7 +6,7 @@
 namespace engine {
 
 class PhysicsDebugView final : public SceneSystem, public DebugDrawSource {
-public:
+  public:
     explicit PhysicsDebugView(Scene& scene);
     ~PhysicsDebugView() override;
     // While the other systems still exist: once the scene clears its systems they cannot be looked up.
@@ -17,7 +17,7 @@ public:
 
     void DrawDebug(DebugDraw& draw) override;
 
-private:
+  private:
     bool tornDown_ = false;
 };
 

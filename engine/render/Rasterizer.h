@@ -18,7 +18,7 @@ struct RasterTexture {
 };
 
 class Rasterizer {
-public:
+  public:
     // pixels: premultiplied RGBA8 (bytes in that order), width * height of them, owned by the caller.
     void SetTarget(uint32_t* pixels, int width, int height);
     // Restricts drawing to clip (intersected with the target).
@@ -29,7 +29,7 @@ public:
                        const RasterTexture* texture);
     void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const RasterTexture* texture);
 
-private:
+  private:
     uint32_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // half-open

@@ -18,7 +18,7 @@ struct PixelRect {
 };
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
 
     // Size of the drawing target in pixels; vertex positions are in these pixels.

@@ -6,7 +6,7 @@
 namespace engine {
 
 class RenderTexture {
-public:
+  public:
     RenderTexture(int width, int height) : backend_(width, height), canvas_(backend_) {}
 
     int width() const { return backend_.width(); }
@@ -14,7 +14,7 @@ public:
     Canvas2D& canvas() { return canvas_; }
     Image ReadPixels() { return backend_.ReadPixels(); }
 
-private:
+  private:
     SoftwareBackend backend_;
     Canvas2D canvas_;
 };

@@ -6,7 +6,7 @@ namespace engine {
 class Canvas2D;
 
 class ScreenOverlay {
-public:
+  public:
     virtual ~ScreenOverlay() = default;
     virtual int overlayOrder() const { return 0; }
     virtual void DrawOverlay(Canvas2D& canvas) = 0;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class SdlBackend final : public RenderBackend {
-public:
+  public:
     // Null (and *error set) when no renderer can be created for the window.
     static std::unique_ptr<SdlBackend> Create(SDL_Window* window, int logicalWidth, int logicalHeight,
                                               bool vsync, std::string* error = nullptr);
@@ -41,7 +41,7 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
-private:
+  private:
     SdlBackend(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
     SDL_Texture* MakeTexture(const Image& image);
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class ShapePath {
-public:
+  public:
     static int ArcSegments(float radiusPixels, float angleRadians);
 
     static std::vector<Vec2> Box(Vec2 center, Vec2 size);

@@ -27,7 +27,7 @@ Vec2 Rotate(Vec2 v, float radians) {
 
 // Builds a stroke as a strip of cross-sections of four vertices: fringe, core, core, fringe.
 class StrokeBuilder {
-public:
+  public:
     StrokeBuilder(TriangleMesh& out, Color core, float coreHalf, float outerHalf, float fringe)
         : out_(out),
           core_(core),
@@ -76,7 +76,7 @@ public:
         return {in, Section(p, n1)};
     }
 
-private:
+  private:
     // Fills the outer gap of a sharp joint with an arc from direction a to b around p.
     void RoundWedge(Vec2 p, Vec2 a, Vec2 b, Vec2 forward) {
         float angle = std::atan2(Vec2::Cross(a, b), Vec2::Dot(a, b));

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Tessellator {
-public:
+  public:
     // fringe: width of the edge ramp in target pixels (1 for the software surface; more when the
     // target is scaled down on screen).
     explicit Tessellator(float fringe = 1.f) : fringe_(fringe) {}
@@ -23,7 +23,7 @@ public:
     // sharp for a mitre) and butt ends; closed paths join the last point back to the first.
     void Stroke(std::span<const Vec2> points, bool closed, float width, Color color, TriangleMesh& out) const;
 
-private:
+  private:
     void FillIndexed(std::span<const Vec2> polygon, std::span<const uint32_t> triangles, Color color,
                      TriangleMesh& out) const;
     float fringe_;

@@ -12,7 +12,7 @@ size_t Utf8Length(unsigned char lead) {
 }
 
 class LineWrapper {
-public:
+  public:
     LineWrapper(TTF_Font* font, int wrapWidth, std::vector<TextLine>& out)
         : font_(font), wrap_(wrapWidth), out_(out) {}
 
@@ -45,7 +45,7 @@ public:
         current_.clear();
     }
 
-private:
+  private:
     TTF_Font* font_;
     int wrap_;
     std::vector<TextLine>& out_;

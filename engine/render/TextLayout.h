@@ -14,7 +14,7 @@ struct TextLine {
 };
 
 class TextLayout {
-public:
+  public:
     static int Measure(TTF_Font* font, std::string_view text);
     // wrapWidth <= 0: no wrapping. A word wider than the wrap width is broken between characters.
     static std::vector<TextLine> Lines(TTF_Font* font, std::string_view text, int wrapWidth);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TextMesh final : public Renderer {
-public:
+  public:
     std::string text;
     std::string font = FontLibrary::kDefaultFont;
     float size = 0.5f;

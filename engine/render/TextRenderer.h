@@ -14,7 +14,7 @@ namespace engine {
 class Canvas2D;
 
 class TextRenderer {
-public:
+  public:
     explicit TextRenderer(RenderBackend& backend) : cache_(backend) {}
 
     void Draw(Canvas2D& canvas, std::string_view text, Vec2 anchor, const TextStyle& style);
@@ -22,7 +22,7 @@ public:
     void EndFrame() { cache_.EndFrame(); }
     const GlyphRunCache& cache() const { return cache_; }
 
-private:
+  private:
     struct Block {
         TTF_Font* font = nullptr;
         int pixelSize = 0;

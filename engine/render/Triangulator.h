@@ -9,7 +9,7 @@
 namespace engine {
 
 class Triangulator {
-public:
+  public:
     // Triangles as index triples into `polygon`: n - 2 of them for n >= 3 points. Degenerate input
     // (collinear runs, slight self-touching) still yields n - 2 triangles rather than failing.
     static std::vector<uint32_t> Triangulate(std::span<const Vec2> polygon);

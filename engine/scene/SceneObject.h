@@ -12,7 +12,7 @@ namespace engine {
 class Scene;
 
 class SceneObject final : public Object {
-public:
+  public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject() override;
 
@@ -87,7 +87,7 @@ public:
     const std::string& templateId() const { return templateId_; }
     void SetTemplateId(std::string id) { templateId_ = std::move(id); }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Component;

@@ -10,7 +10,9 @@ namespace {
 thread_local Scheduler* resumingScheduler = nullptr;
 }
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 void Scheduler::Clear() {
     for (auto& e : entries_)
@@ -18,7 +20,9 @@ void Scheduler::Clear() {
     entries_.clear();
 }
 
-Scheduler* Scheduler::Resuming() { return resumingScheduler; }
+Scheduler* Scheduler::Resuming() {
+    return resumingScheduler;
+}
 
 SequenceHandle Scheduler::Start(Component* host, Sequence sequence) {
     return Launch(host, sequence.Release(), nullptr);
@@ -107,12 +111,18 @@ bool Scheduler::Ready(const Entry& e, bool endOfFrame) const {
     if (endOfFrame) return p.wait == WaitKind::EndOfFrame;
     long frame = Time::frameCount();
     switch (p.wait) {
-        case WaitKind::NextFrame: return frame > p.yieldFrame;
-        case WaitKind::GameSeconds: return frame > p.yieldFrame && Time::timeAsDouble() >= p.deadline;
-        case WaitKind::RealSeconds: return frame > p.yieldFrame && Time::realtimeAsDouble() >= p.deadline;
-        case WaitKind::Until: return p.until && p.until();
-        case WaitKind::None: return true;
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::NextFrame:
+            return frame > p.yieldFrame;
+        case WaitKind::GameSeconds:
+            return frame > p.yieldFrame && Time::timeAsDouble() >= p.deadline;
+        case WaitKind::RealSeconds:
+            return frame > p.yieldFrame && Time::realtimeAsDouble() >= p.deadline;
+        case WaitKind::Until:
+            return p.until && p.until();
+        case WaitKind::None:
+            return true;
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }

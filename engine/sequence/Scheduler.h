@@ -12,7 +12,7 @@ namespace engine {
 class Component;
 
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -34,7 +34,7 @@ public:
     static Scheduler* Resuming();
     bool StartChild(Sequence::Handle child, Sequence::Handle parent);
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Sequence::Handle handle;

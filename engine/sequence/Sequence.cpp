@@ -22,9 +22,13 @@ void WaitRealSeconds::await_suspend(Sequence::Handle h) const {
     SetWait(h, WaitKind::RealSeconds, Time::realtimeAsDouble() + seconds);
 }
 
-void NextFrame::await_suspend(Sequence::Handle h) const { SetWait(h, WaitKind::NextFrame); }
+void NextFrame::await_suspend(Sequence::Handle h) const {
+    SetWait(h, WaitKind::NextFrame);
+}
 
-void EndOfFrame::await_suspend(Sequence::Handle h) const { SetWait(h, WaitKind::EndOfFrame); }
+void EndOfFrame::await_suspend(Sequence::Handle h) const {
+    SetWait(h, WaitKind::EndOfFrame);
+}
 
 void WaitUntil::await_suspend(Sequence::Handle h) const {
     SetWait(h, WaitKind::Until);

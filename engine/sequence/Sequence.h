@@ -25,14 +25,16 @@ struct SequenceHandle {
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until };
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double deadline = 0;
         long yieldFrame = 0;
         std::function<bool()> until;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -62,7 +64,7 @@ public:
     };
     ChildAwaiter operator co_await() && { return {Release()}; }
 
-private:
+  private:
     explicit Sequence(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

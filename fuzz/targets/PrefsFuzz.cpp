@@ -62,7 +62,8 @@ RAGFLING_FUZZ_TARGET(prefs) {
     if (!PreferenceFormat::Decode(fuzz::Text(data, size), "fuzz input", values, problem, dropped)) return 0;
 
     PreferenceStore::Values again;
-    if (!PreferenceFormat::Decode(PreferenceFormat::Encode(values), "its encoding", again, problem, dropped) ||
+    if (!PreferenceFormat::Decode(PreferenceFormat::Encode(values), "its encoding", again, problem,
+                                  dropped) ||
         dropped || again.size() != values.size())
         std::abort();
     for (const auto& [key, value] : values) {

@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-
 namespace game {
 
 engine::SequenceHandle TaskUtil::Delay(engine::Component* host, std::function<void()> action, float seconds) {

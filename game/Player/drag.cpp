@@ -78,8 +78,8 @@ void drag::Grab(const engine::RaycastHit2D& hit) {
     if (held->CompareTag(Tags::Trap) || held->CompareTag(Tags::Heo))
         ConfigureSpring(hit.rigidbody, hit.point, TrapFrequency, TrapDampingRatio);
     else
-        ConfigureSpring(hit.rigidbody, hit.point, Frequency * SectionSettings::ElasticitySlider() + BaseFrequency,
-                        DampingRatio);
+        ConfigureSpring(hit.rigidbody, hit.point,
+                        Frequency * SectionSettings::ElasticitySlider() + BaseFrequency, DampingRatio);
     if (m_SpringRenderer) m_SpringRenderer->SetEnabled(true);
     UpdatePinnedSpring();
     StartSequence(DragObject(hit.distance));

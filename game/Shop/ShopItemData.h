@@ -8,8 +8,8 @@
 #include "game/Shop/HatType.h"
 #include "game/Shop/LineType.h"
 #include "game/Shop/ShopItemUnlockType.h"
-#include "game/Shop/SkinType.h"
 #include "game/Shop/ShopWeaponData.h"
+#include "game/Shop/SkinType.h"
 
 namespace game {
 

@@ -26,7 +26,8 @@ class CorpusReplay : public testing::TestWithParam<std::string> {};
 TEST_P(CorpusReplay, EveryKeptInputRunsCleanly) {
     fuzz::SetUpOnce();
     const auto& targets = fuzz::Targets();
-    auto target = std::find_if(targets.begin(), targets.end(), [](const fuzz::Target& t) { return t.name == GetParam(); });
+    auto target = std::find_if(targets.begin(), targets.end(),
+                               [](const fuzz::Target& t) { return t.name == GetParam(); });
     ASSERT_NE(target, targets.end());
     int inputs = 0;
     for (const char* kind : {"corpus", "crashes"}) {

@@ -20,25 +20,25 @@ float NoteHz(float midi);
 
 // White noise in [-1, 1], the same sequence for the same seed.
 class Noise {
-public:
+  public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
     float Next();
     // Uniform in [lo, hi].
     float Range(float lo, float hi);
 
-private:
+  private:
     uint32_t state_;
 };
 
 // Second-order filter (the usual audio cookbook forms); coefficients may change every sample for sweeps.
 class Biquad {
-public:
+  public:
     void LowPass(float hz, float q);
     void HighPass(float hz, float q);
     void BandPass(float hz, float q);  // unity gain at the centre
     float Process(float x);
 
-private:
+  private:
     void Set(float b0, float b1, float b2, float a0, float a1, float a2);
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;

@@ -11,12 +11,12 @@ TEST(CommandLine, ReadsEveryFlag) {
     test::WriteText(script, "at 0 quit\n");
     test::WriteText(sandbox, "{}");
     std::string error;
-    auto o = ParseCommandLine(
-        {"--headless", "--scene", "Scenes/Demo", "--data-dir", "/tmp/d",   "--screen", "720x1560",
-         "--frames",   "30",      "--seconds",   "2.5",        "--script", script,     "--screenshot",
-         "a.png",      "--seed",  "7",           "--sandbox",  sandbox,    "--log",    "l.txt",
-         "--log-level", "debug"},
-        error);
+    auto o =
+        ParseCommandLine({"--headless", "--scene",      "Scenes/Demo", "--data-dir",  "/tmp/d", "--screen",
+                          "720x1560",   "--frames",     "30",          "--seconds",   "2.5",    "--script",
+                          script,       "--screenshot", "a.png",       "--seed",      "7",      "--sandbox",
+                          sandbox,      "--log",        "l.txt",       "--log-level", "debug"},
+                         error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->scene, "Scenes/Demo");

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class AudioClipTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousRoot_ = Resources::AssetsRoot();
         root_ = fs::temp_directory_path() / ("audioclip-" + std::to_string(::getpid()));

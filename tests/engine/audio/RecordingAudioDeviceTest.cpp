@@ -12,7 +12,7 @@ AudioClipPtr Clip(const std::string& name, float seconds) {
 }
 
 class RecordingAudioDeviceTest : public testing::Test {
-protected:
+  protected:
     double now_ = 0;
     RecordingAudioDevice device_{[this] { return now_; }};
 };

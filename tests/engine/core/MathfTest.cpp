@@ -5,8 +5,13 @@
 using namespace engine;
 
 TEST(Mathf, RoundToDigitsSendsHalvesToEven) {
-    struct Case { float in; int digits; float out; };
-    const Case cases[] = {{0.125f, 2, 0.12f}, {0.375f, 2, 0.38f}, {0.5625f, 2, 0.56f}, {2.5f, 0, 2.f}, {3.5f, 0, 4.f}};
+    struct Case {
+        float in;
+        int digits;
+        float out;
+    };
+    const Case cases[] = {
+        {0.125f, 2, 0.12f}, {0.375f, 2, 0.38f}, {0.5625f, 2, 0.56f}, {2.5f, 0, 2.f}, {3.5f, 0, 4.f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Mathf::Round(c.in, c.digits), c.out) << c.in;
     EXPECT_EQ(Mathf::RoundToInt(10.5f), 10);
     EXPECT_EQ(Mathf::RoundToInt(11.5f), 12);

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Screen::SetSize(1080, 1920); }
 
     Camera* MakeCamera(Vec3 position, float size, const std::string& tag = "") {

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class Canvas2DTest : public ::testing::Test {
-protected:
+  protected:
     Image Draw(const std::function<void(Canvas2D&)>& draw) {
         canvas.BeginFrame(Color::Black());
         draw(canvas);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/testing/LookFile.h"
 #include "engine/resources/Resources.h"
+#include "engine/testing/LookFile.h"
 
 #include <filesystem>
 
@@ -12,8 +12,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/SceneLoader.h"
-#include "engine/ui/PressButton.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/PressButton.h"
 
 using namespace engine;
 

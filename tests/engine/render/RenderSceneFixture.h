@@ -23,7 +23,7 @@ inline SpritePtr ShapeSprite(SpriteShape shape, Vec2 size, Color fill, Color out
 }
 
 class RenderSceneTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr Color kBackground{0.1f, 0.1f, 0.2f, 1};
 
     void SetUp() override {

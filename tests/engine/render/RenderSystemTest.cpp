@@ -1,5 +1,5 @@
-#include "engine/testing/LookFile.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/LookFile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 constexpr Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 
 class CountingSource : public DebugDrawSource {
-public:
+  public:
     void DrawDebug(DebugDraw& draw) override {
         ++calls;
         draw.Circle({0, 0}, 1, Color(1, 1, 0, 1));
@@ -27,7 +27,7 @@ public:
 };
 
 class Banner : public ScreenOverlay {
-public:
+  public:
     void DrawOverlay(Canvas2D& canvas) override { canvas.FillBox({100, 190}, {200, 20}, Color(0, 0, 1, 1)); }
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 // The hardware path drawn by SDL's own software renderer on the invisible "dummy" video driver.
 class SdlBackendTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         std::string error;

@@ -16,7 +16,7 @@ namespace {
 constexpr Color kBackground{0.1f, 0.2f, 0.3f, 1};
 
 class SoftwareBackendTest : public ::testing::Test {
-protected:
+  protected:
     SoftwareBackend backend{200, 100};
     Canvas2D canvas{backend};
 };

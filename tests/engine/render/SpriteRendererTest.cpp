@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/resources/Resources.h"
 #include <unistd.h>
+#include "engine/resources/Resources.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +23,7 @@ constexpr Rgba8 kRed{255, 0, 0, 255}, kWhite{255, 255, 255, 255};
 
 // A folder of assets for one test, made the asset root while it lives.
 class TempAssets {
-public:
+  public:
     TempAssets()
         : root_(std::filesystem::temp_directory_path() / ("ragfling_assets_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root_ / "Sprites");
@@ -39,7 +39,7 @@ public:
     }
     std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
 
-private:
+  private:
     std::filesystem::path root_;
     std::string previous_;
 };

@@ -32,7 +32,7 @@ Ink FindInk(const Image& frame) {
 }
 
 class TextRendererTest : public ::testing::Test {
-protected:
+  protected:
     Image Draw(std::string_view text, Vec2 anchor, const TextStyle& style) {
         canvas.BeginFrame(Color::Black());
         canvas.DrawText(text, anchor, style);

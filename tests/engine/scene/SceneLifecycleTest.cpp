@@ -14,7 +14,7 @@ std::vector<std::string> journal;
 
 // Writes every callback it receives into the journal.
 class Recorder : public Component {
-public:
+  public:
     std::string label = "r";
     void Awake() override { journal.push_back(label + ".Awake"); }
     void OnEnable() override { journal.push_back(label + ".OnEnable"); }
@@ -37,7 +37,7 @@ Recorder* AddRecorder(SceneObject* o, const std::string& label) {
 }
 
 class SceneLifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     // 1/50 s frames line up with the 0.02 s physics step: exactly one step per frame.
     Harness h{0.02f};
@@ -65,7 +65,7 @@ TEST_F(SceneLifecycle, AwakeAndEnableArePairedPerComponent) {
 
 // A component that creates another object during its Update.
 class Spawner : public Component {
-public:
+  public:
     void Update() override {
         if (spawned) return;
         spawned = true;
@@ -98,7 +98,8 @@ TEST_F(SceneLifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRecorder);
     // Marked objects get no further steps: only their disable and destroy callbacks.
-    EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "k.OnDisable", "k.OnDestroy", "p.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p.OnDisable", "k.OnDisable", "k.OnDestroy", "p.OnDestroy"}));
     EXPECT_EQ(h.scene().objectCount(), 0u);
     journal.clear();
     h.Step();
@@ -143,7 +144,8 @@ TEST_F(SceneLifecycle, DisabledComponentSkipsStepsButWasAwoken) {
     journal.clear();
     r->SetEnabled(true);
     h.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"d.OnEnable", "d.Start", "d.FixedUpdate", "d.Update", "d.LateUpdate"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"d.OnEnable", "d.Start", "d.FixedUpdate", "d.Update",
+                                                 "d.LateUpdate"}));
 }
 
 TEST_F(SceneLifecycle, RefReadsNullOnceTheComponentIsDestroyed) {

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class Host : public Component {
-public:
+  public:
     std::vector<std::string> marks;
     Sequence WaitGame(float seconds) {
         marks.push_back("begin");
@@ -37,7 +37,9 @@ public:
     int ticks = 0;
 };
 
-double FirstNumberAfter(const std::string& mark) { return std::stod(mark.substr(mark.find(':') + 1)); }
+double FirstNumberAfter(const std::string& mark) {
+    return std::stod(mark.substr(mark.find(':') + 1));
+}
 
 TEST(Sequence, StartRunsSynchronouslyToTheFirstWait) {
     Harness h;

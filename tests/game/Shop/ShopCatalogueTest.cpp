@@ -9,8 +9,8 @@
 #include "game/Player/StickManPart.h"
 #include "game/Shop/ShopCatalogue.h"
 #include "game/Shop/ShopGameSpecial.h"
-#include "game/Shop/ShopWeaponItem.h"
 #include "game/Shop/ShopScreenFixture.h"
+#include "game/Shop/ShopWeaponItem.h"
 #include "game/Utils/PlayerPrefsX.h"
 
 namespace game::test {

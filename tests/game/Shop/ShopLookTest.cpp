@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "engine/testing/LookFile.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/LookFile.h"
 #include "game/Shop/ShopScreenFixture.h"
 
 namespace game::test {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "engine/testing/LookFile.h"
 #include "engine/core/Random.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/LookFile.h"
 #include "game/UI/DailyBonus/DailyRewardFixture.h"
 
 namespace game::test {
@@ -16,8 +16,7 @@ namespace {
 class DailyRewardLook : public DailyRewardTest {
   protected:
     void SaveFrame(const std::string& name) {
-        const std::string file =
-            (engine::test::LookFile("ragfling_" + name + ".png")).string();
+        const std::string file = (engine::test::LookFile("ragfling_" + name + ".png")).string();
         EXPECT_TRUE(engine::ImageIO::SavePng(
             file, h().scene().System<engine::RenderSystem>().RenderImage(1080, 1920)))
             << name;

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <tuple>
 
-#include "engine/testing/LookFile.h"
 #include "engine/core/Screen.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/LookFile.h"
 #include "game/UI/Gacha/GachaController.h"
 #include "game/UI/Gacha/GachaPopup.h"
 #include "game/UI/Popup/GameScreensFixture.h"
@@ -20,8 +20,7 @@ class GachaLook : public GameScreensTest {
   protected:
     ~GachaLook() override { engine::Screen::SetSize(1080, 1920); }
     void SaveFrame(const std::string& name) {
-        const std::string file =
-            (engine::test::LookFile("ragfling_" + name + ".png")).string();
+        const std::string file = (engine::test::LookFile("ragfling_" + name + ".png")).string();
         EXPECT_TRUE(engine::ImageIO::SavePng(file, h().scene().System<engine::RenderSystem>().RenderImage(
                                                        engine::Screen::width(), engine::Screen::height())))
             << name;

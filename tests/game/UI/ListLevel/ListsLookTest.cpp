@@ -3,10 +3,10 @@
 // colours checked where the parts belong.
 #include <filesystem>
 
-#include "engine/testing/LookFile.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/LookFile.h"
 #include "game/RateController/RateController.h"
 #include "game/UI/ListLevel/LevelListFixture.h"
 

@@ -121,7 +121,8 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
             fights += fight->spawnedBots - 1 - botsBeaten;
             botsBeaten = fight->spawnedBots - 1;
         }
-        if (Room* room = ui->roomPopup ? ui->roomPopup->currentRoom.get() : nullptr; room && room != visited) {
+        if (Room* room = ui->roomPopup ? ui->roomPopup->currentRoom.get() : nullptr;
+            room && room != visited) {
             visited = room;
             ++roomVisits;
         }

@@ -3,10 +3,10 @@
 // stay in the temporary folder for a person to look at.
 #include <filesystem>
 
-#include "engine/testing/LookFile.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/LookFile.h"
 #include "game/UI/Popup/GameScreensFixture.h"
 
 namespace game::test {

@@ -2,8 +2,8 @@
 // and the fighter's hand holds the equipped weapon.
 #include <gtest/gtest.h>
 
-#include "game/Shop/ShopListenEvent.h"
 #include "game/Shop/ShopGameSpecial.h"
+#include "game/Shop/ShopListenEvent.h"
 #include "game/Shop/ShopWeaponItem.h"
 #include "game/UI/Popup/FightScreensFixture.h"
 
