@@ -3,8 +3,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/AdsManager/AdsManager.h"
+#include "game/GameController/GameController.h"
+#include "game/Services/Bridge.h"
 #include "game/Shop/UnlockRandomItem.h"
 #include "game/Sound/SoundManager.h"
+#include "game/UI/Popup/UIController.h"
 
 namespace game {
 
@@ -85,6 +88,22 @@ engine::ListCell* LevelListScreen::GetCellView(engine::RecyclingListView& list, 
     footer->gameObject()->SetName("[Cross Ads]");
     footer->SetData(_data, dataIndex);
     return footer;
+}
+
+void LevelListScreen::LeaveWithFade(std::function<void(UIController&)> openNext) {
+    UIController* ui = UIController::instance.get();
+    if (!ui) return;
+    engine::Ref<LevelListScreen> self = this;
+    ui->StartFadeScreen([self, openNext = std::move(openNext)] {
+        if (!self) return;
+        // The puzzle level number decides, on both lists.
+        if (GameController::instance && GameController::instance->currentLevelID > 3)
+            if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
+        self->OnClose(true);
+        if (UIController* ui = UIController::instance.get()) openNext(*ui);
+        if (SoundManager* sound = SoundManager::instance.get())
+            sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    });
 }
 
 }  // namespace game

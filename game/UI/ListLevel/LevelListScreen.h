@@ -2,6 +2,8 @@
 // What the two level lists share: the screen is the data source of its recycling list view, with one
 // row entry per three levels and the cross-promotion footer last, every entry 350 high; opening jumps
 // to the row of a level, or to the end of the list when that row is among the last few.
+#include <functional>
+
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/sdk/NativeAdSlot.h"
 #include "engine/ui/ListViewDataSource.h"
@@ -13,6 +15,8 @@
 #include "game/UI/ListLevel/ListLevelData.h"
 
 namespace game {
+
+class UIController;
 
 class LevelListScreen : public engine::Component, public engine::ListViewDataSource {
   public:
@@ -51,8 +55,13 @@ class LevelListScreen : public engine::Component, public engine::ListViewDataSou
         f.Field("nativeAd", &LevelListScreen::nativeAd);
     }
 
+    virtual void OnClose(bool CloseMainMenu) = 0;
+
   protected:
     virtual int TotalLevels() const = 0;
+    // The back button: behind the fade, an interstitial past level 3, this list closed, the screen
+    // `openNext` opens, and the menu music.
+    void LeaveWithFade(std::function<void(UIController&)> openNext);
     // First use: the data source, the entries and the native ad's revenue.
     void EnsureLoaded();
     // Opening: active at the origin, the list rebuilt from the progress of now and brought to `level`'s

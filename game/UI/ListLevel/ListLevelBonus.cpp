@@ -3,8 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/GameController/GameController.h"
 #include "game/GameSpecial/GameSpecial.h"
-#include "game/Services/Bridge.h"
-#include "game/Sound/SoundManager.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/UIController.h"
 #include "game/Utils/SectionSettings.h"
@@ -39,19 +37,8 @@ void ListLevelBonus::OnClose(bool) {
 }
 
 void ListLevelBonus::OnClickBackToHome() {
-    UIController* ui = UIController::instance.get();
-    if (!ui) return;
-    engine::Ref<ListLevelBonus> self = this;
-    ui->StartFadeScreen([self] {
-        if (!self) return;
-        // The puzzle level number decides, as on every screen.
-        if (GameController::instance && GameController::instance->currentLevelID > 3)
-            if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
-        self->OnClose(true);
-        UIController* ui = UIController::instance.get();
-        if (ui && ui->gameModePopup) ui->gameModePopup->OnOpen();
-        if (SoundManager* sound = SoundManager::instance.get())
-            sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    LeaveWithFade([](UIController& ui) {
+        if (ui.gameModePopup) ui.gameModePopup->OnOpen();
     });
 }
 

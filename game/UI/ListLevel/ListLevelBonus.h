@@ -14,7 +14,7 @@ class ListLevelBonus : public LevelListScreen {
     // As the puzzle list's, over the bonus levels; it closes the fight controls.
     void OnOpen(bool scrollToFirst, bool firstOpen);
     // The coin counter always comes back.
-    void OnClose(bool CloseMainMenu);
+    void OnClose(bool CloseMainMenu) override;
     // Back to the game-mode screen.
     void OnClickBackToHome();
 

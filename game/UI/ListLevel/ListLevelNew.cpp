@@ -2,8 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/GameController/GameController.h"
-#include "game/Services/Bridge.h"
-#include "game/Sound/SoundManager.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/Home.h"
 #include "game/UI/Popup/UIController.h"
@@ -44,18 +42,8 @@ void ListLevelNew::OnClose(bool CloseMainMenu) {
 }
 
 void ListLevelNew::OnClickBackToHome() {
-    UIController* ui = UIController::instance.get();
-    if (!ui) return;
-    engine::Ref<ListLevelNew> self = this;
-    ui->StartFadeScreen([self] {
-        if (!self) return;
-        if (GameController::instance && GameController::instance->currentLevelID > 3)
-            if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
-        self->OnClose(true);
-        UIController* ui = UIController::instance.get();
-        if (ui && ui->home) ui->home->OnOpen();
-        if (SoundManager* sound = SoundManager::instance.get())
-            sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    LeaveWithFade([](UIController& ui) {
+        if (ui.home) ui.home->OnOpen();
     });
 }
 

@@ -20,7 +20,7 @@ class ListLevelNew : public LevelListScreen {
     // level reached. Virtual so that tests can see how the list was asked to open.
     virtual void OnOpen(bool scrollToFirst, bool firstOpen);
     // CloseMainMenu: the coin counter comes back (leaving for the home screen, not for a level).
-    void OnClose(bool CloseMainMenu);
+    void OnClose(bool CloseMainMenu) override;
     void OnClickBackToHome();
 
     template <class F>
