@@ -3,14 +3,21 @@
 
 Both are the same layout: the sky, a header with the back button, a scroll view whose recycling list
 shows rows of three level tiles, the inactive row and footer templates the list copies its cells from,
-and the screen's native-ad slot. Run from the repository root: python3 tools/screens/level_lists.py
+the screen's native-ad slot, and the unlock offer's button in a strip of its own under the list, so that it
+never covers a tile nor sits under the banner. Run from the repository root: python3 tools/screens/level_lists.py
 """
 import os
+import sys
 
 from ui import centred, fill, image, rect, text, write
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shopart"))
+from screens import offer_button  # noqa: E402
+
 HEADER = 230
 BANNER_CLEARANCE = 260  # the closed bottom banner (225 high on a 3:4 screen) and a margin
+OFFER_STRIP = 250  # the offer button (170) with its label under it
+OFFER_SIZE = 170
 TILE = 250
 CELL_WIDTH = 800  # cells overlap by the row's negative spacing; the tile sits in the middle
 ROW_SPACING = -440
@@ -97,10 +104,13 @@ def footer_template(prefix):
                                 {"type": "CrossAdsEvent", "container": "#%sCrossAds:RectTransform" % prefix}]}]}
 
 
+BOTTOM = BANNER_CLEARANCE + OFFER_STRIP  # the list ends above the offer's strip
+
+
 def screen(name, screen_type, title, row_type, cell_type, prefix, header_color):
     scroller = {
         "name": "Scroller", "id": prefix + "Scroller",
-        "components": [rect([0, 0], [1, 1], [0, (BANNER_CLEARANCE - HEADER) / 2], [0, -(HEADER + BANNER_CLEARANCE)]),
+        "components": [rect([0, 0], [1, 1], [0, (BOTTOM - HEADER) / 2], [0, -(HEADER + BOTTOM)]),
                        image("#00000000", raycast=True), {"type": "RectMask"},
                        {"type": "ScrollRect", "content": "#%sContent:RectTransform" % prefix, "vertical": True,
                         "horizontal": False, "movementType": "Elastic", "scrollSensitivity": 175},
@@ -113,11 +123,13 @@ def screen(name, screen_type, title, row_type, cell_type, prefix, header_color):
                             "scroller": "#%sScroller:RecyclingListView" % prefix,
                             "rowCellViewTemplate": "#%sRow:%s" % (prefix, row_type),
                             "footerCellViewTemplate": "#%sFooter:CrossAdsCellView" % prefix,
-                            "nativeAd": "#%sNativeAd:NativeAdSlot" % prefix}],
+                            "nativeAd": "#%sNativeAd:NativeAdSlot" % prefix,
+                            "_unlockRandomItem": "#%sOffer:UnlockRandomItem" % prefix}],
             "children": [backdrop(), scroller] + header(title, screen_type + ".OnClickBackToHome", prefix, header_color) + [
                 {"name": "NativeAd", "id": prefix + "NativeAd",
                  "components": [rect([1, 1], [1, 1], [-200, -115], [280, 104]), image("#00000000"),
                                 {"type": "NativeAdSlot"}]},
+                offer_button(prefix + "Offer", (0, BANNER_CLEARANCE + OFFER_STRIP / 2 + 15), OFFER_SIZE, anchor=(0.5, 0)),
                 row_template(row_type, cell_type, prefix), footer_template(prefix)]}
     return root
 

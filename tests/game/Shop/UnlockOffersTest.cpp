@@ -9,6 +9,7 @@
 #include "game/Shop/ShopScreenFixture.h"
 #include "game/Shop/ShopUnlockItem.h"
 #include "game/Shop/UnlockRandomItem.h"
+#include "game/UI/ListLevel/ListLevelBonus.h"
 
 namespace game::test {
 namespace {
@@ -248,6 +249,33 @@ TEST_F(UnlockOffers, EveryScreenWithAnOfferButtonDrawsItsOwnWhenItOpens) {
     auto* win = Find("WinPopup/UnlockRandomItem")->GetComponent<UnlockRandomItem>();
     ASSERT_NE(win->_icon->sprite(), nullptr);
     EXPECT_NE(win, HudOffer());
+
+    Press("WinPopup/BtnHome");
+    Advance(FadeTime + 0.6f);
+    Press("Home/BtnSelectLevel");
+    Advance(FadeTime + 0.6f);
+    ASSERT_TRUE(Active("ListLevel"));
+    EXPECT_TRUE(Active("ListLevel/UnlockRandomItem")) << "the level list";
+    ui->listLevelBonus->OnOpen(false, false);
+    Step();
+    ASSERT_TRUE(Active("ListLevelBonus"));
+    EXPECT_TRUE(Active("ListLevelBonus/UnlockRandomItem")) << "the bonus list";
+}
+
+TEST_F(UnlockOffers, TheLevelListsOfferHidesOnceEveryVideoItemIsUnlocked) {
+    StartOnHome([] {
+        SectionSettings::SetListLineActives(AllBut<LineType>({LineType::Musical, LineType::Rainbow}));
+        SectionSettings::SetListSkinActives(AllBut<SkinType>({SkinType::Skin5}));
+        SectionSettings::SetListHatActives(AllBut<HatType>(
+            {HatType::Hat1, HatType::Hat3, HatType::Hat7, HatType::Hat10, HatType::Hat22, HatType::Hat24}));
+    });
+    Press("Home/BtnSelectLevel");
+    Advance(FadeTime + 0.6f);
+    ASSERT_TRUE(Active("ListLevel/UnlockRandomItem"));
+    Press("ListLevel/UnlockRandomItem");
+    WatchAd();
+    EXPECT_EQ(SectionSettings::CurrentHatActive(), HatType::Hat1) << "the one video item left";
+    EXPECT_FALSE(Active("ListLevel/UnlockRandomItem"));
 }
 
 }  // namespace
