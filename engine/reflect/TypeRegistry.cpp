@@ -1,6 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
@@ -91,5 +92,9 @@ Component* FindComponentByTypeName(const SceneObject& object, std::string_view t
         if (wanted->isInstance(c.get())) return c.get();
     return nullptr;
 }
+
+// Registered here, as the scene sits below the registry, so that "#id:Transform" references resolve;
+// every object already has one.
+ENGINE_REGISTER_COMPONENT(Transform)
 
 }  // namespace engine

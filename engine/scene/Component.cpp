@@ -35,7 +35,7 @@ void Component::SetEnabled(bool enabled) {
 SequenceHandle Component::StartSequence(Sequence sequence) {
     // A sequence started on an inactive object never runs, as its host could not keep it alive.
     if (!object_ || !object_->activeInHierarchy()) return {};
-    return scene().scheduler().Start(this, std::move(sequence));
+    return scene().scheduler().Start({this, Life()}, std::move(sequence));
 }
 
 void Component::StopSequence(SequenceHandle handle) {

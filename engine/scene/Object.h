@@ -3,11 +3,9 @@
 // tell when their target is gone (generation check without a global table).
 #include <memory>
 
-namespace engine {
+#include "engine/core/LifeToken.h"
 
-struct LifeToken {
-    bool alive = true;
-};
+namespace engine {
 
 class Object {
   public:

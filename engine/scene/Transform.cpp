@@ -239,9 +239,3 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 }  // namespace engine
-
-#include "engine/reflect/TypeRegistry.h"
-namespace engine {
-// Registered so that "#id:Transform" references resolve; every object already has one.
-ENGINE_REGISTER_COMPONENT(Transform)
-}  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 namespace {
@@ -24,17 +23,16 @@ Scheduler* Scheduler::Resuming() {
     return resumingScheduler;
 }
 
-SequenceHandle Scheduler::Start(Component* host, Sequence sequence) {
-    return Launch(host, sequence.Release(), nullptr);
+SequenceHandle Scheduler::Start(SequenceHost host, Sequence sequence) {
+    return Launch(std::move(host), sequence.Release(), nullptr);
 }
 
-SequenceHandle Scheduler::Launch(Component* host, Sequence::Handle handle, std::shared_ptr<bool> finished) {
+SequenceHandle Scheduler::Launch(SequenceHost host, Sequence::Handle handle, std::shared_ptr<bool> finished) {
     if (!handle) return {};
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
     entry->handle = handle;
-    entry->host = host;
-    entry->hostLife = host ? host->Life() : nullptr;
+    entry->host = std::move(host);
     entry->finished = std::move(finished);
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
@@ -45,9 +43,9 @@ SequenceHandle Scheduler::Launch(Component* host, Sequence::Handle handle, std::
 }
 
 bool Scheduler::StartChild(Sequence::Handle child, Sequence::Handle parent) {
-    Component* host = current_ ? current_->host : nullptr;
+    SequenceHost host = current_ ? current_->host : SequenceHost{};
     auto finished = std::make_shared<bool>(false);
-    Launch(host, child, finished);
+    Launch(std::move(host), child, finished);
     if (*finished) return false;  // the child ended at once: the parent goes on without suspending
     auto& p = parent.promise();
     p.wait = WaitKind::Until;
@@ -57,7 +55,7 @@ bool Scheduler::StartChild(Sequence::Handle child, Sequence::Handle parent) {
 }
 
 bool Scheduler::Resume(Entry& e) {
-    if (e.stopRequested || (e.hostLife && !e.hostLife->alive)) {
+    if (e.stopRequested || (e.host.life && !e.host.life->alive)) {
         Finish(e);
         return false;
     }
@@ -92,9 +90,9 @@ void Scheduler::Stop(SequenceHandle handle) {
     }
 }
 
-void Scheduler::StopAllFor(const Component* host) {
+void Scheduler::StopAllFor(const void* hostKey) {
     for (auto& e : entries_) {
-        if (e->host != host || !e->handle) continue;
+        if (e->host.key != hostKey || !e->handle) continue;
         e->stopRequested = true;
         if (!e->running) Finish(*e);
     }
@@ -133,7 +131,7 @@ void Scheduler::ResumeAfterUpdate() {
     for (size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
         if (!e.handle) continue;
-        if (e.hostLife && !e.hostLife->alive) {
+        if (e.host.life && !e.host.life->alive) {
             Finish(e);
             continue;
         }

@@ -4,12 +4,17 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/LifeToken.h"
 #include "engine/sequence/Sequence.h"
 
 namespace engine {
 
-class Component;
+// Whose sequence it is: the host's death ends it, and StopAllFor(key) stops every one of the host's.
+// A sequence without a host runs until it is done or stopped.
+struct SequenceHost {
+    const void* key = nullptr;
+    std::shared_ptr<LifeToken> life;
+};
 
 class Scheduler {
   public:
@@ -18,9 +23,9 @@ class Scheduler {
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    SequenceHandle Start(Component* host, Sequence sequence);
+    SequenceHandle Start(SequenceHost host, Sequence sequence);
     void Stop(SequenceHandle handle);
-    void StopAllFor(const Component* host);
+    void StopAllFor(const void* hostKey);
     bool IsRunning(SequenceHandle handle) const;
     // Ends every sequence without resuming it (scene teardown).
     void Clear();
@@ -38,13 +43,12 @@ class Scheduler {
     struct Entry {
         uint64_t id;
         Sequence::Handle handle;
-        Component* host;
-        std::shared_ptr<LifeToken> hostLife;
+        SequenceHost host;
         bool running = false;
         bool stopRequested = false;
         std::shared_ptr<bool> finished;
     };
-    SequenceHandle Launch(Component* host, Sequence::Handle handle, std::shared_ptr<bool> finished);
+    SequenceHandle Launch(SequenceHost host, Sequence::Handle handle, std::shared_ptr<bool> finished);
     bool Ready(const Entry& e, bool endOfFrame) const;
     // Resumes one entry; returns false when it is over (finished or stopped) and must be removed.
     bool Resume(Entry& e);

@@ -13,7 +13,7 @@ engine::Sequence DelayedCall(std::function<void()> onComplete, float seconds) {
 }  // namespace
 
 engine::SequenceHandle Utility::Delay(std::function<void()> onComplete, float seconds) {
-    return engine::Scene::Current().scheduler().Start(nullptr, DelayedCall(std::move(onComplete), seconds));
+    return engine::Scene::Current().scheduler().Start({}, DelayedCall(std::move(onComplete), seconds));
 }
 
 void Utility::Kill(engine::SequenceHandle delay) {

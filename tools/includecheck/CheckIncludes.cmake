@@ -1,8 +1,10 @@
 # cmake -DROOT=<source tree> -P CheckIncludes.cmake
 # Fails, naming every offending line, when the engine includes the game, the tools or the program, or when
 # the game includes the tools or the program, or when physics reaches up into rendering (the debug view of
-# the shapes lives in render/, above both).
-set(RULES "engine:game|tools|app|bench|tests" "game:tools|app|bench|tests" "engine/physics:engine/render")
+# the shapes lives in render/, above both), or when the engine's core modules reach up their order:
+# timed sequences below scene objects, scene objects below the type registry that loads them.
+set(RULES "engine:game|tools|app|bench|tests" "game:tools|app|bench|tests" "engine/physics:engine/render"
+          "engine/sequence:engine/scene|engine/reflect" "engine/scene:engine/reflect")
 set(offences "")
 foreach(rule ${RULES})
   string(REPLACE ":" ";" parts "${rule}")
