@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Mathf.h"
+#include "engine/core/PoolAllocator.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ TrackEntryPtr AnimationState::GetCurrent(int track) const {
 }
 
 TrackEntryPtr AnimationState::NewEntry(int track, const AnimationData& animation, bool loop) {
-    return std::make_shared<TrackEntry>(animation, track, loop);
+    return MakePooled<TrackEntry>(entryPool_, animation, track, loop);
 }
 
 TrackEntryPtr AnimationState::SetAnimation(int track, const AnimationData& animation, bool loop) {
@@ -183,7 +184,9 @@ void AnimationState::QueueEnd(const TrackEntryPtr& entry) {
     if (entry->ended_) return;
     entry->ended_ = true;
     for (const SlotTimeline& t : entry->animation().slots)
-        if (!t.attachment.empty()) slotsToRestore_.push_back(t.slot);
+        if (!t.attachment.empty() &&
+            std::find(slotsToRestore_.begin(), slotsToRestore_.end(), t.slot) == slotsToRestore_.end())
+            slotsToRestore_.push_back(t.slot);
     Notify(Note::End, entry);
 }
 
@@ -251,6 +254,8 @@ void AnimationState::PoseOf(const TrackEntry& entry, const SkeletonPose& base, c
 
 void AnimationState::Apply(Skeleton& skeleton) {
     skeleton.ResetPose();
+    // Room for every slot once, so an entry ending later does not grow the list.
+    slotsToRestore_.reserve(skeleton.data().slots.size());
     const SkeletonPose& setup = skeleton.data().setupPose;
     for (const TrackEntryPtr& entry : tracks_) {
         if (!entry) continue;

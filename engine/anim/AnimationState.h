@@ -25,6 +25,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -80,6 +81,8 @@ class AnimationState {
     void PoseOf(const TrackEntry& entry, const SkeletonPose& base, const SkeletonPose& setup, size_t depth);
     void RestoreAttachments(Skeleton& skeleton);
 
+    // Entries come from here: a new entry reuses the block of one nobody holds any more.
+    std::shared_ptr<BlockPool> entryPool_ = std::make_shared<BlockPool>();
     std::vector<TrackEntryPtr> tracks_;
     std::map<std::pair<const AnimationData*, const AnimationData*>, float> mixes_;
     std::vector<Pending> pending_;

@@ -1,13 +1,18 @@
 #include "engine/audio/RecordingAudioDevice.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.h"
 
 namespace engine {
 
 RecordingAudioDevice::RecordingAudioDevice(ClockFunction clock)
-    : clock_(clock ? std::move(clock) : ClockFunction(&Time::timeAsDouble)) {}
+    : clock_(clock ? std::move(clock) : ClockFunction(&Time::timeAsDouble)) {
+    // Room up front, so a sound played in a steady frame of a headless run grows neither list.
+    events_.reserve(kEventsReserved);
+    voices_.reserve(kVoicesReserved);
+}
 
 VoiceId RecordingAudioDevice::Play(const AudioClipPtr& clip, const PlayOptions& options) {
     if (!clip) return kNoVoice;
@@ -22,7 +27,7 @@ VoiceId RecordingAudioDevice::Play(const AudioClipPtr& clip, const PlayOptions& 
     voice.started = Now();
     Record(AudioEvent::Kind::Play, voice.state);
     VoiceId id = voice.state.voice;
-    voices_.emplace(id, std::move(voice));
+    voices_.push_back(std::move(voice));  // ids only grow, so the list stays oldest first
     return id;
 }
 
@@ -30,7 +35,7 @@ void RecordingAudioDevice::Stop(VoiceId id) {
     Voice* voice = Live(id);
     if (!voice) return;
     Record(AudioEvent::Kind::Stop, voice->state);
-    voices_.erase(id);
+    std::erase_if(voices_, [id](const Voice& v) { return v.state.voice == id; });
 }
 
 void RecordingAudioDevice::SetVolume(VoiceId id, float volume) {
@@ -69,7 +74,7 @@ bool RecordingAudioDevice::IsPaused(VoiceId id) const {
 
 void RecordingAudioDevice::StopAll() {
     std::vector<VoiceId> ids;
-    for (const auto& [id, voice] : voices_) ids.push_back(id);
+    for (const Voice& voice : voices_) ids.push_back(voice.state.voice);
     for (VoiceId id : ids) Stop(id);
 }
 
@@ -87,7 +92,7 @@ int RecordingAudioDevice::PlayCount(std::string_view clip) const {
 
 std::vector<VoiceState> RecordingAudioDevice::Voices() const {
     std::vector<VoiceState> states;
-    for (const auto& [id, voice] : voices_)
+    for (const Voice& voice : voices_)
         if (!Finished(voice)) states.push_back(voice.state);
     return states;
 }
@@ -114,13 +119,12 @@ bool RecordingAudioDevice::Finished(const Voice& voice) const {
 }
 
 RecordingAudioDevice::Voice* RecordingAudioDevice::Live(VoiceId id) {
-    auto found = voices_.find(id);
-    return found != voices_.end() && !Finished(found->second) ? &found->second : nullptr;
+    return const_cast<Voice*>(std::as_const(*this).Live(id));
 }
 
 const RecordingAudioDevice::Voice* RecordingAudioDevice::Live(VoiceId id) const {
-    auto found = voices_.find(id);
-    return found != voices_.end() && !Finished(found->second) ? &found->second : nullptr;
+    auto found = std::ranges::find(voices_, id, [](const Voice& v) { return v.state.voice; });
+    return found != voices_.end() && !Finished(*found) ? &*found : nullptr;
 }
 
 void RecordingAudioDevice::Record(AudioEvent::Kind kind, const VoiceState& state) {
@@ -128,7 +132,7 @@ void RecordingAudioDevice::Record(AudioEvent::Kind kind, const VoiceState& state
 }
 
 void RecordingAudioDevice::ForgetFinished() {
-    std::erase_if(voices_, [&](const auto& entry) { return Finished(entry.second); });
+    std::erase_if(voices_, [&](const Voice& voice) { return Finished(voice); });
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // The silent device: plays nothing, remembers every play, stop, pause and resume with the clip's name and
 // the game time, and answers "is playing" from the clip's length and the time that has passed.
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,9 +78,12 @@ class RecordingAudioDevice : public AudioDevice {
     void Record(AudioEvent::Kind kind, const VoiceState& state);
     void ForgetFinished();
 
+    static constexpr size_t kEventsReserved = 1024;
+    static constexpr size_t kVoicesReserved = 32;
+
     ClockFunction clock_;
     std::vector<AudioEvent> events_;
-    std::map<VoiceId, Voice> voices_;  // ordered by age
+    std::vector<Voice> voices_;  // oldest first
 };
 
 }  // namespace engine

@@ -5,11 +5,16 @@
 //
 // Tweens created while the system is advancing (in a callback) wait for the next frame. A killed tween
 // is only marked dead; the list is compacted after the next advance, so killing is safe anywhere.
+//
+// Tweens are made in blocks the system recycles: a tween made once another is gone (a mover's next leg)
+// takes that one's memory instead of the heap.
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/tween/TweenCore.h"
 
@@ -22,6 +27,11 @@ class TweenSystem final : public SceneSystem {
 
     static TweenSystem& Of(Scene& scene);
 
+    // A new tween core in a recycled block; Add runs it.
+    template <class Core, class... Args>
+    std::shared_ptr<Core> Make(Args&&... args) {
+        return MakePooled<Core>(pool_, std::forward<Args>(args)...);
+    }
     void Add(std::shared_ptr<TweenCore> tween);
     void OnAnimate(float dt, float realDt) override;
 
@@ -45,6 +55,7 @@ class TweenSystem final : public SceneSystem {
     void Compact();
 
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::shared_ptr<BlockPool> pool_ = std::make_shared<BlockPool>();
 };
 
 }  // namespace engine

@@ -13,10 +13,11 @@ namespace {
 template <class T>
 Tween Start(Scene& scene, std::function<T()> get, std::function<void(T)> set, T end, float duration,
             const Object* target = nullptr) {
-    auto core = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end);
+    TweenSystem& system = TweenSystem::Of(scene);
+    auto core = system.Make<ValueTween<T>>(std::move(get), std::move(set), end);
     core->duration = duration;
     core->SetTarget(target);
-    TweenSystem::Of(scene).Add(core);
+    system.Add(core);
     return Tween(std::move(core));
 }
 
@@ -31,18 +32,20 @@ Tween StartRotation(Transform* t, bool local, float degrees, float duration, Rot
                      : std::function<float()>([t] { return t->rotation(); });
     auto set = local ? std::function<void(float)>([t](float v) { t->SetLocalRotation(v); })
                      : std::function<void(float)>([t](float v) { t->SetRotation(v); });
-    auto core = std::make_shared<ValueTween<float>>(std::move(get), std::move(set), degrees);
+    TweenSystem& system = TweenSystem::Of(t->scene());
+    auto core = system.Make<ValueTween<float>>(std::move(get), std::move(set), degrees);
     core->duration = duration;
     core->SetTarget(t);
     core->SetShortestAngle(mode == RotateMode::Shortest);
-    TweenSystem::Of(t->scene()).Add(core);
+    system.Add(core);
     return Tween(std::move(core));
 }
 
 Tween StartShake(Scene& scene, std::function<Vec3()> get, std::function<void(Vec3)> set,
                  const ShakeSettings& s) {
-    auto core = std::make_shared<ShakeTween>(std::move(get), std::move(set), s);
-    TweenSystem::Of(scene).Add(core);
+    TweenSystem& system = TweenSystem::Of(scene);
+    auto core = system.Make<ShakeTween>(std::move(get), std::move(set), s);
+    system.Add(core);
     return Tween(std::move(core));
 }
 
@@ -134,8 +137,9 @@ Tween Tweens::Shake(std::function<Vec3()> get, std::function<void(Vec3)> set, co
 }
 
 TweenSequence Tweens::Sequence() {
-    auto core = std::make_shared<SequenceTween>();
-    System().Add(core);
+    TweenSystem& system = System();
+    auto core = system.Make<SequenceTween>();
+    system.Add(core);
     return TweenSequence(std::move(core));
 }
 

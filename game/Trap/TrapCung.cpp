@@ -28,15 +28,18 @@ void TrapCung::CompleteFireOn(engine::TrackEntry& entry) {
 
 void TrapCung::Listen() {
     // A shot cut short by the next cycle never completes; its listener serves the next shot.
-    if (!anim || complete_) return;
+    if (!anim || listening_) return;
+    listening_ = true;
+    if (complete_) return;
+    // Subscribed once and kept: each shot only switches it on, so a shot costs no new callback.
     engine::Ref<TrapCung> self(this);
     complete_ = anim->state().Complete.Subscribe([self](engine::TrackEntry& entry) {
-        if (self) self->CompleteFireOn(entry);
+        if (self && self->listening_) self->CompleteFireOn(entry);
     });
 }
 
 void TrapCung::StopListening() {
-    complete_.Reset();
+    listening_ = false;
 }
 
 ENGINE_REGISTER_COMPONENT(TrapCung)

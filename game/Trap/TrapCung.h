@@ -38,6 +38,7 @@ class TrapCung : public engine::Component {
     void StopListening();
 
     engine::Connection complete_;
+    bool listening_ = false;
 };
 
 }  // namespace game

@@ -229,4 +229,47 @@ TEST_F(AnimationStateTest, AnEntryKeptAfterItEndedIsStillSafeToUse) {
     EXPECT_EQ(old->animationName(), "spin");
 }
 
+TEST_F(AnimationStateTest, AnEntryNobodyHoldsGivesItsPlaceToTheNextWhichStartsFresh) {
+    int oldCompletions = 0;
+    Connection oldListener;
+    const TrackEntry* block = nullptr;
+    {
+        TrackEntryPtr spin = anim->SetAnimation(0, "spin", true);
+        block = spin.get();
+        spin->timeScale = 2;
+        oldListener = spin->Complete.Subscribe([&](TrackEntry&) { ++oldCompletions; });
+    }
+    h.Advance(0.5f);
+    EXPECT_EQ(oldCompletions, 1);
+    anim->SetAnimation(0, "still", false);
+    h.Step();  // spin has ended and the state lets it go
+
+    TrackEntryPtr next = anim->SetAnimation(0, "turned", false);
+    ASSERT_EQ(next.get(), block) << "the block of the entry that is gone";
+    EXPECT_EQ(next->animationName(), "turned");
+    EXPECT_EQ(next->timeScale, 1);
+    EXPECT_EQ(next->trackTime(), 0);
+    EXPECT_FALSE(next->isComplete());
+    EXPECT_TRUE(next->active());
+    int newCompletions = 0;
+    next->Complete.Add([&](TrackEntry&) { ++newCompletions; });
+    oldListener.Reset();  // belongs to the entry that is gone: touches nothing of the new one
+    h.Advance(1.125f);
+    EXPECT_EQ(newCompletions, 1);
+    EXPECT_EQ(oldCompletions, 1);
+}
+
+TEST_F(AnimationStateTest, AnEntryStillHeldKeepsItsOwnPlace) {
+    TrackEntryPtr kept = anim->SetAnimation(0, "spin", false);
+    h.Step();
+    for (const char* name : {"still", "turned", "still"}) {
+        TrackEntryPtr entry = anim->SetAnimation(0, name, false);
+        EXPECT_NE(entry.get(), kept.get()) << name;
+        h.Step();
+    }
+    EXPECT_FALSE(kept->active());
+    EXPECT_EQ(kept->animationName(), "spin");
+    EXPECT_FALSE(kept->loop);
+}
+
 }  // namespace
