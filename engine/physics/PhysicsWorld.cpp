@@ -24,6 +24,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     world_->SetDestructionListener(this);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
+    batch_.reserve(PhysicsEventQueue::kReservedEvents);
+    loose_.reserve(PhysicsEventQueue::kReservedEvents);
 }
 
 // Box2D frees everything without calling the listeners; the components are already gone.
