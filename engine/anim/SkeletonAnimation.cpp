@@ -19,6 +19,13 @@ const std::string kNoName;
 }
 
 void SkeletonAnimation::Awake() {
+    // A pooled instance wakes again with its skeleton built: it starts over as a new one would.
+    if (skeleton_) {
+        state_.ClearTracks();
+        skeleton_->SetSkin(skeleton_->data().defaultSkin().name);
+        skeleton_->SetToSetupPose();
+        Begin();
+    }
     EnsureLoaded();
 }
 
@@ -50,10 +57,14 @@ bool SkeletonAnimation::EnsureLoaded() {
     if (skeleton_) return true;
     if (!skeletonData) return false;
     skeleton_ = std::make_unique<Skeleton>(skeletonData.shared());
+    Begin();
+    return true;
+}
+
+void SkeletonAnimation::Begin() {
     if (!initialSkin.empty()) SetSkin(initialSkin);
     if (!initialAnimation.empty()) SetAnimation(0, initialAnimation, loop);
     Pose();
-    return true;
 }
 
 void SkeletonAnimation::Pose() {

@@ -79,6 +79,8 @@ class SkeletonAnimation : public Renderer {
 
   private:
     bool EnsureLoaded();
+    // The initial skin and animation on a skeleton in its setup pose.
+    void Begin();
     bool ReadyOrReport();
     void Pose();
     int SlotIndex(const std::string& slot);

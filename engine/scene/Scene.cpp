@@ -66,14 +66,45 @@ SceneObject* Scene::CreateObject(std::string name, Transform* parent, bool dorma
 
 void Scene::Awaken(SceneObject* root) {
     // Clear the dormant flag on the whole subtree first, so activation reaches every active child.
-    std::vector<SceneObject*> stack{root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
+    walk_.assign(1, root);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
         o->dormant_ = false;
-        for (Transform* child : o->transform_->children()) stack.push_back(child->gameObject());
+        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
     }
     root->OnHierarchyActiveMaybeChanged(false);
+}
+
+SceneObject* Scene::Readmit(std::vector<std::unique_ptr<SceneObject>>& objects, Transform* parent) {
+    if (objects.empty()) return nullptr;
+    SceneObject* root = objects.front().get();
+    for (auto& object : objects) {
+        SceneObject* o = object.get();
+        o->Renew();
+        o->destroyPending_ = false;
+        o->reaped_ = false;
+        o->dormant_ = true;
+        for (auto& c : o->components_) {
+            c->Renew();
+            bool isTransform = c.get() == o->transform_;
+            c->awoken_ = isTransform;
+            c->started_ = isTransform;
+            c->enabledCalled_ = false;
+            c->startQueued_ = false;
+        }
+        objects_.push_back(std::move(object));
+    }
+    objects.clear();
+    Transform* t = root->transform_;
+    if (parent) {
+        t->parent_ = parent;
+        parent->children_.push_back(t);
+    } else {
+        roots_.push_back(t);
+    }
+    t->MarkWorldDirty();
+    return root;
 }
 
 void Scene::Destroy(SceneObject* object, float delay) {
@@ -83,14 +114,14 @@ void Scene::Destroy(SceneObject* object, float delay) {
         return;
     }
     // The object and its subtree get no further steps from now on.
-    std::vector<SceneObject*> stack{object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
+    walk_.assign(1, object);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
         o->destroyPending_ = true;
         // Its sequences end now too: a delay must not fire for an object already on its way out.
         for (auto& c : o->components_) scheduler_.StopAllFor(c.get());
-        for (Transform* child : o->transform_->children()) stack.push_back(child->gameObject());
+        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
     }
     pendingDestroy_.push_back(object);
 }
@@ -269,17 +300,19 @@ void Scene::DestroyComponentNow(Component* comp) {
 
 void Scene::DestroyNow(SceneObject* object) {
     if (object->activeInHierarchy_) object->Deactivate();
-    // Children first, so a parent's OnDestroy sees its children already gone.
-    std::vector<SceneObject*> order;
-    std::vector<SceneObject*> stack{object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        order.push_back(o);
-        for (Transform* child : o->transform_->children()) stack.push_back(child->gameObject());
+    // Children first, so a parent's OnDestroy sees its children already gone. The order is stacked on the
+    // kept buffer: a callback may destroy more, and that destruction stacks its own above this one.
+    const size_t begin = destroyOrder_.size();
+    walk_.assign(1, object);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
+        destroyOrder_.push_back(o);
+        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
     }
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        SceneObject* o = *it;
+    const size_t end = destroyOrder_.size();
+    for (size_t i = end; i-- > begin;) {
+        SceneObject* o = destroyOrder_[i];
         o->reaped_ = true;
         for (auto& comp : o->components_) {
             scheduler_.StopAllFor(comp.get());
@@ -288,9 +321,23 @@ void Scene::DestroyNow(SceneObject* object) {
             ForgetPendingStart(comp.get());
         }
     }
+    destroyOrder_.resize(begin);
     object->transform_->DetachFromParent();
     for (size_t i = 0; i < 3; ++i) CompactSteps(static_cast<int>(i));
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& p) { return p->reaped_; });
+    if (InstanceKeeper* keeper = object->keeper_) {
+        // Kept for another life instead of freed, root first: dead to references now, as a freed one
+        // would be.
+        auto keep = [&](std::unique_ptr<SceneObject>& p) {
+            p->Expire();
+            for (auto& c : p->components_) c->Expire();
+            keeper->Keep(std::move(p));
+        };
+        for (auto& p : objects_)
+            if (p.get() == object) keep(p);
+        for (auto& p : objects_)
+            if (p && p->reaped_) keep(p);
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& p) { return !p || p->reaped_; });
 }
 
 SceneObject* Scene::Find(const std::string& path) const {

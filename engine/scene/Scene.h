@@ -42,6 +42,10 @@ class Scene {
     SceneObject* CreateObject(std::string name, Transform* parent = nullptr, bool dormant = false);
     // Wakes a dormant subtree: Awake / OnEnable in hierarchy order for the active parts.
     void Awaken(SceneObject* root);
+    // Takes back the objects a keeper received (root first), moving them out of `objects`, as a dormant
+    // instance appended under parent (a root without one). Each object and component starts a new life:
+    // once woken, Awake, OnEnable and Start run again; references to the old ones stay null.
+    SceneObject* Readmit(std::vector<std::unique_ptr<SceneObject>>& objects, Transform* parent);
 
     void Destroy(SceneObject* object, float delay = 0);
     void Destroy(Component* component);
@@ -130,6 +134,10 @@ class Scene {
         double at;
     };
     std::vector<DelayedDestroy> delayedDestroy_;
+    // Walks of a subtree (destruction, waking) on buffers that keep their capacity; destruction order
+    // is stacked, as callbacks may destroy more meanwhile.
+    std::vector<SceneObject*> walk_;
+    std::vector<SceneObject*> destroyOrder_;
     Scene* previousCurrent_ = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "game/Trap/SpwanBomb.h"
 
-#include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 
@@ -23,7 +22,7 @@ void SpwanBomb::SpawnBombWithDelay() {
 
 engine::SceneObject* SpwanBomb::Spawnbomb(engine::Vec3 position, engine::Transform* parent) {
     if (!Bomb) return nullptr;
-    engine::SceneObject* bomb = engine::Templates::Instantiate(*Bomb, parent);
+    engine::SceneObject* bomb = bombs_.Spawn(*Bomb, parent);
     if (!bomb) return nullptr;
     bomb->transform()->SetPosition(position);
     bomb->scene().Destroy(bomb, BombLifetime);
