@@ -19,14 +19,12 @@ const std::string kNoName;
 }
 
 void SkeletonAnimation::Awake() {
-    // A pooled instance wakes again with its skeleton built: it starts over as a new one would.
-    if (skeleton_) {
-        state_.ClearTracks();
-        skeleton_->SetSkin(skeleton_->data().defaultSkin().name);
-        skeleton_->SetToSetupPose();
-        Begin();
-    }
     EnsureLoaded();
+}
+
+void SkeletonAnimation::OnDestroy() {
+    // A pooled instance lives again with this skeleton: its first use then starts over.
+    startOver_ = skeleton_ != nullptr;
 }
 
 void SkeletonAnimation::Update() {
@@ -54,6 +52,14 @@ void SkeletonAnimation::SetSkeletonData(const std::string& path) {
 }
 
 bool SkeletonAnimation::EnsureLoaded() {
+    if (startOver_ && skeleton_) {
+        startOver_ = false;
+        state_.ClearTracks();
+        skeleton_->SetSkin(skeleton_->data().defaultSkin().name);
+        skeleton_->SetToSetupPose();
+        Begin();
+    }
+    startOver_ = false;
     if (skeleton_) return true;
     if (!skeletonData) return false;
     skeleton_ = std::make_unique<Skeleton>(skeletonData.shared());

@@ -30,17 +30,40 @@ SceneObject* InstancePool::Spawn(const Template& t, Transform* parent) {
     if (builder.roots().empty()) return nullptr;
     SceneObject* root = builder.roots().front();
     if (builder.roots().size() == 1) {
-        Instance* slot = nullptr;
-        for (Instance& instance : instances_)
-            if (!instance.waiting && !instance.live) slot = &instance;
-        if (!slot) slot = &instances_.emplace_back();
-        slot->built.clear();
-        Record(root, nullptr, slot->built);
-        slot->live = root;
+        Instance& slot = FreeSlot();
+        Record(root, nullptr, slot.built);
+        slot.live = root;
         root->SetKeeper(this);
     }
     builder.Finish();
     return root;
+}
+
+void InstancePool::Prepare(const Template& t, size_t count, Scene& scene) {
+    if (!template_) template_ = &t;
+    if (&t != template_) return;
+    while (waiting_ < count) {
+        TemplateBuilder builder(scene);
+        builder.Build(t, nullptr);
+        if (builder.roots().size() != 1) {
+            for (SceneObject* root : builder.roots()) scene.Destroy(root);
+            return;
+        }
+        SceneObject* root = builder.roots().front();
+        Record(root, nullptr, FreeSlot().built);
+        root->SetKeeper(this);
+        builder.FinishDormant();
+        scene.Withdraw(root, *this);
+    }
+}
+
+InstancePool::Instance& InstancePool::FreeSlot() {
+    for (Instance& instance : instances_)
+        if (!instance.waiting && !instance.live) {
+            instance.built.clear();
+            return instance;
+        }
+    return instances_.emplace_back();
 }
 
 void InstancePool::Record(SceneObject* object, SceneObject* parent, std::vector<Built>& built) {
@@ -69,6 +92,7 @@ void InstancePool::Keep(std::unique_ptr<SceneObject> object) {
         if (arriving_) {
             arriving_->waiting = true;
             arriving_->live.Reset();
+            arriving_->back.reserve(arriving_->built.size());
             ++waiting_;
         }
     }

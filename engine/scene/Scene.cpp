@@ -9,10 +9,15 @@ namespace engine {
 namespace {
 Scene* currentScene = nullptr;
 constexpr double kStepEpsilon = 1e-7;
+constexpr size_t kReservedWalk = 64;
 }  // namespace
 
 Scene::Scene() : previousCurrent_(currentScene) {
     MakeCurrent();
+    // Room for what objects coming and going in play use, so a steady frame allocates nothing.
+    delayedDestroy_.reserve(kReservedWalk / 4);
+    walk_.reserve(kReservedWalk);
+    destroyOrder_.reserve(kReservedWalk);
 }
 
 Scene::~Scene() {
@@ -74,6 +79,29 @@ void Scene::Awaken(SceneObject* root) {
         for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
     }
     root->OnHierarchyActiveMaybeChanged(false);
+}
+
+void Scene::Withdraw(SceneObject* root, InstanceKeeper& keeper) {
+    assert(root->dormant_ && !root->activeInHierarchy_);
+    root->transform_->DetachFromParent();
+    const size_t begin = destroyOrder_.size();
+    walk_.assign(1, root);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
+        destroyOrder_.push_back(o);
+        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
+    }
+    auto inInstance = [&](const SceneObject* o) {
+        return std::find(destroyOrder_.begin() + static_cast<long>(begin), destroyOrder_.end(), o) !=
+               destroyOrder_.end();
+    };
+    for (auto& p : objects_)
+        if (p.get() == root) keeper.Keep(std::move(p));
+    for (auto& p : objects_)
+        if (p && inInstance(p.get())) keeper.Keep(std::move(p));
+    destroyOrder_.resize(begin);
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& p) { return !p; });
 }
 
 SceneObject* Scene::Readmit(std::vector<std::unique_ptr<SceneObject>>& objects, Transform* parent) {
@@ -173,9 +201,8 @@ void Scene::ForgetPendingStart(Component* c) {
 
 void Scene::RunStartPass() {
     // Components enabled during this pass start in the next one.
-    std::vector<Ref<Component>> pending;
-    pending.swap(pendingStart_);
-    for (const Ref<Component>& ref : pending) {
+    starting_.swap(pendingStart_);
+    for (const Ref<Component>& ref : starting_) {
         Component* c = ref.get();
         if (!c || !c->startQueued_) continue;
         c->startQueued_ = false;
@@ -184,6 +211,7 @@ void Scene::RunStartPass() {
         c->Start();
         if (c->enabledCalled_) RegisterSteps(c);
     }
+    starting_.clear();
 }
 
 void Scene::RunSteps(int list) {
@@ -275,14 +303,20 @@ void Scene::RunFrame(double realDelta) {
 void Scene::FlushDestroyed() {
     // Destroy callbacks may destroy more; loop until nothing is left.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        // The lists are taken out while they are worked through, and given back with their capacity
+        // when nothing new came meanwhile.
         std::vector<Ref<Component>> components;
         components.swap(pendingComponentDestroy_);
         for (auto& ref : components)
             if (Component* comp = ref.get()) DestroyComponentNow(comp);
+        components.clear();
+        if (pendingComponentDestroy_.empty()) pendingComponentDestroy_.swap(components);
         std::vector<Ref<SceneObject>> objects;
         objects.swap(pendingDestroy_);
         for (auto& ref : objects)
             if (SceneObject* o = ref.get()) DestroyNow(o);
+        objects.clear();
+        if (pendingDestroy_.empty()) pendingDestroy_.swap(objects);
     }
 }
 

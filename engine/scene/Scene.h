@@ -46,6 +46,9 @@ class Scene {
     // instance appended under parent (a root without one). Each object and component starts a new life:
     // once woken, Awake, OnEnable and Start run again; references to the old ones stay null.
     SceneObject* Readmit(std::vector<std::unique_ptr<SceneObject>>& objects, Transform* parent);
+    // Hands a dormant instance that never woke to a keeper (root first, then in the order made), with no
+    // callbacks: made ahead of its first use.
+    void Withdraw(SceneObject* root, InstanceKeeper& keeper);
 
     void Destroy(SceneObject* object, float delay = 0);
     void Destroy(Component* component);
@@ -127,6 +130,7 @@ class Scene {
     std::vector<Component*> steps_[3];
     bool stepsDirty_[3] = {false, false, false};
     std::vector<Ref<Component>> pendingStart_;  // weak: a component destroyed before its start drops out
+    std::vector<Ref<Component>> starting_;      // the start pass under way; both keep their capacity
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     struct DelayedDestroy {

@@ -153,6 +153,8 @@ TEST_F(InstancePoolTest, KeptInstancesPlayAsNewOnesWould) {
     Harness again;  // a world of its own, as new as the first one
     MakeWorld(again);
     InstancePool pool;
+    pool.Prepare(*drop, 2, again.scene());  // made ahead, then made on demand, then kept ones again
+    EXPECT_EQ(pool.kept(), 2u);
     std::string pooled = Play(
         again, [&] { return pool.Spawn(*drop, dropper); }, 8, 0.5f, 1.6f);
     EXPECT_EQ(pooled, made);

@@ -109,8 +109,9 @@ TEST_P(SteadyLevelFrame, AllocatesNothingAfterTheFirstSecond) {
 }
 
 // Not yet here, as they still allocate while they play: 11 (the bow's shot: animation entries and
-// its completion listener), 18 (a mover starts a new tween each leg), 25 and 29 (the bomb dropper
-// instantiates each bomb), and so the trap gallery too.
+// its completion listener), 18 (a mover starts a new tween each leg), 25 and 29 (each pooled bomb's
+// idle animation starts a new track entry, the second bomb's first life builds its skeleton), and so
+// the trap gallery too.
 INSTANTIATE_TEST_SUITE_P(Levels, SteadyLevelFrame,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 19, 20, 21,
                                          22, 23, 24, 26, 27, 28, 30),
