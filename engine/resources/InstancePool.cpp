@@ -15,17 +15,19 @@ InstancePool::~InstancePool() {
 SceneObject* InstancePool::Spawn(const Template& t, Transform* parent) {
     if (!template_) template_ = &t;
     if (&t != template_) return Templates::Instantiate(t, parent);
+    Scene& scene = parent ? parent->gameObject()->scene() : Scene::Current();
     for (Instance& instance : instances_) {
         if (!instance.waiting) continue;
         instance.waiting = false;
         --waiting_;
-        if (Whole(instance)) return Revive(instance, parent);
+        if (Whole(instance) && &instance.built.front().object->scene() == &scene)
+            return Revive(instance, scene, parent);
         instance.back.clear();
         instance.built.clear();
     }
 
     // A new one, built as Templates::Instantiate builds it, recorded before it wakes.
-    TemplateBuilder builder(parent ? parent->gameObject()->scene() : Scene::Current());
+    TemplateBuilder builder(scene);
     builder.Build(t, parent);
     if (builder.roots().empty()) return nullptr;
     SceneObject* root = builder.roots().front();
@@ -128,8 +130,7 @@ void InstancePool::Restore(const std::vector<Built>& built) {
     }
 }
 
-SceneObject* InstancePool::Revive(Instance& instance, Transform* parent) {
-    Scene& scene = parent ? parent->gameObject()->scene() : Scene::Current();
+SceneObject* InstancePool::Revive(Instance& instance, Scene& scene, Transform* parent) {
     // Root first, as the builder made it.
     for (size_t i = 0; i < instance.back.size(); ++i)
         if (instance.back[i].get() == instance.built.front().object)

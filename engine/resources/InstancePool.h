@@ -62,7 +62,7 @@ class InstancePool final : public InstanceKeeper {
     static void Record(SceneObject* object, SceneObject* parent, std::vector<Built>& built);
     static bool Whole(const Instance& instance);
     static void Restore(const std::vector<Built>& built);
-    SceneObject* Revive(Instance& instance, Transform* parent);
+    SceneObject* Revive(Instance& instance, Scene& scene, Transform* parent);
     Instance& FreeSlot();
 
     const Template* template_ = nullptr;
