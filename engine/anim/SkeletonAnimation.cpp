@@ -22,6 +22,11 @@ void SkeletonAnimation::Awake() {
     EnsureLoaded();
 }
 
+void SkeletonAnimation::OnDestroy() {
+    // A pooled instance lives again with this skeleton: its first use then starts over.
+    startOver_ = skeleton_ != nullptr;
+}
+
 void SkeletonAnimation::Update() {
     if (!EnsureLoaded()) return;
     state_.Update(Time::deltaTime() * timeScale);
@@ -47,13 +52,25 @@ void SkeletonAnimation::SetSkeletonData(const std::string& path) {
 }
 
 bool SkeletonAnimation::EnsureLoaded() {
+    if (startOver_ && skeleton_) {
+        startOver_ = false;
+        state_.ClearTracks();
+        skeleton_->SetSkin(skeleton_->data().defaultSkin().name);
+        skeleton_->SetToSetupPose();
+        Begin();
+    }
+    startOver_ = false;
     if (skeleton_) return true;
     if (!skeletonData) return false;
     skeleton_ = std::make_unique<Skeleton>(skeletonData.shared());
+    Begin();
+    return true;
+}
+
+void SkeletonAnimation::Begin() {
     if (!initialSkin.empty()) SetSkin(initialSkin);
     if (!initialAnimation.empty()) SetAnimation(0, initialAnimation, loop);
     Pose();
-    return true;
 }
 
 void SkeletonAnimation::Pose() {

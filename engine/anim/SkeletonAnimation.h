@@ -39,6 +39,7 @@ class SkeletonAnimation : public Renderer {
     }
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void Render(Canvas2D& canvas) override;
 
@@ -79,6 +80,8 @@ class SkeletonAnimation : public Renderer {
 
   private:
     bool EnsureLoaded();
+    // The initial skin and animation on a skeleton in its setup pose.
+    void Begin();
     bool ReadyOrReport();
     void Pose();
     int SlotIndex(const std::string& slot);
@@ -89,6 +92,7 @@ class SkeletonAnimation : public Renderer {
     std::string Label() const;
 
     std::unique_ptr<Skeleton> skeleton_;
+    bool startOver_ = false;  // destroyed and kept by a pool: the next life starts from the setup pose
     AnimationState state_;
     std::set<std::string> reported_;
 };

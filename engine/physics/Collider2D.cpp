@@ -92,6 +92,12 @@ Rect Collider2D::bounds() const {
             total.upperBound.y - total.lowerBound.y};
 }
 
+void Collider2D::Awake() {
+    // A pooled instance wakes again after its OnDestroy: it is numbered anew, as a new collider would be.
+    id_ = 0;
+    warnedEmpty_ = false;
+}
+
 void Collider2D::OnEnable() {
     Attach();
 }

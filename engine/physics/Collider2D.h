@@ -49,6 +49,7 @@ class Collider2D : public Component {
     // Stable number in order of first use (tie-break for deterministic ordering).
     uint64_t physicsId() const { return id_; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -19,6 +19,21 @@ b2Body* BodyOf(const Collider2D* collider) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    // Free slots handed out lowest first, as slots made on demand would be.
+    slots_.resize(kReservedPairs);
+    freeSlots_.reserve(kReservedPairs);
+    for (size_t i = kReservedPairs; i-- > 0;) {
+        slots_[i].contacts.reserve(kReservedContactsPerPair);
+        freeSlots_.push_back(static_cast<uint32_t>(i));
+    }
+    ordered_.reserve(kReservedPairs);
+    added_.reserve(kReservedPairs);
+    merged_.reserve(kReservedPairs);
+    for (auto& list : lists_) list.reserve(kReservedPairs);
+    looseExits_.reserve(kReservedPairs);
+}
+
 ContactTracker::Key ContactTracker::KeyOf(const Collider2D* x, const Collider2D* y) {
     uint64_t i = x->physicsId(), j = y->physicsId();
     return i < j ? Key{i, j} : Key{j, i};

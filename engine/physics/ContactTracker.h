@@ -24,6 +24,11 @@ namespace engine {
 class ContactTracker : public b2ContactListener {
   public:
     static constexpr long kGraceSteps = 2;
+    // Room made up front, so the touches and events of a busy level allocate nothing as they come.
+    static constexpr size_t kReservedPairs = 64;
+    static constexpr size_t kReservedContactsPerPair = 4;
+
+    ContactTracker();
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;

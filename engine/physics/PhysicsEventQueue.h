@@ -17,7 +17,12 @@ class SceneObject;
 
 class PhysicsEventQueue {
   public:
-    explicit PhysicsEventQueue(const ContactTracker& tracker) : tracker_(tracker) {}
+    // Room for a busy step's events made up front, so delivering them allocates nothing.
+    static constexpr size_t kReservedEvents = 64;
+
+    explicit PhysicsEventQueue(const ContactTracker& tracker) : tracker_(tracker) {
+        queue_.reserve(kReservedEvents);
+    }
 
     // Moves the events in and leaves `events` empty.
     void Append(std::vector<PhysicsEvent>& events) {

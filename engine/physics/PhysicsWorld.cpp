@@ -24,6 +24,14 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     world_->SetDestructionListener(this);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
+    batch_.reserve(PhysicsEventQueue::kReservedEvents);
+    loose_.reserve(PhysicsEventQueue::kReservedEvents);
+    // Bodies coming and going in play (a dropper's drops) do not grow the write order's buffers.
+    bodies_.reserve(kReservedBodies);
+    writeOrder_.reserve(kReservedBodies);
+    writeParents_.reserve(kReservedBodies);
+    sortDepths_.reserve(kReservedBodies);
+    depthStarts_.reserve(kReservedBodies);
 }
 
 // Box2D frees everything without calling the listeners; the components are already gone.

@@ -132,6 +132,7 @@ class PhysicsWorld final : public SceneSystem, private b2DestructionListener {
     DebugDrawData debugData_;
     DrawOrderProvider drawOrder_;
 
+    static constexpr size_t kReservedBodies = 128;
     std::vector<RigidBody2D*> bodies_;              // in creation order
     std::vector<RigidBody2D*> writeOrder_;          // parents before children
     std::vector<Transform*> writeParents_;          // each one's parent when sorted

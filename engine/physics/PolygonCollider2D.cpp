@@ -15,11 +15,18 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 }
 
 void PolygonCollider2D::BuildShape(ShapeSink& sink) const {
-    std::vector<Vec2> outline;
-    outline.reserve(points_.size());
+    // Objects switched on and off in play build their shapes again each time: the scratch keeps its
+    // capacity.
+    thread_local std::vector<Vec2> outline, corners, ring;
+    thread_local std::vector<size_t> ends;
+    outline.clear();
     for (Vec2 p : points_) outline.push_back(p + offset());
-    for (const std::vector<Vec2>& piece : PolygonGeometry::ConvexPieces(outline, b2_maxPolygonVertices))
-        sink.Polygon(piece);
+    PolygonGeometry::ConvexPieces(outline, b2_maxPolygonVertices, corners, ends, ring);
+    size_t begin = 0;
+    for (size_t end : ends) {
+        sink.Polygon(std::span<const Vec2>(corners).subspan(begin, end - begin));
+        begin = end;
+    }
 }
 
 }  // namespace engine

@@ -14,12 +14,11 @@ bool InsideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-std::vector<Vec2> WithoutRepeats(const std::vector<Vec2>& polygon) {
-    std::vector<Vec2> out;
+void WithoutRepeats(std::span<const Vec2> polygon, std::vector<Vec2>& out) {
+    out.clear();
     for (Vec2 p : polygon)
         if (out.empty() || (p - out.back()).SqrLength() > 1e-12f) out.push_back(p);
     while (out.size() > 1 && (out.front() - out.back()).SqrLength() <= 1e-12f) out.pop_back();
-    return out;
 }
 
 }  // namespace
@@ -78,14 +77,27 @@ void ConvexHull(std::span<const Vec2> points, float weldDistance, float minArea,
     if (hull.size() < 3 || DoubleArea(hull) < 2 * minArea) hull.clear();
 }
 
-std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, int maxVertices) {
-    std::vector<Vec2> ring = WithoutRepeats(polygon);
-    if (ring.size() < 3) return {};
+void ConvexPieces(std::span<const Vec2> polygon, int maxVertices, std::vector<Vec2>& corners,
+                  std::vector<size_t>& ends, std::vector<Vec2>& ring) {
+    corners.clear();
+    ends.clear();
+    WithoutRepeats(polygon, ring);
+    if (ring.size() < 3) return;
     if (DoubleArea(ring) < 0) std::reverse(ring.begin(), ring.end());
-    if (IsConvex(ring) && static_cast<int>(ring.size()) <= maxVertices) return {ring};
+    if (IsConvex(ring) && static_cast<int>(ring.size()) <= maxVertices) {
+        corners.assign(ring.begin(), ring.end());
+        ends.push_back(corners.size());
+        return;
+    }
 
-    std::vector<std::vector<Vec2>> triangles;
-    std::vector<Vec2> rest = ring;
+    auto triangle = [&](Vec2 a, Vec2 b, Vec2 c) {
+        corners.push_back(a);
+        corners.push_back(b);
+        corners.push_back(c);
+        ends.push_back(corners.size());
+    };
+    // The ears are clipped off the ring itself.
+    std::vector<Vec2>& rest = ring;
     while (rest.size() > 3) {
         size_t n = rest.size();
         bool clipped = false;
@@ -98,7 +110,7 @@ std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, in
                 if (InsideTriangle(rest[j], a, b, c)) empty = false;
             }
             if (!empty) continue;
-            triangles.push_back({a, b, c});
+            triangle(a, b, c);
             rest.erase(rest.begin() + static_cast<long>(i));
             clipped = true;
         }
@@ -112,8 +124,7 @@ std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, in
             rest.erase(flat);
         }
     }
-    if (rest.size() == 3 && Cross(rest[0], rest[1], rest[2]) > 0) triangles.push_back(rest);
-    return triangles;
+    if (rest.size() == 3 && Cross(rest[0], rest[1], rest[2]) > 0) triangle(rest[0], rest[1], rest[2]);
 }
 
 }  // namespace engine::PolygonGeometry

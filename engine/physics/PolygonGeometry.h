@@ -20,8 +20,10 @@ void ConvexHull(std::span<const Vec2> points, float weldDistance, float minArea,
                 std::vector<Vec2>& unique);
 
 // Convex pieces covering a simple polygon (either winding): the polygon itself when it is convex and
-// has at most maxVertices corners, otherwise the triangles of an ear-clipping triangulation. Empty for
-// fewer than three distinct corners.
-std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, int maxVertices);
+// has at most maxVertices corners, otherwise the triangles of an ear-clipping triangulation; none for
+// fewer than three distinct corners. The pieces' corners go one after another into `corners`, each
+// piece ending where `ends` says; `ring` is scratch. Buffers kept by the caller allocate only to grow.
+void ConvexPieces(std::span<const Vec2> polygon, int maxVertices, std::vector<Vec2>& corners,
+                  std::vector<size_t>& ends, std::vector<Vec2>& ring);
 
 }  // namespace engine::PolygonGeometry

@@ -55,12 +55,17 @@ b2Body* RigidBody2D::EnsureBody() {
     world_->RegisterBody(this);
     RefreshMass();
     // Colliders already standing on a static body of their own, or on a body further up, move over.
-    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>())
+    collidersBelow_.clear();
+    gameObject()->GetComponentsInChildren(collidersBelow_);
+    for (Collider2D* c : collidersBelow_)
         if (c->b2body_ && c->body_ != this && c->FindBody() == this) c->Reattach();
     return body_;
 }
 
 void RigidBody2D::Awake() {
+    // A pooled instance wakes again after its OnDestroy: it starts as a new body would.
+    leaving_ = false;
+    move_ = {};
     EnsureBody();
 }
 

@@ -128,6 +128,7 @@ class RigidBody2D : public Component {
     b2Body* body_ = nullptr;
     bool leaving_ = false;  // being destroyed: colliders look past it
     std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> collidersBelow_;  // EnsureBody's scratch
     uint32_t syncedVersion_ = 0;
     b2Vec2 writtenPosition_{0, 0};
     float writtenAngle_ = 0;

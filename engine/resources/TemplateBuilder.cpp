@@ -183,6 +183,11 @@ SceneObject* TemplateBuilder::Lookup(const std::string& text, size_t scope) {
 }
 
 void TemplateBuilder::Finish() {
+    FinishDormant();
+    for (SceneObject* root : roots_) scene_.Awaken(root);
+}
+
+void TemplateBuilder::FinishDormant() {
     // Index loop over moved-out entries: a resolve step may not add more, but must not be disturbed if it
     // does.
     for (size_t i = 0; i < deferred_.size(); ++i) {
@@ -197,7 +202,6 @@ void TemplateBuilder::Finish() {
     }
     deferred_.clear();
     for (const Template* t : used_) t->MarkFieldErrorsReported();
-    for (SceneObject* root : roots_) scene_.Awaken(root);
 }
 
 }  // namespace engine

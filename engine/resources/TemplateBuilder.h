@@ -21,6 +21,8 @@ class TemplateBuilder final : public InstanceReadContext {
     const std::vector<SceneObject*>& roots() const { return roots_; }
     // Resolves the references, then wakes the roots in order.
     void Finish();
+    // Resolves the references and leaves the roots dormant (an instance made ahead, to be woken later).
+    void FinishDormant();
 
     void DeferReference(const std::string& text, std::function<void(SceneObject*)> assign) override;
     void DeferToInstance(std::function<void(const std::vector<SceneObject*>& roots)> resolve) override;

@@ -16,6 +16,18 @@ class Object {
 
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
+  protected:
+    friend class Scene;
+    // Its memory is kept for another life (an instance pool): references to it read null from now on.
+    void Expire() { life_->alive = false; }
+    // The next life: references to the one before stay null.
+    void Renew() {
+        if (life_.use_count() == 1)
+            life_->alive = true;
+        else
+            life_ = std::make_shared<LifeToken>();
+    }
+
   private:
     std::shared_ptr<LifeToken> life_;
 };

@@ -9,10 +9,15 @@ namespace engine {
 namespace {
 Scene* currentScene = nullptr;
 constexpr double kStepEpsilon = 1e-7;
+constexpr size_t kReservedWalk = 64;
 }  // namespace
 
 Scene::Scene() : previousCurrent_(currentScene) {
     MakeCurrent();
+    // Room for what objects coming and going in play use, so a steady frame allocates nothing.
+    delayedDestroy_.reserve(kReservedWalk / 4);
+    walk_.reserve(kReservedWalk);
+    destroyOrder_.reserve(kReservedWalk);
 }
 
 Scene::~Scene() {
@@ -66,14 +71,68 @@ SceneObject* Scene::CreateObject(std::string name, Transform* parent, bool dorma
 
 void Scene::Awaken(SceneObject* root) {
     // Clear the dormant flag on the whole subtree first, so activation reaches every active child.
-    std::vector<SceneObject*> stack{root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
+    walk_.assign(1, root);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
         o->dormant_ = false;
-        for (Transform* child : o->transform_->children()) stack.push_back(child->gameObject());
+        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
     }
     root->OnHierarchyActiveMaybeChanged(false);
+}
+
+void Scene::Withdraw(SceneObject* root, InstanceKeeper& keeper) {
+    assert(root->dormant_ && !root->activeInHierarchy_);
+    root->transform_->DetachFromParent();
+    const size_t begin = destroyOrder_.size();
+    walk_.assign(1, root);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
+        destroyOrder_.push_back(o);
+        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
+    }
+    auto inInstance = [&](const SceneObject* o) {
+        return std::find(destroyOrder_.begin() + static_cast<long>(begin), destroyOrder_.end(), o) !=
+               destroyOrder_.end();
+    };
+    for (auto& p : objects_)
+        if (p.get() == root) keeper.Keep(std::move(p));
+    for (auto& p : objects_)
+        if (p && inInstance(p.get())) keeper.Keep(std::move(p));
+    destroyOrder_.resize(begin);
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& p) { return !p; });
+}
+
+SceneObject* Scene::Readmit(std::vector<std::unique_ptr<SceneObject>>& objects, Transform* parent) {
+    if (objects.empty()) return nullptr;
+    SceneObject* root = objects.front().get();
+    for (auto& object : objects) {
+        SceneObject* o = object.get();
+        o->Renew();
+        o->destroyPending_ = false;
+        o->reaped_ = false;
+        o->dormant_ = true;
+        for (auto& c : o->components_) {
+            c->Renew();
+            bool isTransform = c.get() == o->transform_;
+            c->awoken_ = isTransform;
+            c->started_ = isTransform;
+            c->enabledCalled_ = false;
+            c->startQueued_ = false;
+        }
+        objects_.push_back(std::move(object));
+    }
+    objects.clear();
+    Transform* t = root->transform_;
+    if (parent) {
+        t->parent_ = parent;
+        parent->children_.push_back(t);
+    } else {
+        roots_.push_back(t);
+    }
+    t->MarkWorldDirty();
+    return root;
 }
 
 void Scene::Destroy(SceneObject* object, float delay) {
@@ -83,14 +142,14 @@ void Scene::Destroy(SceneObject* object, float delay) {
         return;
     }
     // The object and its subtree get no further steps from now on.
-    std::vector<SceneObject*> stack{object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
+    walk_.assign(1, object);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
         o->destroyPending_ = true;
         // Its sequences end now too: a delay must not fire for an object already on its way out.
         for (auto& c : o->components_) scheduler_.StopAllFor(c.get());
-        for (Transform* child : o->transform_->children()) stack.push_back(child->gameObject());
+        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
     }
     pendingDestroy_.push_back(object);
 }
@@ -142,9 +201,8 @@ void Scene::ForgetPendingStart(Component* c) {
 
 void Scene::RunStartPass() {
     // Components enabled during this pass start in the next one.
-    std::vector<Ref<Component>> pending;
-    pending.swap(pendingStart_);
-    for (const Ref<Component>& ref : pending) {
+    starting_.swap(pendingStart_);
+    for (const Ref<Component>& ref : starting_) {
         Component* c = ref.get();
         if (!c || !c->startQueued_) continue;
         c->startQueued_ = false;
@@ -153,6 +211,7 @@ void Scene::RunStartPass() {
         c->Start();
         if (c->enabledCalled_) RegisterSteps(c);
     }
+    starting_.clear();
 }
 
 void Scene::RunSteps(int list) {
@@ -244,14 +303,20 @@ void Scene::RunFrame(double realDelta) {
 void Scene::FlushDestroyed() {
     // Destroy callbacks may destroy more; loop until nothing is left.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        // The lists are taken out while they are worked through, and given back with their capacity
+        // when nothing new came meanwhile.
         std::vector<Ref<Component>> components;
         components.swap(pendingComponentDestroy_);
         for (auto& ref : components)
             if (Component* comp = ref.get()) DestroyComponentNow(comp);
+        components.clear();
+        if (pendingComponentDestroy_.empty()) pendingComponentDestroy_.swap(components);
         std::vector<Ref<SceneObject>> objects;
         objects.swap(pendingDestroy_);
         for (auto& ref : objects)
             if (SceneObject* o = ref.get()) DestroyNow(o);
+        objects.clear();
+        if (pendingDestroy_.empty()) pendingDestroy_.swap(objects);
     }
 }
 
@@ -269,17 +334,19 @@ void Scene::DestroyComponentNow(Component* comp) {
 
 void Scene::DestroyNow(SceneObject* object) {
     if (object->activeInHierarchy_) object->Deactivate();
-    // Children first, so a parent's OnDestroy sees its children already gone.
-    std::vector<SceneObject*> order;
-    std::vector<SceneObject*> stack{object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        order.push_back(o);
-        for (Transform* child : o->transform_->children()) stack.push_back(child->gameObject());
+    // Children first, so a parent's OnDestroy sees its children already gone. The order is stacked on the
+    // kept buffer: a callback may destroy more, and that destruction stacks its own above this one.
+    const size_t begin = destroyOrder_.size();
+    walk_.assign(1, object);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
+        destroyOrder_.push_back(o);
+        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
     }
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        SceneObject* o = *it;
+    const size_t end = destroyOrder_.size();
+    for (size_t i = end; i-- > begin;) {
+        SceneObject* o = destroyOrder_[i];
         o->reaped_ = true;
         for (auto& comp : o->components_) {
             scheduler_.StopAllFor(comp.get());
@@ -288,9 +355,23 @@ void Scene::DestroyNow(SceneObject* object) {
             ForgetPendingStart(comp.get());
         }
     }
+    destroyOrder_.resize(begin);
     object->transform_->DetachFromParent();
     for (size_t i = 0; i < 3; ++i) CompactSteps(static_cast<int>(i));
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& p) { return p->reaped_; });
+    if (InstanceKeeper* keeper = object->keeper_) {
+        // Kept for another life instead of freed, root first: dead to references now, as a freed one
+        // would be.
+        auto keep = [&](std::unique_ptr<SceneObject>& p) {
+            p->Expire();
+            for (auto& c : p->components_) c->Expire();
+            keeper->Keep(std::move(p));
+        };
+        for (auto& p : objects_)
+            if (p.get() == object) keep(p);
+        for (auto& p : objects_)
+            if (p && p->reaped_) keep(p);
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& p) { return !p || p->reaped_; });
 }
 
 SceneObject* Scene::Find(const std::string& path) const {

@@ -42,6 +42,13 @@ class Scene {
     SceneObject* CreateObject(std::string name, Transform* parent = nullptr, bool dormant = false);
     // Wakes a dormant subtree: Awake / OnEnable in hierarchy order for the active parts.
     void Awaken(SceneObject* root);
+    // Takes back the objects a keeper received (root first), moving them out of `objects`, as a dormant
+    // instance appended under parent (a root without one). Each object and component starts a new life:
+    // once woken, Awake, OnEnable and Start run again; references to the old ones stay null.
+    SceneObject* Readmit(std::vector<std::unique_ptr<SceneObject>>& objects, Transform* parent);
+    // Hands a dormant instance that never woke to a keeper (root first, then in the order made), with no
+    // callbacks: made ahead of its first use.
+    void Withdraw(SceneObject* root, InstanceKeeper& keeper);
 
     void Destroy(SceneObject* object, float delay = 0);
     void Destroy(Component* component);
@@ -123,6 +130,7 @@ class Scene {
     std::vector<Component*> steps_[3];
     bool stepsDirty_[3] = {false, false, false};
     std::vector<Ref<Component>> pendingStart_;  // weak: a component destroyed before its start drops out
+    std::vector<Ref<Component>> starting_;      // the start pass under way; both keep their capacity
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     struct DelayedDestroy {
@@ -130,6 +138,10 @@ class Scene {
         double at;
     };
     std::vector<DelayedDestroy> delayedDestroy_;
+    // Walks of a subtree (destruction, waking) on buffers that keep their capacity; destruction order
+    // is stacked, as callbacks may destroy more meanwhile.
+    std::vector<SceneObject*> walk_;
+    std::vector<SceneObject*> destroyOrder_;
     Scene* previousCurrent_ = nullptr;
 };
 

@@ -10,6 +10,17 @@
 namespace engine {
 
 class Scene;
+class SceneObject;
+
+// Takes the objects of a destroyed instance instead of freeing them (see InstancePool): the instance's
+// root first, then the rest in the order they were made.
+class InstanceKeeper {
+  public:
+    virtual void Keep(std::unique_ptr<SceneObject> object) = 0;
+
+  protected:
+    ~InstanceKeeper() = default;
+};
 
 class SceneObject final : public Object {
   public:
@@ -83,6 +94,16 @@ class SceneObject final : public Object {
         return nullptr;
     }
 
+    // Appends this object's components of type T and its descendants', depth-first, to out.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        CollectInChildren(out, includeInactive);
+    }
+
+    // Where the objects go when this object is destroyed as the root of what is destroyed; null frees them.
+    void SetKeeper(InstanceKeeper* keeper) { keeper_ = keeper; }
+    InstanceKeeper* keeper() const { return keeper_; }
+
     // Template id ("#id" references), kept for debugging dumps.
     const std::string& templateId() const { return templateId_; }
     void SetTemplateId(std::string id) { templateId_ = std::move(id); }
@@ -120,6 +141,7 @@ class SceneObject final : public Object {
     bool reaped_ = false;  // its destruction callbacks ran; deleted by the scene right after
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    InstanceKeeper* keeper_ = nullptr;
 };
 
 }  // namespace engine

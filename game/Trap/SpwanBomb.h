@@ -1,11 +1,13 @@
 #pragma once
 // A bomb dropper: from its first frame on it drops a copy of the `Bomb` template at `transformSpawn` at
 // once and then every 2 s of game time for as long as it lives; each bomb is removed 3 s after it
-// appears, so at most two are about at any time.
+// appears, so at most two are about at any time. The bombs come from a pool that makes those two on the
+// first frame: a removed one comes back as the next new one, so a drop builds nothing.
 #include <memory>
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/AssetRef.h"
+#include "engine/resources/InstancePool.h"
 #include "engine/resources/Template.h"
 #include "engine/tween/Tween.h"
 
@@ -34,6 +36,7 @@ class SpwanBomb : public engine::Component {
 
   private:
     engine::Tween repeat_;
+    engine::InstancePool bombs_;
 };
 
 }  // namespace game

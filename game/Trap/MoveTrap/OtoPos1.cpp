@@ -7,6 +7,9 @@
 namespace game {
 
 void OtoPos1::Start() {
+    // The attempts booked over the delay and the spent front, at up to 100 frames a second: booking
+    // then allocates nothing.
+    due_.reserve(ReservedAttempts);
     PoollingOto();
 }
 

@@ -12,6 +12,7 @@ namespace game {
 class OtoPos1 : public engine::Component {
   public:
     static constexpr float LaunchDelay = 5;
+    static constexpr size_t ReservedAttempts = 1024;
 
     engine::Ref<engine::Transform> pos1;
 

@@ -54,6 +54,15 @@ void* operator new(std::size_t size, std::align_val_t align) {
 void* operator new[](std::size_t size, std::align_val_t align) {
     return AllocateAligned(size, align);
 }
+// The nothrow forms too: the library's temporary buffers (a stable sort's) come from them, and they are
+// freed by the deletes below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }
@@ -76,6 +85,12 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
     std::free(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
@@ -108,11 +123,11 @@ TEST_P(SteadyLevelFrame, AllocatesNothingAfterTheFirstSecond) {
     EXPECT_EQ(AllocationsDuring([&] { Step(MeasuredFrames); }), 0);
 }
 
-// Not yet here, as they still allocate while they play: 25 and 29 (the bomb dropper
-// instantiates each bomb), 27 (car launches and contact lists growing), and so the trap gallery too.
+// Not yet here, as they still allocate while they play: 25 and 29 (the second bomb's first life builds
+// its skeleton), and so the trap gallery too.
 INSTANTIATE_TEST_SUITE_P(Levels, SteadyLevelFrame,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                         20, 21, 22, 23, 24, 26, 28, 30),
+                                         20, 21, 22, 23, 24, 26, 27, 28, 30),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "game/Trap/SpwanBomb.h"
 
 #include "TrapFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/RigidBody2D.h"
 
 namespace game::test {
 namespace {
@@ -28,6 +30,43 @@ TEST_F(SpwanBombTest, DropsABombAtOnceAndEveryTwoSecondsEachGoneThreeSecondsLate
         now = at;
         EXPECT_EQ(bombs(), count) << "at " << at << " s";
     }
+}
+
+TEST_F(SpwanBombTest, AReusedBombStartsAsTheFirstDidFromTheSpawnPoint) {
+    assets.Write("Prefabs/TestBomb.json", R"({"name": "TestBomb",
+        "components": [{"type": "RigidBody2D"}, {"type": "CircleCollider2D", "radius": 0.5}],
+        "children": [{"name": "Skin", "components": [{"type": "SkeletonAnimation",
+                      "skeletonData": "Skeletons/Test", "initialAnimation": "idle"}]}]})");
+    Spawn("Level/Drop", R"({"name": "Drop", "children": [
+        {"name": "Dropper", "components": [{"type": "SpwanBomb", "transformSpawn": "#spawn",
+                                            "Bomb": "Prefabs/TestBomb"}],
+         "children": [{"name": "Spawn", "id": "spawn", "transform": {"position": [1, 5]}}]}]})");
+    engine::Transform* spawn = Find("Drop/Dropper/Spawn")->transform();
+    // A bomb in the frame it appears: where it is, how it moves, how far its fuse animation is.
+    struct Fresh {
+        engine::Vec2 position;
+        float rotation;
+        engine::Vec2 velocity;
+        float fuseTime;
+        bool operator==(const Fresh&) const = default;
+    };
+    auto look = [](engine::SceneObject* bomb) {
+        auto* body = bomb->GetComponent<engine::RigidBody2D>();
+        auto* skin = bomb->transform()->Find("Skin")->gameObject()->GetComponent<engine::SkeletonAnimation>();
+        return Fresh{bomb->transform()->position().xy(), bomb->transform()->rotation(), body->velocity(),
+                     skin->GetCurrent(0) ? skin->GetCurrent(0)->trackTime() : -1};
+    };
+    h.Step();
+    ASSERT_EQ(spawn->childCount(), 1);
+    engine::SceneObject* first = spawn->GetChild(0)->gameObject();
+    const Fresh asNew = look(first);
+    EXPECT_EQ(asNew.fuseTime, 0);
+
+    h.Advance(3.5f);  // the first one has fallen, rolled and gone
+    while (spawn->childCount() < 2) h.Step();
+    engine::SceneObject* again = spawn->GetChild(spawn->childCount() - 1)->gameObject();
+    EXPECT_EQ(again, first) << "the first bomb's memory, back from the pool";
+    EXPECT_EQ(look(again), asNew);
 }
 
 }  // namespace
