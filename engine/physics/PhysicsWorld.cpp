@@ -178,10 +178,9 @@ void PhysicsWorld::OnFixedStep(float step) {
 
     for (RigidBody2D* body : moving_) body->EndMove();
     WriteTransforms();
-    batch_.clear();
-    CollectBreaks(batch_);
-    tracker_.CollectStepEvents(batch_);
-    events_.Append(batch_);
+    // Straight into the queue: each event copied once less.
+    CollectBreaks(events_.incoming());
+    tracker_.CollectStepEvents(events_.incoming());
     events_.Drain();
 }
 
@@ -218,7 +217,7 @@ void PhysicsWorld::WriteTransforms() {
             const RigidBody2D* next = writeOrder_[i + 2 * kPrefetchAhead];
             PrefetchTransform(next->transform());
             if (next->body_) Prefetch(next->body_, 0, 64);  // type, flags, position and angle
-            Prefetch(next->colliders_.data(), 0, sizeof(Collider2D*));
+            if (!next->colliders_.empty()) Prefetch(next->colliders_.data(), 0, sizeof(Collider2D*));
         }
         if (i + kPrefetchAhead < writeOrder_.size() && !writeOrder_[i + kPrefetchAhead]->colliders_.empty())
             PrefetchComponent(writeOrder_[i + kPrefetchAhead]->colliders_.front());

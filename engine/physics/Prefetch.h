@@ -9,9 +9,8 @@ namespace engine {
 // Distance, in iterations, between asking for an object and using it.
 inline constexpr size_t kPrefetchAhead = 4;
 
-// The cache lines of [p + from, p + to).
+// The cache lines of [p + from, p + to); p is not null (a test for null here makes GCC drop the prefetches).
 inline void Prefetch(const void* p, size_t from, size_t to) {
-    if (!p) return;
     const char* at = static_cast<const char*>(p);
     for (size_t offset = from; offset < to; offset += 64) __builtin_prefetch(at + offset);
     __builtin_prefetch(at + to - 1);
