@@ -88,6 +88,8 @@ class Collider2D : public Component {
     void SyncFromTransform();
     void MarkSynced();
 
+    uint32_t syncedVersion_ = 0;  // checked for every collider each step: beside the cached transform
+
     Vec2 offset_{};
     bool isTrigger_ = false;
     float friction_ = 0.4f;
@@ -100,7 +102,6 @@ class Collider2D : public Component {
     bool ownsBody_ = false;
     std::vector<b2Fixture*> fixtures_;
     Affine2 shapeToBody_;
-    uint32_t syncedVersion_ = 0;
     uint64_t id_ = 0;
     bool warnedEmpty_ = false;
 };

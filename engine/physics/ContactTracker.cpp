@@ -9,6 +9,7 @@
 
 #include "engine/physics/B2Math.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Prefetch.h"
 
 namespace engine {
 namespace {
@@ -171,7 +172,14 @@ void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
     for (auto& list : lists) list.clear();
     MergeAdded();
     size_t kept = 0;
-    for (const Entry& e : ordered_) {
+    for (size_t i = 0; i < ordered_.size(); ++i) {
+        if (i + 2 * kPrefetchAhead < ordered_.size())
+            Prefetch(&slots_[ordered_[i + 2 * kPrefetchAhead].slot], 0, sizeof(Pair));
+        if (i + kPrefetchAhead < ordered_.size()) {
+            const Pair& ahead = slots_[ordered_[i + kPrefetchAhead].slot];
+            if (!ahead.contacts.empty()) Prefetch(ahead.contacts.front(), 0, 256);
+        }
+        const Entry& e = ordered_[i];
         Pair& pair = slots_[e.slot];
         int base = pair.trigger ? 0 : 3;
         K enter = pair.trigger ? K::TriggerEnter : K::CollisionEnter;

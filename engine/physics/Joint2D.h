@@ -78,6 +78,10 @@ class Joint2D : public Component {
     }
 
   protected:
+    Joint2D() = default;
+    // A joint that overrides BeforeStep says so here: the world calls it only on those.
+    explicit Joint2D(bool tunesBeforeStep) : tunesBeforeStep_(tunesBeforeStep) {}
+
     struct Frame {
         b2Body* bodyA;  // the connected body, or the world's ground body
         b2Body* bodyB;  // this joint's own body
@@ -86,7 +90,7 @@ class Joint2D : public Component {
         bool collideConnected;
     };
     virtual b2Joint* Create(b2World& world, const Frame& frame) = 0;
-    // Called before every physics step while the joint is live.
+    // Called before every physics step while the joint is live (on joints made with tunesBeforeStep).
     virtual void BeforeStep(float /*step*/) {}
     virtual const char* kindName() const = 0;
     // Makes the joint again from the current fields (when live or waiting to be made).
@@ -102,19 +106,22 @@ class Joint2D : public Component {
     // Box2D destroyed the joint with one of its bodies (connectedSide: the connected one).
     void OnB2JointGone(bool connectedSide);
 
+    // Read by the world's loops over every joint each step: first, in one cache line.
+    b2Joint* joint_ = nullptr;
+    float breakForce_ = kUnbreakable;
+    float breakTorque_ = kUnbreakable;
+    bool pending_ = false;  // wanted but not made yet (a body is missing)
+    bool broken_ = false;
+    bool tunesBeforeStep_ = false;
+
     Ref<RigidBody2D> connectedBody_;
     Vec2 anchor_{};
     Vec2 connectedAnchor_{};
     bool autoConfigureConnectedAnchor_ = true;
     bool enableCollision_ = false;
-    float breakForce_ = kUnbreakable;
-    float breakTorque_ = kUnbreakable;
 
     PhysicsWorld* world_ = nullptr;
-    b2Joint* joint_ = nullptr;
-    bool wanted_ = false;   // enabled and active: should be in the world
-    bool pending_ = false;  // wanted but not made yet (a body is missing)
-    bool broken_ = false;
+    bool wanted_ = false;         // enabled and active: should be in the world
     bool connectedLost_ = false;  // the connected body was destroyed: hold nothing until told otherwise
     bool warned_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/scene/Scene.h"
 
@@ -22,6 +23,17 @@ void PhysicsEventQueue::Drain() {
     if (draining_) return;
     draining_ = true;
     while (next_ < queue_.size()) {
+        // The colliders of the events ahead, then (once those have arrived) their objects.
+        if (next_ + 2 * kPrefetchAhead < queue_.size()) {
+            const PhysicsEvent& ahead = queue_[next_ + 2 * kPrefetchAhead];
+            ahead.a.Prefetch(128);
+            ahead.b.Prefetch(128);
+        }
+        if (next_ + kPrefetchAhead < queue_.size()) {
+            const PhysicsEvent& ahead = queue_[next_ + kPrefetchAhead];
+            for (Collider2D* c : {ahead.a.get(), ahead.b.get()})
+                if (c) Prefetch(c->gameObject(), 0, sizeof(SceneObject));
+        }
         // Taken out of the queue: delivery may append and move the queue.
         PhysicsEvent event = std::move(queue_[next_++]);
         Deliver(event);

@@ -30,6 +30,8 @@ class PhysicsEventQueue {
                       std::make_move_iterator(events.end()));
         events.clear();
     }
+    // Where to append events directly; the next Drain delivers them after those queued before.
+    std::vector<PhysicsEvent>& incoming() { return queue_; }
     // Returns at once when called from inside a delivery (the outer pass picks the new events up).
     void Drain();
     bool draining() const { return draining_; }

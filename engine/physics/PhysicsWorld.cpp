@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsQueries.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/scene/Scene.h"
 
@@ -24,7 +25,6 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     world_->SetDestructionListener(this);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
-    batch_.reserve(PhysicsEventQueue::kReservedEvents);
     loose_.reserve(PhysicsEventQueue::kReservedEvents);
     // Bodies coming and going in play (a dropper's drops) do not grow the write order's buffers.
     bodies_.reserve(kReservedBodies);
@@ -123,12 +123,35 @@ void PhysicsWorld::FlushEvents() {
     events_.Drain();
 }
 
+namespace {
+
+// The first cache lines of a component's own fields, with the cached transform just before them.
+void PrefetchComponent(const Component* component) {
+    Prefetch(component, sizeof(Component) - sizeof(Transform*), sizeof(Component) + 56);
+}
+
+void PrefetchTransform(const Transform* transform) {
+    Prefetch(transform, sizeof(Component), sizeof(Transform));
+}
+
+}  // namespace
+
 void PhysicsWorld::SyncTransforms() {
-    for (RigidBody2D* body : bodies_) body->SyncFromTransform();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        // Each body is asked for two steps ahead of its use, its transform one step ahead.
+        if (i + 2 * kPrefetchAhead < bodies_.size()) PrefetchComponent(bodies_[i + 2 * kPrefetchAhead]);
+        if (i + kPrefetchAhead < bodies_.size()) PrefetchTransform(bodies_[i + kPrefetchAhead]->transform());
+        bodies_[i]->SyncFromTransform();
+    }
     // Only the colliders whose transform changed; re-attaching reorders the registry.
     moved_.clear();
-    for (Collider2D* c : colliders_)
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + 2 * kPrefetchAhead < colliders_.size()) PrefetchComponent(colliders_[i + 2 * kPrefetchAhead]);
+        if (i + kPrefetchAhead < colliders_.size())
+            PrefetchTransform(colliders_[i + kPrefetchAhead]->transform());
+        Collider2D* c = colliders_[i];
         if (c->transform()->worldVersion() != c->syncedVersion_) moved_.push_back(c);
+    }
     while (!moved_.empty()) {
         Collider2D* c = moved_.back();
         moved_.pop_back();
@@ -138,8 +161,10 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::BuildPendingJoints() {
-    for (size_t i = 0; i < joints_.size(); ++i)
+    for (size_t i = 0; i < joints_.size(); ++i) {
+        if (i + kPrefetchAhead < joints_.size()) PrefetchComponent(joints_[i + kPrefetchAhead]);
         if (joints_[i]->pending_) joints_[i]->pending_ = !joints_[i]->Build();
+    }
 }
 
 void PhysicsWorld::OnFixedStep(float step) {
@@ -151,7 +176,7 @@ void PhysicsWorld::OnFixedStep(float step) {
     moving_.swap(moves_);
     for (RigidBody2D* body : moving_) body->BeginMove(step);
     for (Joint2D* joint : joints_)
-        if (joint->joint_) joint->BeforeStep(step);
+        if (joint->tunesBeforeStep_ && joint->joint_) joint->BeforeStep(step);
 
     tracker_.BeginStep(++stepCount_);
     world_->Step(step, velocityIterations_, positionIterations_);
@@ -160,10 +185,9 @@ void PhysicsWorld::OnFixedStep(float step) {
 
     for (RigidBody2D* body : moving_) body->EndMove();
     WriteTransforms();
-    batch_.clear();
-    CollectBreaks(batch_);
-    tracker_.CollectStepEvents(batch_);
-    events_.Append(batch_);
+    // Straight into the queue: each event copied once less.
+    CollectBreaks(events_.incoming());
+    tracker_.CollectStepEvents(events_.incoming());
     events_.Drain();
 }
 
@@ -194,6 +218,16 @@ void PhysicsWorld::SortWriteOrder() {
 void PhysicsWorld::WriteTransforms() {
     if (writeOrderDirty_) SortWriteOrder();
     for (size_t i = 0; i < writeOrder_.size(); ++i) {
+        if (i + 3 * kPrefetchAhead < writeOrder_.size())
+            PrefetchComponent(writeOrder_[i + 3 * kPrefetchAhead]);
+        if (i + 2 * kPrefetchAhead < writeOrder_.size()) {
+            const RigidBody2D* next = writeOrder_[i + 2 * kPrefetchAhead];
+            PrefetchTransform(next->transform());
+            if (next->body_) Prefetch(next->body_, 0, 64);  // type, flags, position and angle
+            if (!next->colliders_.empty()) Prefetch(next->colliders_.data(), 0, sizeof(Collider2D*));
+        }
+        if (i + kPrefetchAhead < writeOrder_.size() && !writeOrder_[i + kPrefetchAhead]->colliders_.empty())
+            PrefetchComponent(writeOrder_[i + kPrefetchAhead]->colliders_.front());
         RigidBody2D* body = writeOrder_[i];
         if (body->transform()->parent() != writeParents_[i]) writeOrderDirty_ = true;
         body->WriteToTransform();
@@ -202,7 +236,9 @@ void PhysicsWorld::WriteTransforms() {
 
 void PhysicsWorld::CollectBreaks(std::vector<PhysicsEvent>& out) {
     float inverse = 1 / lastStep_;
-    for (Joint2D* j : joints_) {
+    for (size_t i = 0; i < joints_.size(); ++i) {
+        if (i + kPrefetchAhead < joints_.size()) PrefetchComponent(joints_[i + kPrefetchAhead]);
+        Joint2D* j = joints_[i];
         b2Joint* joint = j->joint_;
         if (!joint || j->broken_) continue;
         if (std::isinf(j->breakForce_) && std::isinf(j->breakTorque_)) continue;

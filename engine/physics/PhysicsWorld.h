@@ -143,7 +143,6 @@ class PhysicsWorld final : public SceneSystem, private b2DestructionListener {
     std::vector<RigidBody2D*> moves_;
     std::vector<RigidBody2D*> moving_;  // the moves of the step under way
     std::vector<Collider2D*> moved_;
-    std::vector<PhysicsEvent> batch_;
     std::vector<PhysicsEvent> loose_;
     long stepCount_ = 0;
     float lastStep_ = 0;

@@ -113,6 +113,13 @@ class RigidBody2D : public Component {
     void BeginMove(float step);
     void EndMove();
 
+    // Read by the world's loops over every body each step: first, beside the cached transform.
+    b2Body* body_ = nullptr;
+    uint32_t syncedVersion_ = 0;
+    float writtenAngle_ = 0;
+    b2Vec2 writtenPosition_{0, 0};
+    std::vector<Collider2D*> colliders_;
+
     BodyType bodyType_ = BodyType::Dynamic;
     bool simulated_ = true;
     float mass_ = 1;
@@ -125,13 +132,8 @@ class RigidBody2D : public Component {
     float angularVelocity_ = 0;  // degrees per second, until the body exists
 
     PhysicsWorld* world_ = nullptr;
-    b2Body* body_ = nullptr;
-    bool leaving_ = false;  // being destroyed: colliders look past it
-    std::vector<Collider2D*> colliders_;
+    bool leaving_ = false;                     // being destroyed: colliders look past it
     std::vector<Collider2D*> collidersBelow_;  // EnsureBody's scratch
-    uint32_t syncedVersion_ = 0;
-    b2Vec2 writtenPosition_{0, 0};
-    float writtenAngle_ = 0;
 
     struct Move {
         bool position = false, rotation = false, queued = false;

@@ -13,6 +13,8 @@ namespace engine {
 
 class SpringJoint2D : public Joint2D {
   public:
+    SpringJoint2D() : Joint2D(true) {}
+
     float distance() const { return distance_; }
     void SetDistance(float distance);
     bool autoConfigureDistance() const { return autoConfigureDistance_; }

@@ -84,7 +84,6 @@ class Component : public Object {
     friend class SceneObject;
     friend class Scene;
     SceneObject* object_ = nullptr;
-    Transform* transform_ = nullptr;  // the object's, cached: it is asked for on every physics write
     const ComponentType* type_ = nullptr;
     unsigned steps_ = 0;
     bool enabled_ = true;
@@ -93,6 +92,9 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool startQueued_ = false;
     int stepSlot_[3] = {-1, -1, -1};
+    // The object's, cached: it is asked for on every physics write. Last, so that it shares a cache line
+    // with the first fields of the subclass that the per-step loops read along with it.
+    Transform* transform_ = nullptr;
 };
 
 }  // namespace engine

@@ -37,6 +37,14 @@ class Ref {
     bool operator==(const T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
+    // Starts loading the life token and the first `bytes` of the target (alive or not) for a loop that
+    // reads them a little later.
+    void Prefetch(size_t bytes = 64) const {
+        __builtin_prefetch(life_.get());
+        const char* at = reinterpret_cast<const char*>(ptr_);
+        for (size_t offset = 0; ptr_ && offset < bytes; offset += 64) __builtin_prefetch(at + offset);
+    }
+
   private:
     std::shared_ptr<LifeToken> life_;
     T* ptr_ = nullptr;

@@ -218,6 +218,9 @@ void Scene::RunSteps(int list) {
     std::vector<Component*>& steps = steps_[list];
     size_t count = steps.size();
     for (size_t i = 0; i < count; ++i) {
+        // The components ahead are spread over the heap: start loading them before their turn.
+        if (i + 8 < count && steps[i + 8]) __builtin_prefetch(steps[i + 8]);
+        if (i + 4 < count && steps[i + 4]) __builtin_prefetch(&steps[i + 4]->object_->destroyPending_);
         Component* c = steps[i];
         if (!c || c->object_->destroyPending_) continue;
         switch (list) {

@@ -72,25 +72,25 @@ class Transform final : public Component {
     void UpdateWorld() const;
     void DetachFromParent();
 
-    Vec3 localPosition_{};
-    float localRotation_ = 0;
-    bool localMirrored_ = false;
-    Vec3 localScale_{1, 1, 1};
-
+    // What physics reads and writes for every body each step comes first, in as few cache lines as may be.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-
+    // When this transform last moved, from one counter for all: the latest stamp along the parent chain
+    // changes whenever the world placement does, without recomputing it.
+    uint32_t moveStamp_ = 0;
     // A dirty transform's descendants are all dirty too, so marking stops at a dirty one.
     mutable bool worldDirty_ = true;
     // Every descendant is dirty (none was recomputed since this one marked them): marking this one
     // need not visit them, so a body whose children nobody reads costs one write per step.
     mutable bool subtreeDirty_ = false;
-    mutable Affine2 world_;
-    mutable float worldZ_ = 0, worldScaleZ_ = 1, worldRotation_ = 0;
+    bool localMirrored_ = false;
     mutable bool worldMirrored_ = false;
-    // When this transform last moved, from one counter for all: the latest stamp along the parent chain
-    // changes whenever the world placement does, without recomputing it.
-    uint32_t moveStamp_ = 0;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    mutable float worldZ_ = 0, worldScaleZ_ = 1, worldRotation_ = 0;
+    mutable Affine2 world_;
+
+    Vec3 localScale_{1, 1, 1};
+    std::vector<Transform*> children_;
 };
 
 }  // namespace engine
