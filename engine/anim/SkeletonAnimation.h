@@ -40,6 +40,7 @@ class SkeletonAnimation : public Renderer {
 
     void Awake() override;
     void OnDestroy() override;
+    void PrepareAhead() override { EnsureLoaded(); }
     void Update() override;
     void Render(Canvas2D& canvas) override;
 

@@ -53,6 +53,8 @@ class Collider2D : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Room for one shape, all that a circle or a box needs, so that its first life does not grow the list.
+    void PrepareAhead() override { fixtures_.reserve(1); }
 
     static Collider2D* FromFixture(const b2Fixture* fixture);
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }

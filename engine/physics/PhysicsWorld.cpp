@@ -28,6 +28,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     loose_.reserve(PhysicsEventQueue::kReservedEvents);
     // Bodies coming and going in play (a dropper's drops) do not grow the write order's buffers.
     bodies_.reserve(kReservedBodies);
+    colliders_.reserve(kReservedBodies);
+    moved_.reserve(kReservedBodies);
     writeOrder_.reserve(kReservedBodies);
     writeParents_.reserve(kReservedBodies);
     sortDepths_.reserve(kReservedBodies);

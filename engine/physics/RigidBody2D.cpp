@@ -62,6 +62,13 @@ b2Body* RigidBody2D::EnsureBody() {
     return body_;
 }
 
+void RigidBody2D::PrepareAhead() {
+    collidersBelow_.clear();
+    gameObject()->GetComponentsInChildren(collidersBelow_, true);
+    colliders_.reserve(collidersBelow_.size());
+    collidersBelow_.clear();
+}
+
 void RigidBody2D::Awake() {
     // A pooled instance wakes again after its OnDestroy: it starts as a new body would.
     leaving_ = false;

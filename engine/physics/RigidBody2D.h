@@ -77,6 +77,8 @@ class RigidBody2D : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Room in its lists for the colliders below it, so that its first life does not grow them.
+    void PrepareAhead() override;
 
     // Engine side: the Box2D body, created on first use.
     b2Body* b2body() const { return body_; }

@@ -41,7 +41,7 @@ SceneObject* InstancePool::Spawn(const Template& t, Transform* parent) {
     return root;
 }
 
-void InstancePool::Prepare(const Template& t, size_t count, Scene& scene) {
+void InstancePool::Prepare(const Template& t, size_t count, Scene& scene, Transform* parent) {
     if (!template_) template_ = &t;
     if (&t != template_) return;
     while (waiting_ < count) {
@@ -52,11 +52,18 @@ void InstancePool::Prepare(const Template& t, size_t count, Scene& scene) {
             return;
         }
         SceneObject* root = builder.roots().front();
-        Record(root, nullptr, FreeSlot().built);
+        Instance& instance = FreeSlot();
+        Record(root, nullptr, instance.built);
         root->SetKeeper(this);
         builder.FinishDormant();
+        for (const Built& b : instance.built)
+            for (const auto& c : b.object->components()) c->PrepareAhead();
         scene.Withdraw(root, *this);
     }
+    size_t objects = 0;
+    for (const Instance& instance : instances_) objects += instance.built.size();
+    scene.MakeRoomFor(objects);
+    if (parent) parent->MakeRoomForChildren(count);
 }
 
 InstancePool::Instance& InstancePool::FreeSlot() {

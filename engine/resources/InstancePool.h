@@ -9,7 +9,7 @@
 // destroyed or moved away meanwhile) is freed instead.
 //
 //   InstancePool pool_;                          // a member of the component that spawns
-//   pool_.Prepare(*Bomb, 2, scene());            // optional: made ahead, before play needs them
+//   pool_.Prepare(*Bomb, 2, scene(), parent);    // optional: made ahead, before play needs them
 //   SceneObject* bomb = pool_.Spawn(*Bomb, parent);
 //   bomb->scene().Destroy(bomb, 3);              // back into the pool in 3 s
 #include <memory>
@@ -31,9 +31,10 @@ class InstancePool final : public InstanceKeeper {
     // An instance of t under parent (a root without one): a kept one when there is one. Instances of
     // another template than the first one spawned, and templates of several roots, are not kept.
     SceneObject* Spawn(const Template& t, Transform* parent = nullptr);
-    // Makes instances of t ahead, dormant and out of the scene, until `count` are waiting: their first
-    // Spawn then builds nothing either.
-    void Prepare(const Template& t, size_t count, Scene& scene);
+    // Makes instances of t ahead, dormant and out of the scene, until `count` are waiting, with room for
+    // them in the scene and under `parent`, if given: their first Spawn (under that parent) then allocates
+    // nothing either.
+    void Prepare(const Template& t, size_t count, Scene& scene, Transform* parent = nullptr);
     // Instances back and waiting for their next life.
     size_t kept() const { return waiting_; }
 

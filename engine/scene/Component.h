@@ -47,6 +47,9 @@ class Component : public Object {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // On an instance made ahead of its use (dormant, out of the scene, by an instance pool): build now what
+    // Awake would build, as long as it is the same then, so that its first life allocates nothing.
+    virtual void PrepareAhead() {}
 
     // Physics notifications, dispatched after each physics step (also to disabled components).
     virtual void OnCollisionEnter(const Collision2D&) {}

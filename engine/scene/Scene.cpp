@@ -16,6 +16,7 @@ Scene::Scene() : previousCurrent_(currentScene) {
     MakeCurrent();
     // Room for what objects coming and going in play use, so a steady frame allocates nothing.
     delayedDestroy_.reserve(kReservedWalk / 4);
+    pendingDestroy_.reserve(kReservedWalk / 4);
     walk_.reserve(kReservedWalk);
     destroyOrder_.reserve(kReservedWalk);
 }

@@ -49,6 +49,9 @@ class Scene {
     // Hands a dormant instance that never woke to a keeper (root first, then in the order made), with no
     // callbacks: made ahead of its first use.
     void Withdraw(SceneObject* root, InstanceKeeper& keeper);
+    // Room for `count` more objects than the scene holds now, for instances kept out of it that will come
+    // back in play.
+    void MakeRoomFor(size_t count) { objects_.reserve(objects_.size() + count); }
 
     void Destroy(SceneObject* object, float delay = 0);
     void Destroy(Component* component);

@@ -22,7 +22,9 @@ namespace engine {
 
 class TweenSystem final : public SceneSystem {
   public:
-    explicit TweenSystem(Scene& scene) : SceneSystem(scene) {}
+    // Room for the tweens of a busy scene, and for a finished one lingering beside its successor until
+    // the list is compacted, so a steady frame does not grow the list.
+    explicit TweenSystem(Scene& scene) : SceneSystem(scene) { tweens_.reserve(kReservedTweens); }
     ~TweenSystem() override;
 
     static TweenSystem& Of(Scene& scene);
@@ -54,6 +56,7 @@ class TweenSystem final : public SceneSystem {
     int Kill(const std::function<bool(const TweenCore&)>& match, bool complete);
     void Compact();
 
+    static constexpr size_t kReservedTweens = 256;
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     std::shared_ptr<BlockPool> pool_ = std::make_shared<BlockPool>();
 };

@@ -9,7 +9,9 @@ namespace game {
 
 void SpwanBomb::Start() {
     // As many as are about at once, made now rather than during play.
-    if (Bomb) bombs_.Prepare(*Bomb, static_cast<size_t>(std::ceil(BombLifetime / Interval)), scene());
+    if (Bomb)
+        bombs_.Prepare(*Bomb, static_cast<size_t>(std::ceil(BombLifetime / Interval)), scene(),
+                       transformSpawn.get());
     SpawnBombWithDelay();
     // A repeating timer owned by the component, not a sequence: it keeps running while the dropper is
     // inactive and ends only with the component.

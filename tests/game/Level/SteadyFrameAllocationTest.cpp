@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/reflect/EnumNames.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/testing/Harness.h"
 #include "game/UI/Popup/GameScreensFixture.h"
 
 namespace {
@@ -123,12 +125,18 @@ TEST_P(SteadyLevelFrame, AllocatesNothingAfterTheFirstSecond) {
     EXPECT_EQ(AllocationsDuring([&] { Step(MeasuredFrames); }), 0);
 }
 
-// Not yet here, as they still allocate while they play: 25 and 29 (the second bomb's first life builds
-// its skeleton), and so the trap gallery too.
 INSTANTIATE_TEST_SUITE_P(Levels, SteadyLevelFrame,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                         20, 21, 22, 23, 24, 26, 27, 28, 30),
+                                         20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// Every trap prefab at once, each in its own corner of the one scene.
+TEST(SteadyGalleryFrame, AllocatesNothingAfterTheFirstSecond) {
+    engine::Harness h;
+    ASSERT_TRUE(engine::SceneLoader::LoadScene("Scenes/TrapGallery"));
+    h.Advance(SettleSeconds);
+    EXPECT_EQ(AllocationsDuring([&] { h.Step(MeasuredFrames); }), 0);
+}
 
 }  // namespace
 }  // namespace game::test
