@@ -123,6 +123,7 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClipPtr& clip) {
         Log::Warning("Audio: cannot convert \"" + clip->name() + "\" for the sound card: " + SDL_GetError());
         return nullptr;
     }
+    if (clip->samples().empty()) return nullptr;  // its file could not be read: said in the log
     Chunk entry;
     entry.clip = clip;
     size_t bytes = clip->samples().size() * sizeof(int16_t);

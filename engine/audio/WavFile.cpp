@@ -1,5 +1,7 @@
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <fstream>
@@ -72,42 +74,69 @@ bool ParseFormat(std::span<const uint8_t> chunk, Format& format, std::string& er
 }  // namespace
 
 std::optional<PcmData> WavFile::Parse(std::span<const uint8_t> bytes, std::string& error) {
-    if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE")) {
+    ByteReader read = [bytes](uint64_t at, std::span<uint8_t> out) {
+        size_t n = at >= bytes.size() ? 0 : std::min<size_t>(out.size(), bytes.size() - at);
+        if (n > 0) std::memcpy(out.data(), bytes.data() + at, n);
+        return n;
+    };
+    std::optional<WavLayout> layout = ReadLayout(bytes.size(), read, error);
+    if (!layout) return std::nullopt;
+    return ReadSamples(*layout, read, error);
+}
+
+std::optional<WavLayout> WavFile::ReadLayout(uint64_t size, const ByteReader& read, std::string& error) {
+    uint8_t header[12];
+    if (size < 12 || read(0, header) != 12 || !TagIs(header, 0, "RIFF") || !TagIs(header, 8, "WAVE")) {
         error = "a RIFF/WAVE header";
         return std::nullopt;
     }
     std::optional<Format> format;
-    size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        uint32_t size = ReadU32(bytes, at + 4);
-        size_t body = at + 8;
+    uint64_t at = 12;
+    while (at + 8 <= size) {
+        uint8_t chunkHeader[8];
+        if (read(at, chunkHeader) != 8) break;
+        uint32_t declared = ReadU32(chunkHeader, 4);
+        uint64_t body = at + 8;
         // Writers that stream often leave the data size unset; take what the file holds.
-        size_t available = bytes.size() - body;
-        size_t length = size > available ? available : size;
-        std::span<const uint8_t> chunk = bytes.subspan(body, length);
-        if (TagIs(bytes, at, "fmt ")) {
+        uint64_t length = std::min<uint64_t>(declared, size - body);
+        if (TagIs(chunkHeader, 0, "fmt ")) {
+            uint8_t chunk[64];
+            size_t got = read(body, std::span<uint8_t>(chunk, std::min<uint64_t>(length, sizeof chunk)));
             Format parsed;
-            if (!ParseFormat(chunk, parsed, error)) return std::nullopt;
+            if (!ParseFormat(std::span<const uint8_t>(chunk, got), parsed, error)) return std::nullopt;
             format = parsed;
-        } else if (TagIs(bytes, at, "data")) {
+        } else if (TagIs(chunkHeader, 0, "data")) {
             if (!format) {
                 error = "a 'fmt ' chunk before the 'data' chunk";
                 return std::nullopt;
             }
-            PcmData pcm;
-            pcm.frequency = format->frequency;
-            pcm.channels = format->channels;
-            size_t frameBytes = 2 * static_cast<size_t>(format->channels);
-            size_t count = (length / frameBytes) * format->channels;
-            pcm.samples.resize(count);
-            for (size_t i = 0; i < count; ++i) pcm.samples[i] = static_cast<int16_t>(ReadU16(chunk, 2 * i));
-            return pcm;
+            uint64_t frameBytes = 2 * static_cast<uint64_t>(format->channels);
+            return WavLayout{format->frequency, format->channels, body, length / frameBytes * frameBytes};
         }
         // Chunks are padded to an even size.
         at = body + length + (length & 1);
     }
     error = format ? "a 'data' chunk" : "a 'fmt ' chunk";
     return std::nullopt;
+}
+
+std::optional<PcmData> WavFile::ReadSamples(const WavLayout& layout, const ByteReader& read,
+                                            std::string& error) {
+    PcmData pcm;
+    pcm.frequency = layout.frequency;
+    pcm.channels = layout.channels;
+    pcm.samples.resize(layout.dataBytes / 2);
+    // Read straight into the samples: they are little-endian in the file.
+    std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(pcm.samples.data()), pcm.samples.size() * 2);
+    if (read(layout.dataOffset, bytes) != bytes.size()) {
+        error = std::to_string(layout.dataBytes) + " bytes of samples, found fewer";
+        return std::nullopt;
+    }
+    if constexpr (std::endian::native == std::endian::big)
+        for (int16_t& v : pcm.samples)
+            v = static_cast<int16_t>(
+                ReadU16(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(&v), 2), 0));
+    return pcm;
 }
 
 std::vector<uint8_t> WavFile::Encode(const PcmData& pcm) {

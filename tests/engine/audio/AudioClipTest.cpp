@@ -73,6 +73,22 @@ TEST_F(AudioClipTest, MissingBrokenOrEscapingPathsGiveNullAndOneErrorLine) {
     }
 }
 
+TEST_F(AudioClipTest, SamplesAreReadWhenFirstAskedForAndAFileCutShortMeanwhileGivesNone) {
+    PcmData pcm{8000, 1, std::vector<int16_t>(8000, -3)};
+    const fs::path file = root_ / "Sounds" / "long.wav";
+    ASSERT_TRUE(WavFile::Write(file.string(), pcm));
+    AudioClipPtr clip = AudioClip::LoadFile(file.string(), "Sounds/long");
+    ASSERT_TRUE(clip);
+    fs::resize_file(file, 44 + 100);  // the header and 50 of the 8000 samples are left
+    LogCapture log;
+    EXPECT_FLOAT_EQ(clip->length(), 1.f) << "the length comes from the header read at load";
+    EXPECT_TRUE(clip->samples().empty());
+    EXPECT_TRUE(clip->samples().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("Sounds/long")) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Contains("16000 bytes of samples")) << log.Lines()[0].text;
+}
+
 TEST(ShippedSounds, EveryWavInTheAssetsLoads) {
     fs::path folder = fs::path(RAGFLING_DEFAULT_ASSETS) / "Sounds";
     if (!fs::exists(folder)) GTEST_SKIP() << "no shipped sounds";
@@ -82,6 +98,8 @@ TEST(ShippedSounds, EveryWavInTheAssetsLoads) {
         AudioClipPtr clip = AudioClip::LoadFile(entry.path().string(), entry.path().stem().string());
         ASSERT_TRUE(clip) << entry.path();
         EXPECT_GT(clip->length(), 0.f) << entry.path();
+        EXPECT_EQ(clip->samples().size(), static_cast<size_t>(clip->frameCount() * clip->channels()))
+            << entry.path();
     }
     EXPECT_TRUE(log.Lines().empty());
 }
