@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/render/ImageIO.h"
 
 namespace engine {
 namespace {
@@ -64,15 +68,34 @@ Image::Image(int width, int height, Rgba8 fill)
     }
 }
 
+std::shared_ptr<const Image> Image::OfPngFile(std::string path, int width, int height) {
+    auto image = std::make_shared<Image>();
+    image->width_ = width;
+    image->height_ = height;
+    image->pendingPng_ = std::move(path);
+    return image;
+}
+
+void Image::DecodePending() const {
+    const std::string path = std::exchange(pendingPng_, {});
+    Image decoded;
+    if (ImageIO::LoadPng(path, decoded) && decoded.width_ == width_ && decoded.height_ == height_) {
+        bytes_ = std::move(decoded.bytes_);
+        return;
+    }
+    if (!decoded.Empty()) Log::Error("Image " + path + ": expected the size its header gave; it changed");
+    bytes_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+}
+
 Rgba8 Image::At(int x, int y) const {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
-    const uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &Decoded()[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Image::Set(int x, int y, Rgba8 value) {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
-    uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &Decoded()[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = value.r;
     p[1] = value.g;
     p[2] = value.b;
@@ -80,6 +103,7 @@ void Image::Set(int x, int y, Rgba8 value) {
 }
 
 Image Image::Resized(int width, int height) const {
+    Decoded();
     if (width == width_ && height == height_) return *this;
     Image out(width, height);
     if (Empty() || out.Empty()) return out;

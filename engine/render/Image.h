@@ -1,6 +1,10 @@
 #pragma once
-// An RGBA8 picture in memory, rows top to bottom, straight (not premultiplied) alpha.
+// An RGBA8 picture in memory, rows top to bottom, straight (not premultiplied) alpha. A picture of a PNG
+// file may wait to be decoded until its pixels are first read, so that pictures loaded with a screen but
+// never drawn (the icons of a shop not opened) take no memory.
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -18,14 +22,17 @@ class Image {
   public:
     Image() = default;
     Image(int width, int height, Rgba8 fill = {});
+    // A picture of the PNG file at `path`, whose header gave its size, decoded on first read. A file that
+    // fails to decode then reads as transparent, with one error line.
+    static std::shared_ptr<const Image> OfPngFile(std::string path, int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
-    std::vector<uint8_t>& bytes() { return bytes_; }
-    const uint8_t* data() const { return bytes_.data(); }
-    uint8_t* data() { return bytes_.data(); }
+    const std::vector<uint8_t>& bytes() const { return Decoded(); }
+    std::vector<uint8_t>& bytes() { return Decoded(); }
+    const uint8_t* data() const { return Decoded().data(); }
+    uint8_t* data() { return Decoded().data(); }
 
     Rgba8 At(int x, int y) const;
     void Set(int x, int y, Rgba8 value);
@@ -34,8 +41,15 @@ class Image {
     Image Resized(int width, int height) const;
 
   private:
+    std::vector<uint8_t>& Decoded() const {
+        if (!pendingPng_.empty()) DecodePending();
+        return bytes_;
+    }
+    void DecodePending() const;
+
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> bytes_;
+    mutable std::string pendingPng_;  // the file of pixels not decoded yet
+    mutable std::vector<uint8_t> bytes_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -29,16 +30,37 @@ bool ImageIO::DecodePng(std::span<const uint8_t> bytes, Image& out, std::string*
     return true;
 }
 
-bool ImageIO::LoadPng(const std::string& path, Image& out) {
+namespace {
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Log::Error("Image " + path + ": cannot open the file (" + std::strerror(errno) + ")");
+        return std::nullopt;
+    }
+    return std::vector<uint8_t>{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+bool ImageIO::LoadPng(const std::string& path, Image& out) {
+    std::optional<std::vector<uint8_t>> bytes = ReadFile(path);
+    if (!bytes) return false;
+    std::string reason;
+    if (!DecodePng(*bytes, out, &reason)) {
+        Log::Error("Image " + path + ": expected a PNG image (" + reason + ")");
         return false;
     }
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::string reason;
-    if (!DecodePng(bytes, out, &reason)) {
-        Log::Error("Image " + path + ": expected a PNG image (" + reason + ")");
+    return true;
+}
+
+bool ImageIO::ReadPngSize(const std::string& path, int& width, int& height) {
+    std::optional<std::vector<uint8_t>> bytes = ReadFile(path);
+    if (!bytes) return false;
+    int channels = 0;
+    if (!stbi_info_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height, &channels) ||
+        width <= 0 || height <= 0) {
+        const char* reason = stbi_failure_reason();
+        Log::Error("Image " + path + ": expected a PNG image (" + (reason ? reason : "not a PNG image") +
+                   ")");
         return false;
     }
     return true;

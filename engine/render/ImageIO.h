@@ -13,6 +13,8 @@ namespace engine {
 class ImageIO {
   public:
     static bool LoadPng(const std::string& path, Image& out);
+    // The size of a PNG file from its header, without decoding its pixels.
+    static bool ReadPngSize(const std::string& path, int& width, int& height);
     static bool DecodePng(std::span<const uint8_t> bytes, Image& out, std::string* error = nullptr);
     // channels: 4 keeps alpha, 3 writes RGB.
     static std::vector<uint8_t> EncodePng(const Image& image, int channels = 4);

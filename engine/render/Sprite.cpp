@@ -23,9 +23,9 @@ std::shared_ptr<const Image> LoadImage(const std::string& resourcePath, const st
                    resourcePath + "\"");
         return nullptr;
     }
-    auto image = std::make_shared<Image>();
-    if (!ImageIO::LoadPng(*file, *image)) return nullptr;
-    return image;
+    int width = 0, height = 0;
+    if (!ImageIO::ReadPngSize(*file, width, height)) return nullptr;
+    return Image::OfPngFile(*file, width, height);
 }
 
 void DefaultSize(Sprite& sprite) {
