@@ -124,17 +124,23 @@ void ShadeSpan(uint32_t* row, int count, float a[kAttributes], const float step[
 }  // namespace
 
 void Rasterizer::SetTarget(uint32_t* pixels, int width, int height) {
+    SetTarget(pixels, width, height, 0, height);
+}
+
+void Rasterizer::SetTarget(uint32_t* pixels, int width, int height, int firstRow, int rows) {
     pixels_ = pixels;
     width_ = width;
     height_ = height;
+    firstRow_ = std::clamp(firstRow, 0, height);
+    endRow_ = std::clamp(firstRow + rows, firstRow_, height);
     ResetClip();
 }
 
 void Rasterizer::SetClip(PixelRect clip) {
     clipX0_ = std::clamp(clip.x, 0, width_);
-    clipY0_ = std::clamp(clip.y, 0, height_);
+    clipY0_ = std::clamp(clip.y, firstRow_, endRow_);
     clipX1_ = std::clamp(clip.x + clip.width, clipX0_, width_);
-    clipY1_ = std::clamp(clip.y + clip.height, clipY0_, height_);
+    clipY1_ = std::clamp(clip.y + clip.height, clipY0_, endRow_);
 }
 
 void Rasterizer::ResetClip() {
@@ -209,7 +215,8 @@ void Rasterizer::DrawTriangle(const Vertex& va, const Vertex& vb, const Vertex& 
                 double yc = iy + 0.5;
                 int xl = std::max(xFirst, FastCeil(part.left->BoundAt(yc) - 0.5));
                 int xr = std::min(xLast, FastCeil(part.right->BoundAt(yc) - 0.5) - 1);
-                if (xl <= xr) shade(pixels_ + static_cast<size_t>(iy) * width_ + xl, xl, yc, xr - xl + 1);
+                if (xl <= xr)
+                    shade(pixels_ + static_cast<size_t>(iy - firstRow_) * width_ + xl, xl, yc, xr - xl + 1);
             }
         }
     };

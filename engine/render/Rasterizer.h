@@ -19,8 +19,11 @@ struct RasterTexture {
 
 class Rasterizer {
   public:
-    // pixels: premultiplied RGBA8 (bytes in that order), width * height of them, owned by the caller.
+    // pixels: premultiplied RGBA8 (bytes in that order), width * height of them, owned by the caller. With
+    // a band, `pixels` holds only rows firstRow .. firstRow + rows - 1 of the width x height picture, and
+    // drawing lands only there.
     void SetTarget(uint32_t* pixels, int width, int height);
+    void SetTarget(uint32_t* pixels, int width, int height, int firstRow, int rows);
     // Restricts drawing to clip (intersected with the target).
     void SetClip(PixelRect clip);
     void ResetClip();
@@ -32,6 +35,7 @@ class Rasterizer {
   private:
     uint32_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
+    int firstRow_ = 0, endRow_ = 0;                          // the band the pixels hold, half-open
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // half-open
 };
 

@@ -162,11 +162,21 @@ bool RenderSystem::SaveImage(const std::string& path, int width, int height) {
     }
     if (width < FrameCapture::kMinSize || height < FrameCapture::kMinSize)
         return FrameCapture::SavePng(Image(), path, width, height);  // logs the refusal
-    DrawScreen(CaptureCanvas(width, height));
-    const SoftwareBackend& drawn = *captureBackend_;
-    bool saved =
-        ImageIO::SavePng(path, width, height, 3, [&drawn](int y, uint8_t* rgba) { drawn.ReadRow(y, rgba); });
-    ReleaseCapture();
+    // Drawn a band of rows at a time as the writer asks for them, so the whole picture is never held: the
+    // frame is drawn once per band, and counts as one frame drawn.
+    SoftwareBackend band(width, height, kCaptureBandRows);
+    Canvas2D canvas(band);
+    const long frames = framesDrawn_;
+    bool drawn = false;
+    bool saved = ImageIO::SavePng(path, width, height, 3, [&](int y, uint8_t* rgba) {
+        if (!drawn || y < band.bandFirstRow() || y >= band.bandFirstRow() + band.bandRows()) {
+            band.SetBand(y);
+            DrawScreen(canvas);
+            drawn = true;
+        }
+        band.ReadRow(y, rgba);
+    });
+    framesDrawn_ = frames + 1;
     return saved;
 }
 

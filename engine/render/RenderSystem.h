@@ -73,6 +73,7 @@ class RenderSystem final : public SceneSystem {
 
     RenderBackend* screen_ = nullptr;
     std::unique_ptr<Canvas2D> screenCanvas_;
+    static constexpr int kCaptureBandRows = 480;
     std::unique_ptr<SoftwareBackend> captureBackend_;
     std::unique_ptr<Canvas2D> captureCanvas_;
     std::vector<Capture> captures_;

@@ -18,11 +18,19 @@ RasterTexture ToRaster(const Image& image) {
 
 }  // namespace
 
-SoftwareBackend::SoftwareBackend(int width, int height)
+SoftwareBackend::SoftwareBackend(int width, int height) : SoftwareBackend(width, height, height) {}
+
+SoftwareBackend::SoftwareBackend(int width, int height, int bandRows)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      pixels_(static_cast<size_t>(width_) * height_, 0) {
-    rasterizer_.SetTarget(pixels_.data(), width_, height_);
+      bandRows_(std::clamp(bandRows, 1, height_)),
+      pixels_(static_cast<size_t>(width_) * bandRows_, 0) {
+    SetBand(0);
+}
+
+void SoftwareBackend::SetBand(int firstRow) {
+    bandFirst_ = std::clamp(firstRow, 0, height_ - bandRows_);
+    rasterizer_.SetTarget(pixels_.data(), width_, height_, bandFirst_, bandRows_);
 }
 
 void SoftwareBackend::BeginFrame(Color clear) {
@@ -70,13 +78,16 @@ void SoftwareBackend::DestroyTexture(TextureId texture) {
 }
 
 Image SoftwareBackend::ReadPixels() {
+    assert(bandRows_ == height_);
     Image out(width_, height_);
     for (int y = 0; y < height_; ++y) ReadRow(y, out.data() + static_cast<size_t>(y) * width_ * 4);
     return out;
 }
 
 void SoftwareBackend::ReadRow(int y, uint8_t* rgba) const {
-    const auto* src = reinterpret_cast<const uint8_t*>(pixels_.data() + static_cast<size_t>(y) * width_);
+    assert(y >= bandFirst_ && y < bandFirst_ + bandRows_);
+    const auto* src =
+        reinterpret_cast<const uint8_t*>(pixels_.data() + static_cast<size_t>(y - bandFirst_) * width_);
     for (size_t i = 0; i < static_cast<size_t>(width_) * 4; i += 4) {
         unsigned a = src[i + 3];
         for (int c = 0; c < 3; ++c) {

@@ -11,6 +11,8 @@ namespace engine {
 class SoftwareBackend final : public RenderBackend {
   public:
     SoftwareBackend(int width, int height);
+    // Draws only a band of `bandRows` rows of the picture at a time (moved by SetBand), in that much memory.
+    SoftwareBackend(int width, int height, int bandRows);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -27,12 +29,17 @@ class SoftwareBackend final : public RenderBackend {
     int TextureCount() const { return static_cast<int>(textures_.size()); }
 
     Image ReadPixels() override;
-    // One row of the drawing (from the top) with straight alpha, as ReadPixels has it.
+    // One row of the drawing (from the top) with straight alpha, as ReadPixels has it; a row of the band.
     void ReadRow(int y, uint8_t* rgba) const;
+    // The next frames draw rows firstRow .. firstRow + bandRows - 1.
+    void SetBand(int firstRow);
+    int bandFirstRow() const { return bandFirst_; }
+    int bandRows() const { return bandRows_; }
 
   private:
     int width_, height_;
-    std::vector<uint32_t> pixels_;  // premultiplied RGBA8
+    int bandFirst_ = 0, bandRows_;
+    std::vector<uint32_t> pixels_;  // premultiplied RGBA8, the band's rows
     Rasterizer rasterizer_;
     std::unordered_map<TextureId, RasterTexture> textures_;
     TextureId nextTexture_ = 1;

@@ -57,6 +57,31 @@ TEST_F(RenderSceneTest, HeadlessFramesAreDrawnOnlyWhenCaptured) {
     EXPECT_EQ(render().framesDrawn(), 1);
 }
 
+TEST_F(RenderSceneTest, AScreenshotDrawnBandByBandIsTheWholeFrame) {
+    // Shapes across band edges (a tall capture is drawn a few hundred rows at a time), and an overlay.
+    AddSprite("Top", ShapeSprite(SpriteShape::Circle, {3, 3}, Color::Red()), {-1, 3.6f});
+    AddSprite("Middle", ShapeSprite(SpriteShape::Box, {4, 2.2f}, Color(0, 1, 0, 1)), {0.5f, 0.3f});
+    AddSprite("Bottom", ShapeSprite(SpriteShape::Capsule, {1.5f, 4}, Color(0, 0, 1, 0.5f)), {1, -3});
+    Banner banner;
+    render().AddOverlay(&banner);
+    std::filesystem::path path = engine::test::LookFile("ragfling_render_bands.png");
+    ASSERT_TRUE(render().SaveImage(path.string(), 360, 1400));
+    Image whole = render().RenderImage(360, 1400);
+    Image shot;
+    ASSERT_TRUE(ImageIO::LoadPng(path.string(), shot));
+    ASSERT_EQ(shot.width(), whole.width());
+    ASSERT_EQ(shot.height(), whole.height());
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            Rgba8 a = shot.At(x, y), b = whole.At(x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    render().RemoveOverlay(&banner);
+    std::filesystem::remove(path);
+}
+
 TEST_F(RenderSceneTest, SortingOrderFirstThenHierarchyOrder) {
     SpritePtr square = ShapeSprite(SpriteShape::Box, {2, 2}, Color::Red());
     AddSprite("Red", square, {0, 0}, 1);
