@@ -70,15 +70,20 @@ SceneObject* Scene::CreateObject(std::string name, Transform* parent, bool dorma
     return raw;
 }
 
-void Scene::Awaken(SceneObject* root) {
-    // Clear the dormant flag on the whole subtree first, so activation reaches every active child.
+template <class Visit>
+void Scene::ForSubtree(SceneObject* root, Visit visit) {
     walk_.assign(1, root);
     while (!walk_.empty()) {
         SceneObject* o = walk_.back();
         walk_.pop_back();
-        o->dormant_ = false;
+        visit(o);
         for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
     }
+}
+
+void Scene::Awaken(SceneObject* root) {
+    // Clear the dormant flag on the whole subtree first, so activation reaches every active child.
+    ForSubtree(root, [](SceneObject* o) { o->dormant_ = false; });
     root->OnHierarchyActiveMaybeChanged(false);
 }
 
@@ -86,13 +91,7 @@ void Scene::Withdraw(SceneObject* root, InstanceKeeper& keeper) {
     assert(root->dormant_ && !root->activeInHierarchy_);
     root->transform_->DetachFromParent();
     const size_t begin = destroyOrder_.size();
-    walk_.assign(1, root);
-    while (!walk_.empty()) {
-        SceneObject* o = walk_.back();
-        walk_.pop_back();
-        destroyOrder_.push_back(o);
-        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
-    }
+    ForSubtree(root, [this](SceneObject* o) { destroyOrder_.push_back(o); });
     auto inInstance = [&](const SceneObject* o) {
         return std::find(destroyOrder_.begin() + static_cast<long>(begin), destroyOrder_.end(), o) !=
                destroyOrder_.end();
@@ -143,15 +142,11 @@ void Scene::Destroy(SceneObject* object, float delay) {
         return;
     }
     // The object and its subtree get no further steps from now on.
-    walk_.assign(1, object);
-    while (!walk_.empty()) {
-        SceneObject* o = walk_.back();
-        walk_.pop_back();
+    ForSubtree(object, [this](SceneObject* o) {
         o->destroyPending_ = true;
         // Its sequences end now too: a delay must not fire for an object already on its way out.
         for (auto& c : o->components_) scheduler_.StopAllFor(c.get());
-        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
-    }
+    });
     pendingDestroy_.push_back(object);
 }
 
@@ -341,13 +336,7 @@ void Scene::DestroyNow(SceneObject* object) {
     // Children first, so a parent's OnDestroy sees its children already gone. The order is stacked on the
     // kept buffer: a callback may destroy more, and that destruction stacks its own above this one.
     const size_t begin = destroyOrder_.size();
-    walk_.assign(1, object);
-    while (!walk_.empty()) {
-        SceneObject* o = walk_.back();
-        walk_.pop_back();
-        destroyOrder_.push_back(o);
-        for (Transform* child : o->transform_->children()) walk_.push_back(child->gameObject());
-    }
+    ForSubtree(object, [this](SceneObject* o) { destroyOrder_.push_back(o); });
     const size_t end = destroyOrder_.size();
     for (size_t i = end; i-- > begin;) {
         SceneObject* o = destroyOrder_[i];

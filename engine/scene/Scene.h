@@ -122,6 +122,9 @@ class Scene {
     void CompactSteps(int list);
     void FlushDestroyed();
     void DestroyNow(SceneObject* object);
+    // Visits root and everything below it, parents before their children, on the kept walk buffer.
+    template <class Visit>
+    void ForSubtree(SceneObject* root, Visit visit);
     void DestroyComponentNow(Component* component);
     void ForgetPendingStart(Component* c);
 
