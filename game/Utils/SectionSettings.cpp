@@ -284,7 +284,8 @@ void SectionSettings::SetListRoomActives(const std::vector<int>& list) {
     PlayerPrefsX::SetIntArray(kCurrentRoomDataKey, list);
 }
 bool SectionSettings::FirstSetupRoom() {
-    return !Store().HasKey(kCurrentRoomDataKey);
+    // Decided by what is owned, too: a lost placement alone must not reset every purchase to the defaults.
+    return !Store().HasKey(kCurrentRoomDataKey) && !Store().HasKey(kListRoomUnlockKey);
 }
 std::vector<int> SectionSettings::GetListRoomUnlocks() {
     return PlayerPrefsX::GetIntArray(kListRoomUnlockKey);

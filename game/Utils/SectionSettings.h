@@ -90,7 +90,7 @@ class SectionSettings {
     static void SetFirstOpenRoom(bool value);
     static bool OpenRoomAtLV30();
     static void SetOpenRoomAtLV30(bool value);
-    // Room item IDs placed in the rooms; FirstSetupRoom while never stored.
+    // Room item IDs placed in the rooms; FirstSetupRoom while neither this list nor the owned one is stored.
     static std::vector<int> GetCurrentRoomActives();
     static void SetListRoomActives(const std::vector<int>& list);
     static bool FirstSetupRoom();
