@@ -12,7 +12,8 @@ namespace game {
 void ShowFightResult(engine::CanvasGroup* container) {
     PopupOpening::FadeIn(container);
     UIController* ui = UIController::instance.get();
-    if (ui && ui->shopGameSpecialPopup && ui->shopGameSpecialPopup->IsOpen()) ui->shopGameSpecialPopup->OnClose();
+    if (ui && ui->shopGameSpecialPopup && ui->shopGameSpecialPopup->IsOpen())
+        ui->shopGameSpecialPopup->OnClose();
 }
 
 void GoToFight(std::function<void()> close, std::function<void()> load) {

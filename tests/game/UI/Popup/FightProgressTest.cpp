@@ -68,12 +68,12 @@ TEST_P(Onward, APaidSkipLeadsWhereAWinDoes) {
     Leave(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fights, Onward,
-                         testing::Values(OnwardRow{"LevelFourToTheFirstBoss", 4, "LevelBonus_4",
-                                                   "Level_Bonus_Boss", 5},
-                                         OnwardRow{"FirstBossToLevelSix", 5, "Level_Bonus_Boss", "LevelBonus_6", 6},
-                                         OnwardRow{"LevelSevenToEight", 7, "LevelBonus_7", "LevelBonus_8", 8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fights, Onward,
+    testing::Values(OnwardRow{"LevelFourToTheFirstBoss", 4, "LevelBonus_4", "Level_Bonus_Boss", 5},
+                    OnwardRow{"FirstBossToLevelSix", 5, "Level_Bonus_Boss", "LevelBonus_6", 6},
+                    OnwardRow{"LevelSevenToEight", 7, "LevelBonus_7", "LevelBonus_8", 8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FightProgressTest, LosingAReplayedFightKeepsTheFurthestLevel) {
     StartOnHome([] { SectionSettings::SetCurrentLevelBonusID(15); });
@@ -125,7 +125,7 @@ TEST_F(FightProgressTest, TheLastFightLeavesEveryFightWonAndTheModeScreenLeadsTo
     }
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->rowCellViews[1]->look(), LevelCellView::Look::Passed);  // level 20
-    TapOn(row->rowCellViews[0]->button->gameObject());                    // level 19
+    TapOn(row->rowCellViews[0]->button->gameObject());                     // level 19
     Advance(FadeTime);
     ASSERT_EQ(FightName(), "LevelBonus_19");
     Advance(CountdownTime);
@@ -187,11 +187,12 @@ TEST_P(StoredBonusLevel, OutsideTheLevelsReadsClampedWithOneWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StoredBonusLevel,
-                         testing::Values(StoredRow{37, 20, "Level_Bonus_Boss"}, StoredRow{0, 1, "LevelBonus_1"},
-                                         StoredRow{-4, 1, "LevelBonus_1"}),
+                         testing::Values(StoredRow{37, 20, "Level_Bonus_Boss"},
+                                         StoredRow{0, 1, "LevelBonus_1"}, StoredRow{-4, 1, "LevelBonus_1"}),
                          [](const auto& info) {
-                             return "Stored" + std::to_string(info.param.stored < 0 ? -info.param.stored
-                                                                                      : info.param.stored) +
+                             return "Stored" +
+                                    std::to_string(info.param.stored < 0 ? -info.param.stored
+                                                                         : info.param.stored) +
                                     (info.param.stored < 0 ? "Below" : "");
                          });
 
