@@ -31,6 +31,7 @@ class LevelBonus : public engine::Component {
     int totalBots = 1;
     bool firstSpawn = false;
     int spawnedBots = 0;
+    int kills = 0;  // bots beaten in this endless run, paid and recorded the moment each falls
     int aliveBots = 1;
     engine::Ref<engine::SceneObject> player;
     engine::Ref<EnemyFollow> AI;
@@ -55,6 +56,9 @@ class LevelBonus : public engine::Component {
     void SpawnBotEndLess();
     void UpdateBotEndlessStats();
     void UpdateBestKillUI();
+    // An endless bot fell: the kill is paid, counted and recorded at once, so a result shown in the same
+    // moment (both fighters down together) agrees with what was paid and saved.
+    void CountKill();
     void SpawnWepon();
     void Win();
     void Lose();

@@ -129,6 +129,7 @@ void StickMan::Die() {
         if (fight)
             std::erase_if(fight->sticMans,
                           [this](const engine::Ref<StickMan>& s) { return s.get() == this; });
+        if (fight && Mode() == UIController::GAME_MODE::ENDLESS) fight->CountKill();
         engine::Ref<StickMan> self = this;
         // Hosted by the fight: the bot's own object is gone when the step runs.
         engine::Component* host = fight ? static_cast<engine::Component*>(fight) : this;
@@ -152,8 +153,9 @@ void StickMan::Die() {
 void StickMan::BotDeathStep() {
     scene().Destroy(gameObject());
     LevelBonus* fight = Fight();
+    // A fight already lost (the player fell too) brings no new bot to fight behind its result.
+    if (fight && fight->IsLose()) return;
     if (Mode() == UIController::GAME_MODE::ENDLESS) {
-        if (GameController* game = Game()) game->OnCoinChanged(LevelBonus::CoinsPerKill, false);
         if (fight) fight->SpawnBotEndLess();
     } else if (Mode() == UIController::GAME_MODE::LEVEL && fight) {
         fight->SpawnBot();
