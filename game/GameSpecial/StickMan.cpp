@@ -204,16 +204,15 @@ void StickMan::ClickBuyDamage(int value) {
         if (!part) continue;
         part->power += value;
         SetEffects(true);
-        engine::Ref<StickManPartLvBonus> boosted = part;
-        engine::Ref<StickMan> self = this;
-        TaskUtil::Delay(
-            this,
-            [boosted, self, value] {
-                if (boosted) boosted->power -= value;
-                if (self) self->SetEffects(false);
-            },
-            BoostSeconds);
+        StartSequence(EndBoost(part, value));
     }
+}
+
+// The boost runs on fight time: an ad or a popup over the fight does not use it up.
+engine::Sequence StickMan::EndBoost(engine::Ref<StickManPartLvBonus> part, int value) {
+    co_await LevelBonus::FightSeconds(BoostSeconds);
+    if (part) part->power -= value;
+    SetEffects(false);
 }
 
 void StickMan::ActiveRigidBody() {
