@@ -61,8 +61,8 @@ bool EditorLevel::Remove(int uid) {
 }
 
 const std::vector<std::string>& EditorThemes() {
-    static const std::vector<std::string> themes = {EditorLevel::DefaultTheme, "Forest", "Dusk", "Desert", "Snow",
-                                                    "Night"};
+    static const std::vector<std::string> themes = {
+        EditorLevel::DefaultTheme, "Forest", "Dusk", "Desert", "Snow", "Night"};
     return themes;
 }
 

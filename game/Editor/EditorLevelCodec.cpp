@@ -34,7 +34,8 @@ std::string PieceId(const EditorPiece& p) {
 Out Placement(const EditorPiece& p, bool scaled) {
     Out t = {{"position", Point(p.position)}};
     if (p.rotation != 0) t["rotation"] = Rounded(p.rotation);
-    if (scaled && p.scale != engine::Vec2{1, 1}) t["scale"] = Out::array({Rounded(p.scale.x), Rounded(p.scale.y), 1});
+    if (scaled && p.scale != engine::Vec2{1, 1})
+        t["scale"] = Out::array({Rounded(p.scale.x), Rounded(p.scale.y), 1});
     return t;
 }
 
@@ -52,13 +53,13 @@ Out BlockNode(const EditorPiece& p, const PaletteEntry& entry) {
     node["components"] = components;
     if (floor) {
         // The grass strip along the top, as every shipped floor has.
-        node["children"] = Out::array({{{"name", "Grass"},
-                                        {"transform", {{"position", Out::array({0, Rounded(p.size.y / 2 - 0.06f)})}}},
-                                        {"components",
-                                         Out::array({{{"type", "SpriteRenderer"},
-                                                      {"sprite", "Sprites/Level/Grass"},
-                                                      {"size", Out::array({Rounded(p.size.x + 0.1f), 0.22})},
-                                                      {"sortingOrder", -9}}})}}});
+        node["children"] =
+            Out::array({{{"name", "Grass"},
+                         {"transform", {{"position", Out::array({0, Rounded(p.size.y / 2 - 0.06f)})}}},
+                         {"components", Out::array({{{"type", "SpriteRenderer"},
+                                                     {"sprite", "Sprites/Level/Grass"},
+                                                     {"size", Out::array({Rounded(p.size.x + 0.1f), 0.22})},
+                                                     {"sortingOrder", -9}}})}}});
     }
     return node;
 }
@@ -90,12 +91,14 @@ struct Reader {
         if (!j.is_number()) return Fail(where, "a number");
         const double v = j.get<double>();
         if (!std::isfinite(v) || std::fabs(v) > limit)
-            return Fail(where, "a number between " + std::to_string(-limit) + " and " + std::to_string(limit));
+            return Fail(where,
+                        "a number between " + std::to_string(-limit) + " and " + std::to_string(limit));
         out = static_cast<float>(v);
         return true;
     }
 
-    bool Pair(const In& j, const std::string& where, float limitX, float limitY, engine::Vec2& out, bool third = false) {
+    bool Pair(const In& j, const std::string& where, float limitX, float limitY, engine::Vec2& out,
+              bool third = false) {
         if (!j.is_array() || j.size() < 2 || j.size() > (third ? 3u : 2u)) return Fail(where, "[x, y]");
         return Number(j[0], where + "[0]", limitX, out.x) && Number(j[1], where + "[1]", limitY, out.y);
     }
@@ -115,13 +118,17 @@ struct Reader {
         const In& t = node["transform"];
         if (!Keys(t, at, {"position", "rotation", "scale"})) return false;
         if (!t.contains("position")) return Fail(at + ".position", "[x, y]");
-        if (!Pair(t["position"], at + ".position", EditorLimits::MaxX, EditorLimits::MaxY, p.position)) return false;
-        if (t.contains("rotation") && !Number(t["rotation"], at + ".rotation", 3600, p.rotation)) return false;
+        if (!Pair(t["position"], at + ".position", EditorLimits::MaxX, EditorLimits::MaxY, p.position))
+            return false;
+        if (t.contains("rotation") && !Number(t["rotation"], at + ".rotation", 3600, p.rotation))
+            return false;
         if (t.contains("scale")) {
             if (!scalable) return Fail(at + ".scale", "no scale on a piece that does not scale");
-            if (!Pair(t["scale"], at + ".scale", EditorLimits::MaxScale, EditorLimits::MaxScale, p.scale, true))
+            if (!Pair(t["scale"], at + ".scale", EditorLimits::MaxScale, EditorLimits::MaxScale, p.scale,
+                      true))
                 return false;
-            if (std::fabs(p.scale.x) < EditorLimits::MinScale || std::fabs(p.scale.y) < EditorLimits::MinScale)
+            if (std::fabs(p.scale.x) < EditorLimits::MinScale ||
+                std::fabs(p.scale.y) < EditorLimits::MinScale)
                 return Fail(at + ".scale", "a scale of at least " + std::to_string(EditorLimits::MinScale));
         }
         return true;
@@ -136,11 +143,13 @@ struct Reader {
         for (std::size_t i = 0; i < components.size(); ++i) {
             const std::string at = where + ".components[" + std::to_string(i) + "]";
             const In& c = components[i];
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) return Fail(at, "a component");
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                return Fail(at, "a component");
             const std::string type = c["type"].get<std::string>();
             if (type == "BoxCollider2D") {
                 if (!c.contains("size")) return Fail(at + ".size", "[width, height]");
-                if (!Pair(c["size"], at + ".size", EditorLimits::MaxBlock, EditorLimits::MaxBlock, p.size)) return false;
+                if (!Pair(c["size"], at + ".size", EditorLimits::MaxBlock, EditorLimits::MaxBlock, p.size))
+                    return false;
                 if (p.size.x < EditorLimits::MinBlock || p.size.y < EditorLimits::MinBlock)
                     return Fail(at + ".size", "a size of at least " + std::to_string(EditorLimits::MinBlock));
                 sized = true;
@@ -191,7 +200,8 @@ struct Reader {
             const std::string where = "$.children[" + std::to_string(i) + "]";
             const In& node = children[i];
             if (!node.is_object()) return Fail(where, "an object");
-            if (!Keys(node, where, {"template", "name", "id", "transform", "components", "children"})) return false;
+            if (!Keys(node, where, {"template", "name", "id", "transform", "components", "children"}))
+                return false;
             if (node.contains("id") && !node["id"].is_string()) return Fail(where + ".id", "a string");
             EditorPiece piece;
             const PaletteEntry* entry = nullptr;
@@ -201,8 +211,9 @@ struct Reader {
                 const std::string path = node["template"].get<std::string>();
                 if (path == DragTemplate) continue;  // rebuilt on every write
                 if (path == DayBackdrop || path.rfind(ThemeBackdrops, 0) == 0) {
-                    const std::string theme = path == DayBackdrop ? EditorLevel::DefaultTheme
-                                                                  : path.substr(std::string(ThemeBackdrops).size());
+                    const std::string theme = path == DayBackdrop
+                                                  ? EditorLevel::DefaultTheme
+                                                  : path.substr(std::string(ThemeBackdrops).size());
                     bool known = false;
                     for (const std::string& t : EditorThemes()) known = known || t == theme;
                     if (!known) return Fail(where + ".template", "a backdrop theme of the editor");
@@ -210,16 +221,20 @@ struct Reader {
                     continue;
                 }
                 entry = EditorPalette::FindTemplate(path);
-                if (!entry) return Fail(where + ".template", "a piece of the editor's palette, not \"" + path + "\"");
+                if (!entry)
+                    return Fail(where + ".template", "a piece of the editor's palette, not \"" + path + "\"");
                 if (!Link(node, where, *entry, partner)) return false;
             } else {
-                if (!node.contains("name") || !node["name"].is_string()) return Fail(where + ".name", "a block's kind");
+                if (!node.contains("name") || !node["name"].is_string())
+                    return Fail(where + ".name", "a block's kind");
                 entry = EditorPalette::FindBlock(node["name"].get<std::string>());
-                if (!entry) return Fail(where + ".name", "a block of the palette (Floor, Ledge, Wall, Plank)");
+                if (!entry)
+                    return Fail(where + ".name", "a block of the palette (Floor, Ledge, Wall, Plank)");
                 if (!Block(node, where, *entry, piece)) return false;
             }
             // The floor's grass strip is rebuilt on every write, so what a file says of it is not read.
-            if (node.contains("children") && !(entry->kind == EditorPalette::FloorKind && IsGrass(node["children"])))
+            if (node.contains("children") &&
+                !(entry->kind == EditorPalette::FloorKind && IsGrass(node["children"])))
                 return Fail(where + ".children", "no children on an editor piece");
             piece.kind = std::string(entry->kind);
             if (!Transform(node, where, piece, entry->scalable)) return false;
@@ -246,14 +261,15 @@ struct Reader {
 
 std::string EditorLevelCodec::ToTemplate(const EditorLevel& level) {
     Out children = Out::array();
-    children.push_back({{"template", level.theme == EditorLevel::DefaultTheme
-                                         ? std::string(DayBackdrop)
-                                         : std::string(ThemeBackdrops) + level.theme},
-                        {"transform", {{"position", Out::array({0, 0})}}}});
+    children.push_back(
+        {{"template", level.theme == EditorLevel::DefaultTheme ? std::string(DayBackdrop)
+                                                               : std::string(ThemeBackdrops) + level.theme},
+         {"transform", {{"position", Out::array({0, 0})}}}});
     for (const EditorPiece& p : level.pieces) {
         const PaletteEntry* entry = EditorPalette::Find(p.kind);
         if (!entry) continue;
-        children.push_back(entry->form == PieceForm::Block ? BlockNode(p, *entry) : TemplateNode(p, *entry, level));
+        children.push_back(entry->form == PieceForm::Block ? BlockNode(p, *entry)
+                                                           : TemplateNode(p, *entry, level));
     }
     children.push_back({{"template", DragTemplate},
                         {"id", "drag"},
@@ -270,7 +286,8 @@ bool EditorLevelCodec::FromTemplate(const std::string& text, EditorLevel& out, s
         error = "a level file of at most " + std::to_string(EditorLimits::MaxBytes / 1024) + " KiB";
         return false;
     }
-    if (std::string problem = engine::OutsideJson::ShapeProblem(text, EditorLimits::MaxDepth); !problem.empty()) {
+    if (std::string problem = engine::OutsideJson::ShapeProblem(text, EditorLimits::MaxDepth);
+        !problem.empty()) {
         error = problem;
         return false;
     }
@@ -290,7 +307,8 @@ bool EditorLevelCodec::FromTemplate(const std::string& text, EditorLevel& out, s
 std::string EditorLevelCodec::CleanName(const std::string& name) {
     std::string clean;
     for (unsigned char c : name)
-        if (c >= 0x20 && c < 0x7f && clean.size() < EditorLimits::MaxNameLength) clean += static_cast<char>(c);
+        if (c >= 0x20 && c < 0x7f && clean.size() < EditorLimits::MaxNameLength)
+            clean += static_cast<char>(c);
     const auto first = clean.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return clean.substr(first, clean.find_last_not_of(' ') - first + 1);

@@ -17,10 +17,11 @@ struct PaletteEntry {
     std::string_view label;  // shown on the palette ("SPIKES")
     std::string_view page;   // "HAZARDS", "TRAPS", "PROPS", "LEVEL"
     PieceForm form = PieceForm::Template;
-    std::string_view path;  // template path, or the sprite of a block
+    std::string_view path;        // template path, or the sprite of a block
     std::string_view objectName;  // blocks: the placed object's name, as the shipped levels name theirs
     bool scalable = false;        // handles to scale it (blocks always resize instead)
     engine::Vec2 blockSize;
+    engine::Vec2 extent{0.5f, 0.5f};  // templates: the half size the editor frames and takes them by
     // A partner chosen by linking: this component's reference field names the linked piece.
     std::string_view linkComponent;
     std::string_view linkField;

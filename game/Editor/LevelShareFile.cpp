@@ -51,8 +51,10 @@ bool ReadProof(const Json& j, WinningFling& out, std::string& error) {
         return false;
     WinningFling fling;
     fling.grab = j["grab"].get<std::string>();
-    if (!PlainObjectPath(fling.grab)) return error = "proof.grab: expected an object path in the level", false;
-    if (!ReadPoint(j["press"], fling.press)) return error = "proof.press: expected a point in the level", false;
+    if (!PlainObjectPath(fling.grab))
+        return error = "proof.grab: expected an object path in the level", false;
+    if (!ReadPoint(j["press"], fling.press))
+        return error = "proof.press: expected a point in the level", false;
     if (j["path"].empty() || j["path"].size() > LevelShareFile::MaxPathPoints)
         return error = "proof.path: expected 1 to 16 points", false;
     for (const Json& p : j["path"]) {
@@ -76,8 +78,8 @@ std::string LevelShareFile::Write(const LevelShare& share) {
         const WinningFling& f = *share.proof;
         Json path = Json::array();
         for (engine::Vec2 p : f.path) path.push_back(Point(p));
-        file["proof"] = {{"grab", f.grab},       {"press", Point(f.press)}, {"path", path},
-                         {"settle", f.settle},   {"seconds", f.seconds},    {"hold", f.hold},
+        file["proof"] = {{"grab", f.grab},      {"press", Point(f.press)}, {"path", path},
+                         {"settle", f.settle},  {"seconds", f.seconds},    {"hold", f.hold},
                          {"breakAt", f.breakAt}};
     }
     if (share.difficulty >= 0) file["difficulty"] = share.difficulty;
@@ -89,7 +91,8 @@ bool LevelShareFile::Read(const std::string& text, LevelShare& out, std::string&
         error = "a level file of at most " + std::to_string(EditorLimits::MaxBytes / 1024) + " KiB";
         return false;
     }
-    if (std::string problem = engine::OutsideJson::ShapeProblem(text, EditorLimits::MaxDepth); !problem.empty()) {
+    if (std::string problem = engine::OutsideJson::ShapeProblem(text, EditorLimits::MaxDepth);
+        !problem.empty()) {
         error = problem;
         return false;
     }
@@ -97,9 +100,11 @@ bool LevelShareFile::Read(const std::string& text, LevelShare& out, std::string&
     if (!engine::OutsideJson::Parse(text, file, error)) return false;
     if (!file.is_object() || file.value("format", "") != std::string(Format))
         return error = "$.format: expected \"" + std::string(Format) + "\"", false;
-    if (!file.contains("version") || !file["version"].is_number_integer() || file["version"].get<int>() != Version)
+    if (!file.contains("version") || !file["version"].is_number_integer() ||
+        file["version"].get<int>() != Version)
         return error = "$.version: expected " + std::to_string(Version), false;
-    if (!file.contains("level") || !file["level"].is_object()) return error = "$.level: expected a level", false;
+    if (!file.contains("level") || !file["level"].is_object())
+        return error = "$.level: expected a level", false;
     LevelShare share;
     if (!EditorLevelCodec::FromTemplate(file["level"].dump(), share.level, error)) {
         error = "level: " + error;

@@ -67,8 +67,8 @@ TEST(EditorLevel, TheTemplateBuildsAPlayableLevelWithoutALogLine) {
     camera->transform()->SetPosition({0, 0, -10});
     camera->AddComponent<engine::Camera>();
     std::string error;
-    auto parsed = engine::TemplateParser::ParseTemplate(nlohmann::json::parse(EditorLevelCodec::ToTemplate(EveryPiece())),
-                                                        "Editor/test", "test.json", error);
+    auto parsed = engine::TemplateParser::ParseTemplate(
+        nlohmann::json::parse(EditorLevelCodec::ToTemplate(EveryPiece())), "Editor/test", "test.json", error);
     ASSERT_NE(parsed, nullptr) << error;
     engine::SceneObject* root = engine::Templates::Instantiate(*parsed);
     ASSERT_NE(root, nullptr);
@@ -89,8 +89,12 @@ TEST(EditHistory, EveryActionUndoesAndRedoesInOrder) {
         states.push_back(history.Current());
     };
     int spikes = 0, plate = 0;
-    act("place", [&](EditorLevel& l) { return (spikes = EditorActions::Place(l, "spikes", {1, -3.4f})) != 0; });
-    act("place", [&](EditorLevel& l) { return (plate = EditorActions::Place(l, "switchplate", {-1, -3.4f})) != 0; });
+    act("place", [&](EditorLevel& l) {
+        return (spikes = EditorActions::Place(l, "spikes", {1, -3.4f})) != 0;
+    });
+    act("place", [&](EditorLevel& l) {
+        return (plate = EditorActions::Place(l, "switchplate", {-1, -3.4f})) != 0;
+    });
     act("move", [&](EditorLevel& l) { return EditorActions::Move(l, spikes, {1.5f, -3.4f}); });
     act("rotate", [&](EditorLevel& l) { return EditorActions::Rotate(l, spikes, 90); });
     act("scale", [&](EditorLevel& l) { return EditorActions::Scale(l, spikes, {2, 1}); });
@@ -164,20 +168,33 @@ const Refusal refusals[] = {
     {"a template outside the palette", [](J& j) { j["children"][3]["template"] = "Scenes/Game"; }, "palette"},
     {"a path that walks out", [](J& j) { j["children"][3]["template"] = "../../etc/passwd"; }, "palette"},
     {"a component on a piece",
-     [](J& j) { j["children"][3]["components"] = J::array({{{"type", "Rotation"}}}); }, "no components"},
+     [](J& j) {
+         j["children"][3]["components"] = J::array({{{"type", "Rotation"}}});
+     },
+     "no components"},
     {"a block's sprite from elsewhere",
      [](J& j) { j["children"][1]["components"][1]["sprite"] = "Sprites/UI/Coin"; }, "sprite"},
     {"a block of no known kind", [](J& j) { j["children"][1]["name"] = "Castle"; }, "block of the palette"},
     {"a position far outside", [](J& j) { j["children"][3]["transform"]["position"][0] = 1e300; }, "between"},
     {"a position that is not a pair", [](J& j) { j["children"][3]["transform"]["position"] = J::array({1}); },
      "[x, y]"},
-    {"a rotation that is not a number", [](J& j) { j["children"][3]["transform"]["rotation"] = "90"; }, "number"},
+    {"a rotation that is not a number", [](J& j) { j["children"][3]["transform"]["rotation"] = "90"; },
+     "number"},
     {"a key the editor does not write", [](J& j) { j["children"][3]["script"] = "x"; }, "no such key"},
-    {"children under a piece", [](J& j) { j["children"][3]["children"] = J::array({{{"name", "x"}}}); },
+    {"children under a piece",
+     [](J& j) {
+         j["children"][3]["children"] = J::array({{{"name", "x"}}});
+     },
      "no children"},
     {"a scale on a piece that does not scale",
-     [](J& j) { j["children"][2]["transform"]["scale"] = J::array({2, 2, 1}); }, "does not scale"},
-    {"a scale of nothing", [](J& j) { j["children"][3]["transform"]["scale"] = J::array({0, 1, 1}); },
+     [](J& j) {
+         j["children"][2]["transform"]["scale"] = J::array({2, 2, 1});
+     },
+     "does not scale"},
+    {"a scale of nothing",
+     [](J& j) {
+         j["children"][3]["transform"]["scale"] = J::array({0, 1, 1});
+     },
      "at least"},
     {"no stickman", [](J& j) { j["children"][2]["template"] = "Prefabs/Crate"; }, "stickman"},
     {"a second stickman", [](J& j) { j["children"][3]["template"] = "Prefabs/Ragdoll"; }, "one stickman"},
@@ -240,8 +257,15 @@ TEST(LevelShareFile, RefusesWhatNoEditorWrites) {
         {"no level", [](J& j) { j.erase("level"); }},
         {"a level that does not read", [](J& j) { j["level"]["children"] = J::array(); }},
         {"a grab that walks up", [&](J& j) { (j["proof"] = proof)["grab"] = "../Ragdoll"; }},
-        {"a proof of 17 points", [&](J& j) { (j["proof"] = proof)["path"] = J::array(); for (int i = 0; i < 17; ++i) j["proof"]["path"].push_back({1, 1}); }},
-        {"a press outside the level", [&](J& j) { (j["proof"] = proof)["press"] = {1e9, 0}; }},
+        {"a proof of 17 points",
+         [&](J& j) {
+             (j["proof"] = proof)["path"] = J::array();
+             for (int i = 0; i < 17; ++i) j["proof"]["path"].push_back({1, 1});
+         }},
+        {"a press outside the level",
+         [&](J& j) {
+             (j["proof"] = proof)["press"] = {1e9, 0};
+         }},
         {"a negative time", [&](J& j) { (j["proof"] = proof)["settle"] = -1; }},
         {"a difficulty above one", [](J& j) { j["difficulty"] = 7; }},
     };
