@@ -34,7 +34,7 @@ STEPS = [
      "the vector drawings (tools/shopart/Art.json) come before the pictures drawn from them"),
     ("shop pictures", ["{build}/tools/shopart/shopart", "--art", "tools/shopart/Art.json"],
      "draws Art.json and the line styles into assets/Shop/"),
-    ("shop catalogue", ["python3", "-m", "tools.shopart.screens"],
+    ("shop catalogue", ["python3", "tools/shopart/screens.py"],
      "the catalogue, the loose hats and the head's skeleton with its hats: the fights and the rooms read them"),
     ("fights", ["python3", "-m", "tools.fightgen.make_fights"],
      "the fighters copy the puzzle ragdoll and the head (Skeletons/StickHead) the catalogue wrote"),
