@@ -2,6 +2,7 @@
 # The one entry point: ./dev.sh run | test [--asan|--tsan] [ctest args] | bench | package | levelcheck [N...]
 #   | fuzz [TARGET] [SECONDS] | format [--check]
 #   | bless (rewrites the determinism hashes after a change meant to alter play)
+#   | regen [--check] (runs every content generator, in order; tools/content/regen.py)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -102,6 +103,10 @@ case "$cmd" in
     (cd build && cpack -G DEB >/dev/null)
     ls build/ragfling_*.deb
     ;;
+  regen)
+    BUILD_TARGETS="gensounds shopart ragfling" build build
+    exec python3 -m tools.content.regen --build build "$@"
+    ;;
   levelcheck)
     build build
     exec ./build/tools/levelcheck/levelcheck "$@"
@@ -129,7 +134,7 @@ case "$cmd" in
     fuzz "$@"
     ;;
   *)
-    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS] | format [--check] | bless" >&2
+    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS] | format [--check] | bless | regen [--check]" >&2
     exit 2
     ;;
 esac

@@ -213,23 +213,7 @@ def main():
     cells = []
     for room_id, spec in ROOMS.items():
         cells += build_room(room_id, spec)
-    tree, popup = screen(cells)
-    write("Screens/RoomPopup.json", tree)
-    patch_scene(popup)
-
-
-def patch_scene(popup):
-    """The screen's component lives in the game scene (beside the rooms' world parent): its one line there is
-    rewritten, the rest of the scene file is left as it stands."""
-    path = os.path.join(ROOT, "Scenes", "Game.json")
-    lines = open(path).read().split("\n")
-    at = [i for i, line in enumerate(lines) if line.lstrip().startswith('{"type": "RoomPopup"')]
-    if len(at) != 1:
-        raise SystemExit("roomgen: expected one RoomPopup component line in Scenes/Game.json, found %d" % len(at))
-    indent = lines[at[0]][:len(lines[at[0]]) - len(lines[at[0]].lstrip())]
-    lines[at[0]] = indent + json.dumps(popup)
-    with open(path, "w") as f:
-        f.write("\n".join(lines))
+    write("Screens/RoomPopup.json", screen(cells))
 
 
 if __name__ == "__main__":

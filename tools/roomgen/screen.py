@@ -101,7 +101,7 @@ def room_tab(room_id, groups, cells, columns):
     """The tabs and pages of one room."""
     tab_w = 1000 // columns
     rows = (len(groups) + columns - 1) // columns
-    tabs, pages, views = [], [], []
+    tabs, pages = [], []
     for i, group in enumerate(groups):
         gid = "group%d%s" % (room_id, group)
         row, col = divmod(i, columns)
@@ -131,21 +131,20 @@ def room_tab(room_id, groups, cells, columns):
         cells_y = (-PANEL_HEIGHT / 2 + 24 + tabs_bottom) / 2
         pages.append({"name": "Page" + group, "id": gid + "Page", "active": i == 0,
                       "components": [centered([0, cells_y], [1000, CELL])], "children": page_cells})
-        views.append("#roomScreen/Panel/Room%dTab/Tabs/Tab%s:RoomGroupCellView" % (room_id, group))
     node = {"name": "Room%dTab" % room_id, "id": "room%dTab" % room_id, "active": room_id == 1,
             "components": [rect([0, 0], [1, 1], [0, 0], [0, 0])],
             "children": [{"name": "Tabs", "id": "tabs%d" % room_id,
                           "components": [rect([0, 0], [1, 1], [0, 0], [0, 0]),
                                          {"type": "ToggleGroup", "allowSwitchOff": False}],
                           "children": tabs}] + pages}
-    return node, views
+    return node
 
 
 def screen(cells):
     groups1 = list(dict.fromkeys(c["group"] for c in cells if c["room"] == 1))
     groups2 = list(dict.fromkeys(c["group"] for c in cells if c["room"] == 2))
-    tab1, views1 = room_tab(1, groups1, cells, 4)
-    tab2, views2 = room_tab(2, groups2, cells, 3)
+    tab1 = room_tab(1, groups1, cells, 4)
+    tab2 = room_tab(2, groups2, cells, 3)
     arrow = lambda flip: [{"name": "Icon", "components": [centered([0, 0], [60, 60]),
                                                           image("#ffffff", "Sprites/UI/Play")],
                            "transform": {"scale": [-1 if flip else 1, 1, 1]}}]
@@ -177,14 +176,4 @@ def screen(cells):
                  tab1, tab2, lock_panel]},
         ],
     }
-    popup = {"type": "RoomPopup", "container": "#roomScreen", "roomParent": "#roomParent",
-             "roomTittleText": "#roomScreen/TitleBar/Title:Text",
-             "unlockLv30": "#roomScreen/Panel/UnlockLv30",
-             "room1Tab": "#roomScreen/Panel/Room1Tab", "room2Tab": "#roomScreen/Panel/Room2Tab",
-             "btnClose": "#roomScreen/BtnBack", "leftButton": "#roomScreen/BtnLeft",
-             "rightButton": "#roomScreen/BtnRight",
-             "btnNotification": "#homeRoomBadge", "btnNotificationWin": "#winRoomBadge",
-             "roomGroups": views1 + views2,
-             "roomsCellView": ["#roomScreen/Panel/Room%dTab/Page%s/Cell%d:RoomCellView" % (c["room"], c["group"], c["id"])
-                               for c in cells]}
-    return tree, popup
+    return tree

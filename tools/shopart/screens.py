@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the shop's data: the catalogue in the shop screen's template (Screens/Shop), the offer popup's
 template (Screens/ShopUnlockItem), the loose hats (Shop/Hat/HatN) and the hat attachments of the head's
-skeleton (the "hat-shop" slot of Skeletons/StickHead).
+skeleton (Skeletons/StickHead, its face in head.py).
 
 Unlock ways are chosen here: most items for one rewarded advertisement, a handful only in the gacha (lines
 and hats, the gacha's prizes), and the golden crown with the golden skin as the special pair.
 """
 import json
 import os
+
+import head
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -258,24 +260,10 @@ def write(path, data):
         out.write(dump_node(data, 0) + "\n")
 
 
-def head_attachments():
-    """Replaces the attachments of the "hat-shop" slot in the head's skeleton, leaving the rest as it is."""
-    path = os.path.join(ASSETS, "Skeletons", "StickHead.json")
-    with open(path) as f:
-        text = f.read()
-    key = '        "hat-shop": {'
-    start = text.index(key)
-    depth, i = 0, text.index("{", start)
-    while True:
-        depth += {"{": 1, "}": -1}.get(text[i], 0)
-        if depth == 0:
-            break
-        i += 1
-    rows = ['          "hair/shop/%s": {"shape": "Image", "image": "Shop/HatReward/%s", "size": [%g, %g], "offset": [0, %g]}'
-            % (n, n, HAT_SIZE, HAT_SIZE, round(HAT_LIFT, 4)) for n in HATS if n != "Normal"]
-    block = key + "\n" + ",\n".join(rows) + "\n        }"
-    with open(path, "w") as out:
-        out.write(text[:start] + block + text[i + 1:])
+def hat_attachments():
+    """The "hat-shop" slot's attachments: every hat of the catalogue as the head wears it."""
+    return {"hair/shop/" + n: {"shape": "Image", "image": "Shop/HatReward/" + n, "size": [HAT_SIZE, HAT_SIZE],
+                               "offset": [0, round(HAT_LIFT, 4)]} for n in HATS if n != "Normal"}
 
 
 if __name__ == "__main__":
@@ -283,4 +271,6 @@ if __name__ == "__main__":
     write("Screens/ShopUnlockItem.json", offer_popup())
     for n in HATS[1:]:
         write("Shop/Hat/%s.json" % n, loose_hat(n))
-    head_attachments()
+    with open(os.path.join(ASSETS, "Skeletons", "StickHead.json"), "w") as out:
+        json.dump(head.skeleton(hat_attachments()), out, indent=1)
+        out.write("\n")
