@@ -50,8 +50,9 @@ engine::Vec2 EditorSession::HandlePosition(EditorHandle handle) const {
     const EditorPiece* piece = level().Find(selected_);
     if (!piece) return {};
     const engine::Vec2 half = HalfExtent(*piece);
-    const engine::Vec2 local = handle == EditorHandle::Rotate ? engine::Vec2{0, half.y + HandleGap}
-                                                              : engine::Vec2{half.x + HandleGap, -half.y - HandleGap};
+    const engine::Vec2 local = handle == EditorHandle::Rotate
+                                   ? engine::Vec2{0, half.y + HandleGap}
+                                   : engine::Vec2{half.x + HandleGap, -half.y - HandleGap};
     return piece->position + Rotated(local, piece->rotation);
 }
 
@@ -114,8 +115,9 @@ void EditorSession::DragTo(engine::Vec2 world) {
 void EditorSession::EndDrag() {
     if (!dragging_) return;
     dragging_ = false;
-    const char* action = dragHandle_ == EditorHandle::Rotate ? "turn" : dragHandle_ == EditorHandle::Scale ? "scale"
-                                                                                                           : "move";
+    const char* action = dragHandle_ == EditorHandle::Rotate  ? "turn"
+                         : dragHandle_ == EditorHandle::Scale ? "scale"
+                                                              : "move";
     history_.Record(during_, action);
 }
 
@@ -129,7 +131,8 @@ bool EditorSession::Apply(const char* action, const auto& change) {
 
 int EditorSession::PlaceFromPalette(std::string_view kind, engine::Vec2 world) {
     int uid = 0;
-    Apply("place", [&](EditorLevel& l) { return (uid = EditorActions::Place(l, kind, grid_.Snap(world))) != 0; });
+    Apply("place",
+          [&](EditorLevel& l) { return (uid = EditorActions::Place(l, kind, grid_.Snap(world))) != 0; });
     if (uid) selected_ = uid;
     return uid;
 }
