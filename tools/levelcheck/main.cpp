@@ -1,7 +1,10 @@
 // levelcheck: proves that every puzzle level can be won by a scripted fling, and draws contact sheets.
 //
-//   levelcheck [N...]                  check the levels (default: every Level/lv<N> in the assets)
-//   levelcheck --save [N...]           also store the winning flings in Level/WinningFlings
+//   levelcheck [N...]                  check the levels (default: every Level/lv<N> in the assets): each
+//                                      level's stored fling must win as stored, breaking within two
+//                                      frames of its stored break time, and survive its nudges
+//   levelcheck --save [N...]           search a new winner where the stored one fails, and store the
+//                                      winning flings (with the break times they have now)
 //   levelcheck --fresh [N...]          search anew instead of trying the stored fling first
 //   levelcheck --tries K [N...]        search at most K flings per level (0: only the stored fling)
 //   levelcheck --random K [N...]       then at most K seeded random flings (150)
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") return Usage(nullptr);
         if (arg == "--save") {
             options.save = true;
+            options.settings.search = true;
         } else if (arg == "--random") {
             if (!value(text) || !ParseCount(text, 0, options.settings.randomTries))
                 return Usage("--random needs a count of random flings to search after the planned ones");
