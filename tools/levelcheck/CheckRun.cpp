@@ -84,7 +84,9 @@ bool CheckRun::Run() {
     for (const LevelReport& r : reports)
         if (!r.won)
             std::printf("not won: level %d%s\n", r.level,
-                        !r.loaded ? " (does not load)" : r.stale.empty() ? "" : (": " + r.stale).c_str());
+                        !r.loaded         ? " (does not load)"
+                        : r.stale.empty() ? ""
+                                          : (": " + r.stale).c_str());
     if (options_.save && !Save(reports, known)) return false;
     return won == static_cast<int>(reports.size());
 }

@@ -64,8 +64,8 @@ LevelReport LevelChecker::Check(int level, const game::WinningFling* known) cons
             report.stale = "the stored fling does not survive its nudges";
         } else if (std::fabs(outcome.breakAt - known->breakAt) > slack) {
             char text[96];
-            std::snprintf(text, sizeof text, "the stored fling breaks at %.2f s, stored %.2f s", outcome.breakAt,
-                          known->breakAt);
+            std::snprintf(text, sizeof text, "the stored fling breaks at %.2f s, stored %.2f s",
+                          outcome.breakAt, known->breakAt);
             report.stale = text;
             // Still a winner: saving keeps it with the break it now has.
             if (search) finish(fling, outcome);
