@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Trap/MoveTrap/MoveObj.h"
+#include "tools/levelcheck/HudCover.h"
 #include "tools/levelcheck/LevelScan.h"
 #include "tools/levelcheck/LevelWorld.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 // Pieces drawn past the widest screen on purpose (an arm out of the wall, a road running off) reach this far.
 constexpr float MeantOffScreen = 3.5f;
+// A HUD element grazing a body by a few pixels covers nothing a finger or an eye needs.
+constexpr float HudSlackPixels = 6;
 const char* const FloorNames[] = {"Floor", "FloorR", "PitBed", "PoolBed"};
 const char* const HazardTags[] = {"Trap", "Die", "Heo", "Fire"};
 
@@ -36,14 +39,20 @@ engine::Vec2 Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class Layout {
   public:
-    Layout(LevelWorld& world, game::LevelContent& level, const ScreenShape& shape)
-        : world_(world), level_(level), root_(*level.transform()), shape_(shape), view_(world.View()) {}
+    Layout(LevelWorld& world, game::LevelContent& level, const ScreenShape& shape, std::vector<HudElement> hud)
+        : world_(world),
+          level_(level),
+          root_(*level.transform()),
+          shape_(shape),
+          view_(world.View()),
+          hud_(std::move(hud)) {}
 
     std::vector<std::string> Faults() {
         Gather();
         PiecesRunIntoEachOther();
         PiecesInsideTheView();
         FloorSpansTheView();
+        NothingUnderTheHud();
         const std::map<std::string, float> before = LooseHeights();
         world_.harness().Advance(1);
         if (level_.IsWin()) Fault("the level is won before the player touches it");
@@ -174,6 +183,31 @@ class Layout {
         }
     }
 
+    engine::Rect OnScreen(const engine::Rect& world) const {
+        const engine::Vec2 a = world_.ToScreen({world.xMin(), world.yMin()});
+        const engine::Vec2 b = world_.ToScreen({world.xMax(), world.yMax()});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+
+    // Bodies a finger may press and hazards the player must see lie clear of every HUD element.
+    void NothingUnderTheHud() {
+        std::vector<std::pair<std::string, engine::Rect>> things;
+        for (const Piece& h : hazards_) things.push_back({"the hazard " + Describe(h), h.collider->bounds()});
+        const LevelScan scan = LevelScan::Of(level_);
+        for (const auto* list : {&scan.parts, &scan.loose})
+            for (const ScannedBody& body : *list) {
+                const engine::Transform* t = root_.Find(body.path);
+                if (t == nullptr) continue;
+                for (engine::Collider2D* c : t->gameObject()->GetComponents<engine::Collider2D>())
+                    if (c->inWorld() && !c->isTrigger()) things.push_back({body.path, c->bounds()});
+            }
+        for (const HudElement& element : hud_)
+            for (const auto& [what, bounds] : things) {
+                const engine::Vec2 o = Overlap(OnScreen(bounds), element.rect);
+                if (o.x > HudSlackPixels && o.y > HudSlackPixels) Fault("the " + element.name + " covers " + what);
+            }
+    }
+
     std::map<std::string, float> LooseHeights() const {
         std::map<std::string, float> heights;
         for (const ScannedBody& body : LevelScan::Of(level_).loose) {
@@ -224,6 +258,7 @@ class Layout {
     const engine::Transform& root_;
     const ScreenShape& shape_;
     engine::Rect view_;
+    std::vector<HudElement> hud_;
     std::vector<Piece> solids_, hazards_;
     std::vector<std::string> faults_;
 };
@@ -231,10 +266,11 @@ class Layout {
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Faults(int level, const ScreenShape& shape) {
+    std::vector<HudElement> hud = HudCover::Elements(shape);  // laid out before the level's world exists
     LevelWorld world(shape.width, shape.height);
     game::LevelContent* content = world.Load(level);
     if (content == nullptr) return {std::string("[") + shape.name + "] the level does not load"};
-    return Layout(world, *content, shape).Faults();
+    return Layout(world, *content, shape, std::move(hud)).Faults();
 }
 
 std::vector<std::string> LayoutCheck::Faults(int level) {
