@@ -25,9 +25,9 @@ struct Part {
     const char* path;
 };
 constexpr Part Parts[] = {
-    {"level title", "GamePlay/LevelLabel"}, {"coin bar", "CoinsGroup"},
-    {"back button", "GamePlay/BtnBack"},    {"replay button", "GamePlay/BtnReplay"},
-    {"skip button", "GamePlay/BtnSkip"},    {"shop button", "GamePlay/BtnShop"},
+    {"level title", "GamePlay/LevelLabel"},      {"coin bar", "CoinsGroup"},
+    {"back button", "GamePlay/BtnBack"},         {"replay button", "GamePlay/BtnReplay"},
+    {"skip button", "GamePlay/BtnSkip"},         {"shop button", "GamePlay/BtnShop"},
     {"FREE offer", "GamePlay/UnlockRandomItem"}, {"native-ad card", "GamePlay/NativeAd"},
 };
 constexpr const char* ShownAlways[] = {"GamePlay", "UnlockRandomItem", "NativeAd"};
@@ -38,7 +38,8 @@ void KeepLayout(Json& node) {
         Json kept = Json::array();
         for (const Json& c : node["components"]) {
             const std::string type = c.value("type", "");
-            if (type == "RectTransform" || type == "Canvas" || type == "CanvasScaler" || type == "BannerInset")
+            if (type == "RectTransform" || type == "Canvas" || type == "CanvasScaler" ||
+                type == "BannerInset")
                 kept.push_back(c);
         }
         node["components"] = kept;
@@ -100,7 +101,8 @@ std::vector<HudElement> HudCover::Elements(const ScreenShape& shape) {
             engine::SceneObject* o = h.scene().Find(std::string("Canvas/") + part.path);
             auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr;
             if (rect == nullptr) {
-                std::fprintf(stderr, "levelcheck: the HUD has no %s (Canvas/%s) to check\n", part.name, part.path);
+                std::fprintf(stderr, "levelcheck: the HUD has no %s (Canvas/%s) to check\n", part.name,
+                             part.path);
                 continue;
             }
             elements.push_back({part.name, rect->ScreenRect()});

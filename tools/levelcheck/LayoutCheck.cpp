@@ -24,11 +24,13 @@ const char* const FloorNames[] = {"Floor", "FloorR", "PitBed", "PoolBed"};
 const char* const HazardTags[] = {"Trap", "Die", "Heo", "Fire"};
 
 bool IsHazard(const engine::SceneObject& o) {
-    return std::any_of(std::begin(HazardTags), std::end(HazardTags), [&](const char* t) { return o.CompareTag(t); });
+    return std::any_of(std::begin(HazardTags), std::end(HazardTags),
+                       [&](const char* t) { return o.CompareTag(t); });
 }
 
 bool IsFloor(const std::string& piece) {
-    return std::any_of(std::begin(FloorNames), std::end(FloorNames), [&](const char* n) { return piece == n; });
+    return std::any_of(std::begin(FloorNames), std::end(FloorNames),
+                       [&](const char* n) { return piece == n; });
 }
 
 // How far two rectangles run into each other along each axis (negative: apart).
@@ -39,7 +41,8 @@ engine::Vec2 Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class Layout {
   public:
-    Layout(LevelWorld& world, game::LevelContent& level, const ScreenShape& shape, std::vector<HudElement> hud)
+    Layout(LevelWorld& world, game::LevelContent& level, const ScreenShape& shape,
+           std::vector<HudElement> hud)
         : world_(world),
           level_(level),
           root_(*level.transform()),
@@ -85,8 +88,8 @@ class Layout {
     }
 
     bool IsWall(const engine::SceneObject* o) const {
-        for (const engine::SceneObject* wall : {level_.leftWall.get(), level_.rightWall.get(), level_.upWall.get(),
-                                                level_.downWall.get()})
+        for (const engine::SceneObject* wall :
+             {level_.leftWall.get(), level_.rightWall.get(), level_.upWall.get(), level_.downWall.get()})
             if (wall && (o == wall || o->transform()->IsChildOf(wall->transform()))) return true;
         return false;
     }
@@ -137,8 +140,8 @@ class Layout {
             const float out = low ? edge - inner : inner - edge;
             return out > s && std::fabs(outer) < MeantOffScreen;
         };
-        return side(r.xMin(), r.xMin(), view_.xMin(), true) || side(r.xMax(), r.xMax(), view_.xMax(), false) ||
-               r.yMax() > view_.yMax() + s;
+        return side(r.xMin(), r.xMin(), view_.xMin(), true) ||
+               side(r.xMax(), r.xMax(), view_.xMax(), false) || r.yMax() > view_.yMax() + s;
     }
 
     // A gliding blade comes in from the edge and goes back out: where it starts is no cut.
@@ -149,16 +152,21 @@ class Layout {
 
     void PiecesInsideTheView() {
         for (const Piece& h : hazards_)
-            if (!Moves(h.piece) && Cut(h.collider->bounds())) Fault("the hazard " + Describe(h) + " is cut by the screen's edge");
-        for (engine::SpriteRenderer* sprite : root_.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (!Moves(h.piece) && Cut(h.collider->bounds()))
+                Fault("the hazard " + Describe(h) + " is cut by the screen's edge");
+        for (engine::SpriteRenderer* sprite :
+             root_.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
             const engine::Transform& t = *sprite->gameObject()->transform();
             const std::string piece = PieceOf(t);
-            if (piece.empty() || piece == "Backdrop" || piece == "Drag" || IsFloor(piece) || Moves(piece)) continue;
+            if (piece.empty() || piece == "Backdrop" || piece == "Drag" || IsFloor(piece) || Moves(piece))
+                continue;
             const engine::Vec3 scale = t.lossyScale();
             const engine::Vec2 size = sprite->drawnSize();
             const float a = t.rotation() * 3.14159265f / 180;
-            const float w = std::fabs(size.x * scale.x * std::cos(a)) + std::fabs(size.y * scale.y * std::sin(a));
-            const float h = std::fabs(size.x * scale.x * std::sin(a)) + std::fabs(size.y * scale.y * std::cos(a));
+            const float w =
+                std::fabs(size.x * scale.x * std::cos(a)) + std::fabs(size.y * scale.y * std::sin(a));
+            const float h =
+                std::fabs(size.x * scale.x * std::sin(a)) + std::fabs(size.y * scale.y * std::cos(a));
             const engine::Vec3 at = t.position();
             if (Cut({at.x - w / 2, at.y - h / 2, w, h}))
                 Fault(piece + "/" + sprite->gameObject()->name() + " is cut by the screen's edge");
@@ -204,7 +212,8 @@ class Layout {
         for (const HudElement& element : hud_)
             for (const auto& [what, bounds] : things) {
                 const engine::Vec2 o = Overlap(OnScreen(bounds), element.rect);
-                if (o.x > HudSlackPixels && o.y > HudSlackPixels) Fault("the " + element.name + " covers " + what);
+                if (o.x > HudSlackPixels && o.y > HudSlackPixels)
+                    Fault("the " + element.name + " covers " + what);
             }
     }
 
@@ -222,7 +231,8 @@ class Layout {
     void HeTouchesOnlyHisFloor() {
         engine::Transform* ragdoll = root_.Find("Ragdoll");
         if (ragdoll == nullptr) return;
-        for (engine::Collider2D* part : ragdoll->gameObject()->GetComponentsInChildren<engine::Collider2D>()) {
+        for (engine::Collider2D* part :
+             ragdoll->gameObject()->GetComponentsInChildren<engine::Collider2D>()) {
             if (!part->inWorld() || !part->gameObject()->CompareTag("Player")) continue;
             const std::string name = part->gameObject()->name();
             const bool shin = name.rfind("LowerLeg", 0) == 0;
@@ -235,7 +245,8 @@ class Layout {
             for (engine::Vec2 p : {c - along, c, c + along}) {
                 engine::QueryFilter all;
                 all.triggers = engine::QueryTriggers::Include;
-                for (engine::Collider2D* other : engine::Physics2D::World().OverlapCircleAll(p, r * 0.9f + 0.03f, all)) {
+                for (engine::Collider2D* other :
+                     engine::Physics2D::World().OverlapCircleAll(p, r * 0.9f + 0.03f, all)) {
                     engine::SceneObject* o = other->gameObject();
                     if (o->CompareTag("Player") || IsWall(o)) continue;
                     if (other->isTrigger() && !IsHazard(*o)) continue;
@@ -243,10 +254,10 @@ class Layout {
                     const bool ground = !IsHazard(*o) && !other->isTrigger() &&
                                         (body == nullptr || body->bodyType() == engine::BodyType::Static);
                     if (shin && ground) continue;
-                    const std::string what = PieceOf(*o->transform()) + (o->transform()->parent() == &root_
-                                                                             ? ""
-                                                                             : "/" + o->name());
-                    if (std::find(touched.begin(), touched.end(), what) == touched.end()) touched.push_back(what);
+                    const std::string what = PieceOf(*o->transform()) +
+                                             (o->transform()->parent() == &root_ ? "" : "/" + o->name());
+                    if (std::find(touched.begin(), touched.end(), what) == touched.end())
+                        touched.push_back(what);
                 }
             }
             for (const std::string& what : touched) Fault("he starts with his " + name + " against " + what);

@@ -275,7 +275,7 @@ def decoys(rng, d):
     open_spot = rng.randrange(3)
     for i, (sx, sy) in enumerate(spots):
         if sy == GROUND:
-            hazard = hazard_on_ground(rng, sx, kinds=("spikes", "fire"))
+            hazard = hazard_on_ground(rng, sx, kinds=("fire",))  # the flames on the ground, spikes on the shelves
             kids += hazard
             if i != open_spot:
                 # A lid over the hazard on one post, both clear of its spikes or flames.

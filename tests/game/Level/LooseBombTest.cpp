@@ -37,7 +37,8 @@ TEST_P(LooseBomb, GoesOffOnlyWhenItComesDownOnHim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, LooseBomb,
-                         testing::Values(DropCase{"OntoHisHead", 0, true}, DropCase{"BesideHim", 2.5f, false}),
+                         testing::Values(DropCase{"OntoHisHead", 0, true},
+                                         DropCase{"BesideHim", 2.5f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
