@@ -30,7 +30,7 @@ CONTENT = ["assets", "tools", os.path.join("app", "icons")]
 STEPS = [
     ("sounds", ["{build}/tools/gensounds/gensounds", "{assets}/Sounds"],
      "the synthesised sounds and music read nothing another generator writes"),
-    ("shop drawings", ["python3", "tools/shopart/art.py"],
+    ("shop drawings", ["python3", "-m", "tools.shopart.art"],
      "the vector drawings (tools/shopart/Art.json) come before the pictures drawn from them"),
     ("shop pictures", ["{build}/tools/shopart/shopart", "--art", "tools/shopart/Art.json"],
      "draws Art.json and the line styles into assets/Shop/"),
