@@ -1,7 +1,9 @@
 """The room screen's interface: the title with the arrows between the rooms, the close button, and the bottom
 panel of group tabs and item cells (each cell shows the item's own picture), with the level-30 panel."""
 
-FONT = "Fonts/DejaVuSans-Bold"
+from tools.content import ui
+from tools.content.ui import centred as centered, rect
+
 LABELS = {"Window": "WINDOW", "Sofa": "SOFA", "Table": "TABLE", "Shelf": "SHELF", "Tivi": "TV", "Carpet": "RUG",
           "Pet": "PET", "Wall": "WALL", "Bathtub": "BATH", "Washstand": "SINK", "Shower": "SHOWER"}
 PANEL_BOTTOM = 170   # the closed banner's height stays clear
@@ -9,33 +11,12 @@ PANEL_HEIGHT = 540
 CELL = 184
 
 
-def rect(anchor_min, anchor_max, pos, size, pivot=None):
-    c = {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "anchoredPosition": pos,
-         "sizeDelta": size}
-    if pivot:
-        c["pivot"] = pivot
-    return c
-
-
-def centered(pos, size):
-    return rect([0.5, 0.5], [0.5, 0.5], pos, size)
-
-
 def image(colour, sprite=None, radius=None, raycast=False):
-    c = {"type": "UiImage", "color": colour, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if radius:
-        c["cornerRadius"] = radius
-    return c
+    return ui.image(colour, sprite, raycast, **({"cornerRadius": radius} if radius else {}))
 
 
 def text(value, size, colour="#ffffff", outline=True):
-    t = {"type": "Text", "text": value, "font": FONT, "fontSize": size, "color": colour, "alignment": "MiddleCenter",
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        t.update({"outline": True, "outlineColor": "#22324a", "outlineWidth": 3})
-    return t
+    return ui.text(value, size, colour, 3 if outline else 0)
 
 
 def round_button(name, ident, pos, colour, icon_children, handler, anchor=(0.5, 0.5), size=130):
@@ -77,7 +58,7 @@ def cell_node(cell):
     ]
     return {"name": "Cell%d" % cell["id"], "id": ident, "components": [
         centered([0, 0], [CELL, CELL]),
-        {"type": "UiImage", "color": "#ffffff", "sprite": "Sprites/UI/RoomCellLocked", "raycastTarget": True},
+        image("#ffffff", "Sprites/UI/RoomCellLocked", raycast=True),
         {"type": "Button", "onClick": ["#%s:RoomCellView.OnCellClick" % ident], "targetGraphic": "#%s:UiImage" % ident},
         {"type": "RoomCellView", "CellID": cell["id"], "RoomID": cell["room"], "IsDefault": cell["default"],
          "UnlockType": cell["unlock"], "image": "#%s:UiImage" % ident,
