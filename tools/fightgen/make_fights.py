@@ -5,12 +5,9 @@ arena and the four boss levels. Run from the repository root; the output is comm
 import copy
 import json
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, '..', '..', 'assets')
-sys.path.insert(0, os.path.join(HERE, '..', 'shopart'))
-import screens as shop  # noqa: E402  the shop's catalogue: the hats the head can wear
+from tools.content.jsonfiles import ASSETS as ROOT, write as write_file
+from tools.shopart import screens as shop  # the shop's catalogue: the hats the head can wear
 
 PLAYER_LAYER, BOT_LAYER = 9, 10
 
@@ -25,11 +22,7 @@ def write(path, data):
 
 def flush():
     for path, data in PENDING.items():
-        full = os.path.join(ROOT, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, 'w') as f:
-            json.dump(data, f, indent=1)
-            f.write('\n')
+        write_file(path, data)
 
 
 def component(obj, kind):
@@ -60,9 +53,7 @@ def face_skeleton():
         anims['z-%02d-1-hit' % n] = hurt
     head['animations'] = anims
     # The hats come from the shop's catalogue itself, not from whatever the puzzle head last held.
-    head['skins']['default']['attachments']['hat-shop'] = {
-        'hair/shop/%s' % n: {'shape': 'Image', 'image': 'Shop/HatReward/%s' % n, 'size': [shop.HAT_SIZE, shop.HAT_SIZE],
-                             'offset': [0, round(shop.HAT_LIFT, 4)]} for n in shop.HATS if n != 'Normal'}
+    head['skins']['default']['attachments']['hat-shop'] = shop.hat_attachments()
     # The open mouth as a capsule: the skeleton draws a circle attachment as a blot over the whole head.
     head['skins']['default']['attachments']['mouth']['ouch'] = {'shape': 'Capsule', 'size': [0.07, 0.09],
                                                                 'fill': '#1e232d'}
