@@ -20,7 +20,8 @@ class AssetsWithOwnLevel {
     explicit AssetsWithOwnLevel(const std::string& levelFile) : original_(engine::Resources::AssetsRoot()) {
         const fs::path from = original_;
         for (const fs::directory_entry& e : fs::directory_iterator(from))
-            if (e.path().filename() != "Level") fs::create_symlink(e.path(), folder_ / e.path().filename().string());
+            if (e.path().filename() != "Level")
+                fs::create_symlink(e.path(), folder_ / e.path().filename().string());
         fs::create_directories(folder_ / "Level");
         for (const fs::directory_entry& e : fs::directory_iterator(from / "Level")) {
             const fs::path to = folder_.path() / "Level" / e.path().filename();
@@ -51,7 +52,8 @@ TEST(LevelWatcher, TheLevelOnScreenIsLoadedAgainWhenItsFileChanges) {
     nlohmann::json level = nlohmann::json::parse(std::ifstream(assets.Level("lv1.json")));
     level["children"].push_back({{"name", "Marker"}});
     std::ofstream(assets.Level("lv1.json")) << level.dump();
-    fs::last_write_time(assets.Level("lv1.json"), fs::last_write_time(assets.Level("lv1.json")) + std::chrono::seconds(2));
+    fs::last_write_time(assets.Level("lv1.json"),
+                        fs::last_write_time(assets.Level("lv1.json")) + std::chrono::seconds(2));
     world.harness().Advance(2 * LevelWatcher::PollSeconds);
     EXPECT_EQ(world.harness().log().Count("Level/lv1 changed on disk: loading it again"), 1);
     EXPECT_NE(world.InLevel("Marker"), nullptr) << "the level on screen is the changed file's";
