@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceConversion.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/Utils/PlayerPrefsX.h"
 
@@ -82,8 +83,8 @@ E GetEnum(std::string_view key, const char* typeName) {
     const E fallback = static_cast<E>(0);
     std::string name = Store().GetString(key, engine::EnumToName(fallback));
     if (std::optional<E> value = engine::EnumFromName<E>(name)) return *value;
-    Log::Error(std::string(key) + " holds \"" + name + "\", expected a " + typeName +
-               " member name; reading it as " + engine::EnumToName(fallback));
+    Log::Error(std::string(key) + " holds " + engine::PreferenceConversion::Quoted(name) + ", expected a " +
+               typeName + " member name; reading it as " + engine::EnumToName(fallback));
     return fallback;
 }
 
@@ -101,7 +102,8 @@ std::vector<E> GetEnumList(std::string_view key, const char* typeName) {
         if (std::optional<E> value = engine::EnumFromName<E>(name))
             out.push_back(*value);
         else
-            Log::Warning(std::string(key) + ": skipped \"" + name + "\", which names no " + typeName);
+            Log::Warning(std::string(key) + ": skipped " + engine::PreferenceConversion::Quoted(name) +
+                         ", which names no " + typeName);
     }
     return out;
 }
