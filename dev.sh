@@ -54,7 +54,7 @@ cpp_files() {
 }
 
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
-FUZZ_TARGETS=(prefs template script sandbox remoteconfig crosspromo)
+FUZZ_TARGETS=(prefs template script sandbox remoteconfig crosspromo levelimport)
 
 # fuzz [TARGET] [SECONDS]: builds the libFuzzer targets with clang (installed here, not for the other
 # commands) and runs one target, or each in turn, for SECONDS each (default 60). New crash inputs land in
