@@ -82,12 +82,14 @@ bool PlotFigures(const std::vector<FightFigures>& figures, const std::string& fi
         const engine::Vec2 base = at(i, 0), top = at(i, f.RandomShare());
         const float half = column * 0.3f;
         if (f.RandomShare() > 0)
-            canvas.FillBox({base.x, (base.y + top.y) / 2}, {half * 2, top.y - base.y}, f.fight.boss ? bossBars : bars);
+            canvas.FillBox({base.x, (base.y + top.y) / 2}, {half * 2, top.y - base.y},
+                           f.fight.boss ? bossBars : bars);
         const int most = std::max(1, f.scripted.playerMaxHp);
         hp.push_back(at(i, f.scripted.won ? 1.0 - static_cast<double>(f.scripted.playerHp) / most : 1.0));
         time.push_back(at(i, f.scripted.won ? f.scripted.gameSeconds / seconds : 1.0));
         label.align = engine::TextAlign::Center;
-        label.color = f.fight.boss ? engine::Color{0.7f, 0.15f, 0.2f, 1} : engine::Color{0.2f, 0.22f, 0.26f, 1};
+        label.color =
+            f.fight.boss ? engine::Color{0.7f, 0.15f, 0.2f, 1} : engine::Color{0.2f, 0.22f, 0.26f, 1};
         canvas.DrawText(f.fight.Short(), base - engine::Vec2{0, 26}, label);
         if (f.idle.won) canvas.DrawText("IDLE WINS", at(i, 0.5), label);
     }
@@ -102,8 +104,10 @@ bool PlotFigures(const std::vector<FightFigures>& figures, const std::string& fi
     canvas.DrawText("fight, in playing order (B = boss)", {Left + plotW / 2, 18}, label);
     label.size = 26;
     char title[160];
-    std::snprintf(title, sizeof title, "bars: share of %d seeded random players that win   red: scripted player's HP lost"
-                  "   green: its time to win", figures.front().randomPlayed);
+    std::snprintf(title, sizeof title,
+                  "bars: share of %d seeded random players that win   red: scripted player's HP lost"
+                  "   green: its time to win",
+                  figures.front().randomPlayed);
     canvas.DrawText(title, {Left + plotW / 2, Height - Top / 2}, label);
     canvas.EndFrame();
 

@@ -24,7 +24,9 @@ struct FightFigures {
     int randomWon = 0;
     int randomPlayed = 0;
     std::vector<std::string> randomWinners;
-    double RandomShare() const { return randomPlayed > 0 ? static_cast<double>(randomWon) / randomPlayed : 0; }
+    double RandomShare() const {
+        return randomPlayed > 0 ? static_cast<double>(randomWon) / randomPlayed : 0;
+    }
 };
 
 // Plays one fight once with one pilot in a fresh game world; false when it did not load. `shots` as for

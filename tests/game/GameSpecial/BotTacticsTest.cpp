@@ -33,11 +33,11 @@ struct ThreatCase {
 
 TEST(BotTactics, OnlyAWeaponComingFastAndCloseIsAThreat) {
     const ThreatCase cases[] = {
-        {{-1, 0}, {8, 0}, true},     // close and coming at it
-        {{-1, 0}, {2, 0}, false},    // close but slow
-        {{-1, 0}, {-8, 0}, false},   // close, going away
-        {{-5, 0}, {8, 0}, false},    // fast but far
-        {{-1, 0}, {0, 8}, false},    // fast, close, passing across
+        {{-1, 0}, {8, 0}, true},    // close and coming at it
+        {{-1, 0}, {2, 0}, false},   // close but slow
+        {{-1, 0}, {-8, 0}, false},  // close, going away
+        {{-5, 0}, {8, 0}, false},   // fast but far
+        {{-1, 0}, {0, 8}, false},   // fast, close, passing across
     };
     for (const ThreatCase& c : cases) {
         const BotView view{{0, 0}, {-3, 0}, c.danger, c.velocity};
@@ -56,7 +56,8 @@ TEST(BotTactics, ADodgeStepsAcrossTheBlowOnTheSideTheBotIsOn) {
 
 TEST(BotTactics, DetoursGoAcrossTheLineToThePlayerOneWayOrTheOther) {
     const BotView view{{0, 5}, {0, 0}, {0, 0}, {}};  // the player straight below
-    const engine::Vec2 one = BotTactics::DetourDirection(view, 1), other = BotTactics::DetourDirection(view, -1);
+    const engine::Vec2 one = BotTactics::DetourDirection(view, 1),
+                       other = BotTactics::DetourDirection(view, -1);
     EXPECT_NEAR(std::fabs(one.x), 1, 1e-4);
     EXPECT_NEAR(one.y, 0, 1e-4);
     EXPECT_NEAR(one.x, -other.x, 1e-4);
