@@ -71,9 +71,12 @@ void LevelBonus::AttachBot(engine::SceneObject* bot) {
     engine::Transform* root = bot->transform();
     if (root->childCount() > 0) {
         engine::SceneObject* steered = root->GetChild(0)->gameObject();
-        EnemyFollow* follow = steered->AddComponent<EnemyFollow>();
+        // A template may bring its own steering, set for how that bot fights.
+        EnemyFollow* follow = steered->GetComponent<EnemyFollow>();
+        if (!follow) follow = steered->AddComponent<EnemyFollow>();
         AI = follow;
         if (player) {
+            follow->playerFighter = player->GetComponent<StickMan>();
             engine::Transform* playerRoot = player->transform();
             engine::Transform* body = playerRoot->childCount() > 5 ? playerRoot->GetChild(5) : nullptr;
             follow->playerBody = body;

@@ -180,7 +180,8 @@ float StickMan::BarFill() const {
 
 void StickMan::ClickBuyHealth(int value) {
     HP += value;
-    if (HP > HealMaxThreshold) maxHP = HP;
+    // A heal past the maximum raises it; one below it never lowers it (fighters start above 100 too).
+    maxHP = std::max(maxHP, HP);
     if (isBot) return;
     GameController* game = Game();
     if (LevelBonus* fight = Fight(); fight && game)

@@ -20,7 +20,6 @@ class StickManPartLvBonus;
 class StickMan : public engine::Component {
   public:
     static constexpr float BoostSeconds = 7;
-    static constexpr int HealMaxThreshold = 100;
 
     std::vector<engine::Ref<engine::HingeJoint2D>> hingeJoints;
     std::vector<engine::Ref<engine::RigidBody2D>> rigidbodies2D;

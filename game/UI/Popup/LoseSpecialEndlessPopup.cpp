@@ -4,8 +4,8 @@
 #include "game/GameController/GameController.h"
 #include "game/GameSpecial/GameSpecial.h"
 #include "game/GameSpecial/LevelBonus.h"
-#include "game/Shop/ShopGameSpecial.h"
 #include "game/Sound/SoundManager.h"
+#include "game/UI/Popup/FightResults.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/PopupOpening.h"
 #include "game/UI/Popup/UIController.h"
@@ -36,9 +36,7 @@ void LoseSpecialEndlessPopup::OnOpen() {
     const int kills = game && game->CurrentLevelBonus ? game->CurrentLevelBonus->spawnedBots - 1 : 0;
     if (KillCurrentTx) KillCurrentTx->SetText(std::to_string(kills) + " KILL");
     PopupOpening::PopButtons(listButton);
-    PopupOpening::FadeIn(container.get());
-    if (UIController* ui = Ui(); ui && ui->shopGameSpecialPopup && ui->shopGameSpecialPopup->IsOpen())
-        ui->shopGameSpecialPopup->OnClose();
+    ShowFightResult(container.get());
 }
 
 void LoseSpecialEndlessPopup::OnClose() {
@@ -46,14 +44,14 @@ void LoseSpecialEndlessPopup::OnClose() {
 }
 
 void LoseSpecialEndlessPopup::OnClickReplayLevel() {
-    UIController* ui = Ui();
-    if (!ui) return;
     engine::Ref<LoseSpecialEndlessPopup> self = this;
-    ui->StartFadeScreen([self] {
-        if (self) self->OnClose();
-        if (GameController* game = Game()) game->LoadEndLess();
-        if (UIController* ui = Ui(); ui && ui->gameSpecial) ui->gameSpecial->OnOpen();
-    });
+    GoToFight(
+        [self] {
+            if (self) self->OnClose();
+        },
+        [] {
+            if (GameController* game = Game()) game->LoadEndLess();
+        });
 }
 
 void LoseSpecialEndlessPopup::OnClickHome() {

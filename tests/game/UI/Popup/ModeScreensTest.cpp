@@ -21,7 +21,7 @@ TEST_F(ModeScreensTest, WithoutARecordTheModeScreenShowsBestKillZero) {
 struct BlockRow {
     int level;
     float slider;
-    int smilingFace;  // index of the face that smiles, -1 for none
+    int smilingFaces;  // the first this many faces smile: the block's levels won so far
     bool bossSmiles;
 };
 
@@ -39,13 +39,13 @@ TEST_P(WinBlock, ShowsTheProgressThroughTheBlockOfFive) {
     WinSpecial* win = ui->winSpecial.get();
     EXPECT_FLOAT_EQ(win->slider->value(), row.slider);
     for (size_t i = 0; i < win->faceImages.size(); ++i)
-        EXPECT_EQ(win->faceImages[i]->sprite() == win->smilingFace, static_cast<int>(i) == row.smilingFace)
+        EXPECT_EQ(win->faceImages[i]->sprite() == win->smilingFace, static_cast<int>(i) < row.smilingFaces)
             << i;
     EXPECT_EQ(win->faceImagesBoss->sprite() == win->smilingFaceBoss, row.bossSmiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinBlock,
-                         testing::Values(BlockRow{7, 2, 1, false}, BlockRow{10, 5, -1, true}),
+                         testing::Values(BlockRow{7, 2, 2, false}, BlockRow{10, 5, 4, true}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class WinNext : public ModeScreensTest {
