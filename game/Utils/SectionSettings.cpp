@@ -28,6 +28,7 @@ constexpr std::string_view kCurrentLevelKey = "CurrentLevelKey";
 constexpr std::string_view kIsReplyLevelKey = "IsReplyLevelKey";
 constexpr std::string_view kPassTotalLevelKey = "PassTotalLevelKey";
 constexpr std::string_view kCurrentLevelBonusKey = "CurrentLevelBonusKey";
+constexpr std::string_view kPassTotalLevelBonusKey = "PassTotalLevelBonusKey";
 constexpr std::string_view kBestKillsKey = "BestKillsKey";
 constexpr std::string_view kFirstOpenKey = "FirstOpenKey";
 constexpr std::string_view kStiffnessSliderKey = "StiffnessSliderKey";
@@ -157,10 +158,26 @@ bool SectionSettings::PassTotalLevel() {
     return LastLevel() >= TotalLevel() && PlayerPrefsX::GetBool(kPassTotalLevelKey, false);
 }
 int SectionSettings::CurrentLevelBonusID() {
-    return Store().GetInt(kCurrentLevelBonusKey, 1);
+    const int stored = Store().GetInt(kCurrentLevelBonusKey, 1);
+    const int value = std::clamp(stored, 1, TotalLevelBonus());
+    if (value == stored) return value;
+    // Read by every list cell and result screen: one warning per stored value, not per read.
+    static std::optional<int> reported;
+    if (reported != stored) {
+        reported = stored;
+        Log::Warning("Stored bonus level " + std::to_string(stored) + " is outside 1.." +
+                     std::to_string(TotalLevelBonus()) + "; reading it as " + std::to_string(value));
+    }
+    return value;
 }
 void SectionSettings::SetCurrentLevelBonusID(int value) {
     Store().SetInt(kCurrentLevelBonusKey, value);
+}
+bool SectionSettings::PassTotalLevelBonus() {
+    return PlayerPrefsX::GetBool(kPassTotalLevelBonusKey, false);
+}
+void SectionSettings::SetPassTotalLevelBonus(bool value) {
+    PlayerPrefsX::SetBool(kPassTotalLevelBonusKey, value);
 }
 int SectionSettings::BestKills() {
     return Store().GetInt(kBestKillsKey, 0);

@@ -44,6 +44,7 @@ void RoomPopup::Awake() {
 void RoomPopup::InitializeData() {
     if (initialized_) return;
     initialized_ = true;
+    FindViews();
     for (const auto& cell : roomsCellView)
         if (cell) cell->owner = this;
     if (SectionSettings::FirstSetupRoom()) {
@@ -96,6 +97,18 @@ void RoomPopup::RepairLists() {
     SectionSettings::SetListRoomActives(ListRoomActives);
     engine::Log::Warning("CurrentRoomDataKey held no placed room items; placed the " +
                          std::to_string(ListRoomActives.size()) + " owned items bought last in each group");
+}
+
+// The tabs and cells are whatever the screen's generator laid out (inactive pages included): the scene
+// names the screen, not each of its cells.
+void RoomPopup::FindViews() {
+    roomGroups.clear();
+    roomsCellView.clear();
+    if (!container) return;
+    for (RoomGroupCellView* group : container->GetComponentsInChildren<RoomGroupCellView>(true))
+        roomGroups.emplace_back(group);
+    for (RoomCellView* cell : container->GetComponentsInChildren<RoomCellView>(true))
+        roomsCellView.emplace_back(cell);
 }
 
 void RoomPopup::OnToggleChange(bool) {
