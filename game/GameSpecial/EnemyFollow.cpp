@@ -33,6 +33,11 @@ void EnemyFollow::Update() {
     if (isKnockingBack || isOpenUi || !GameSpecial::IsGameReady()) return;
     const float dt = engine::Time::deltaTime();
     checkTimer += dt;
+    if (phaseTwoBelow > 0 && phaseTwoSpeed > speed) {
+        // The second phase: hurt past the mark, the bot comes on faster for the rest of the fight.
+        StickMan* self = gameObject()->GetComponentInParent<StickMan>();
+        if (self && self->maxHP > 0 && self->HP < self->maxHP * phaseTwoBelow) speed = phaseTwoSpeed;
+    }
     if (runTimeSpeed < speed) {
         runTimeSpeed += dt * speed * 0.5f;
         if (runTimeSpeed >= speed) runTimeSpeed = speed;
