@@ -373,7 +373,7 @@ def spikes(x, width=2):
 # Fighters start at x = -5 and +5 on the floor (its top at y = -6); the walls stand at x = +-9.
 ARENAS = [
     ([], []),                                                                       # 1 open floor
-    ([(-6, -2.5, 3.5, 0.5, 0), (6, -2.5, 3.5, 0.5, 0)], []),                        # 2 two low ledges
+    ([(-6.5, -0.5, 3.5, 0.5, 0), (6.5, -0.5, 3.5, 0.5, 0)], []),                    # 2 two side ledges
     ([(0, 1.5, 5, 0.5, 0)], []),                                                    # 3 a bridge overhead
     ([(-4.5, -4, 2.5, 0.5, 0), (-1.5, -2, 2.5, 0.5, 0), (1.5, 0, 2.5, 0.5, 0)], []),  # 4 a stair
     ([(-5.5, -1, 4, 0.5, 0), (5.5, -1, 4, 0.5, 0)], spikes(0, 2)),                  # 5 spikes between
@@ -486,9 +486,18 @@ def fighters():
         bots, hp, brain = level_plan(n)
         write('Fighters/Bot%d.json' % n, fighter('bot', int(os.environ.get('FG_BOT_HP', hp)), 2.0, brain=brain))
     write('Fighters/BotEndless.json', fighter('bot', 10, 2.0))
-    for i, (hp, scale, skin, knock, strong, _name, _trait, brain, heavy) in enumerate(BOSSES, 1):
+    for i, (hp, scale, skin, knock, strong, name, trait, brain, heavy) in enumerate(BOSSES, 1):
         hp = tuning()['boss'].get(str(i), hp)
         boss = fighter('bot', hp, scale, (skin, knock, strong), brain=brain)
+        # The boss's name and what it does ride above its health bar for the whole fight.
+        bar = next(c for c in boss['children'] if c['name'] == 'HealthBar')
+        bar['children'] += [
+            {'name': 'BossName', 'transform': {'position': [0, 0.95]}, 'components': [
+                {'type': 'TextMesh', 'text': 'BOSS %d: %s' % (i, name), 'size': 0.6, 'color': skin,
+                 'outlineWidth': 0.07, 'outlineColor': '#ffffff', 'align': 'Center', 'sortingOrder': 22}]},
+            {'name': 'BossTrait', 'transform': {'position': [0, 1.5]}, 'components': [
+                {'type': 'TextMesh', 'text': trait, 'size': 0.36, 'color': '#1e232d', 'outlineWidth': 0.05,
+                 'outlineColor': '#ffffff', 'align': 'Center', 'sortingOrder': 22}]}]
         if heavy:
             # The club in its hand from the start, heavier than any bot's.
             for obj in walk(boss):
@@ -514,17 +523,10 @@ def boss_palette(i):
 
 
 def boss_arena(i):
-    """Boss i's arena: its platforms and traps, and its name with what it does, up where the fight begins."""
+    """Boss i's arena: its platforms and traps."""
     shapes, traps = BOSS_ARENAS[i - 1]
-    _, _, skin, _, _, name, trait, _, _ = BOSSES[i - 1]
     out = [box('Platform%d' % n, x, y, w, h, rot=rot) for n, (x, y, w, h, rot) in enumerate(shapes)]
     out += copy.deepcopy(traps)
-    out.append({'name': 'BossName', 'transform': {'position': [0, 9]}, 'components': [
-        {'type': 'TextMesh', 'text': 'BOSS %d: %s' % (i, name), 'size': 1.1, 'color': skin,
-         'outlineWidth': 0.09, 'outlineColor': '#ffffff', 'align': 'Center', 'sortingOrder': -50}]})
-    out.append({'name': 'BossTrait', 'transform': {'position': [0, 7.6]}, 'components': [
-        {'type': 'TextMesh', 'text': trait, 'size': 0.6, 'color': '#1e232d', 'outlineWidth': 0.05,
-         'outlineColor': '#ffffff', 'align': 'Center', 'sortingOrder': -50}]})
     return out
 
 
