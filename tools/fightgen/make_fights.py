@@ -12,12 +12,12 @@ from tools.shopart import screens as shop  # the shop's catalogue: the hats the 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BOT_COLOUR = '#f0754f'  # bots' own colour: warm red against the player's skin
 PLAYER_LAYER, BOT_LAYER = 9, 10
-PLAYER_SPEED = float(os.environ.get('FG_PSPEED', 0.9))
+PLAYER_SPEED = 0.9
 # ^ the joystick's push on the player's body at full deflection, added every frame
-BALANCE = float(os.environ.get('FG_BAL', 0.4))  # how hard a fighter keeps upright, against the puzzle ragdoll's balance
+BALANCE = 0.4  # how hard a fighter keeps upright, against the puzzle ragdoll's balance
 # Every hit throws the other part back by 70 units of impulse times this: enough to part the fighters,
 # not so much that a fight is pinball.
-KNOCKBACK = float(os.environ.get('FG_KNOCK', 1))
+KNOCKBACK = 1.0
 
 # Everything is built in memory first and written only once every file was made, so a failing run
 # leaves the committed content as it was.
@@ -453,41 +453,21 @@ BOSS_ARENAS = [
 ]
 
 
-def tuning():
-    """Hit points per bot of each fight, as tools/fightgen/tune_fights.py found them against the fight
-    checker's players (missing: the plan's own figure)."""
-    path = os.path.join(HERE, 'tuning.json')
-    if not os.path.exists(path):
-        return {'bonus': {}, 'boss': {}}
-    with open(path) as f:
-        return json.load(f)
-
-
 def level_plan(n):
-    """Bonus level n (1-20): how many bots in a row, each one's hit points and how it fights. The bots
-    grow in number, toughness, speed and wits with the level; the first levels forgive a clumsy player."""
-    t = (n - 1) / 19
+    """Bonus level n (1-20): how many bots in a row, each one's hit points and how it fights: a bot more
+    every five levels, each a little tougher every four."""
     bots = 1 + (n - 1) // 5
-    hp = int(round(float(os.environ.get('FG_HPMUL', 1)) * (12, 15, 18, 20, 22)[min(5, 1 + (n - 1) // 4) - 1]))
-    base = float(os.environ.get('FG_BSPEED', 9))
-    brain = dict(BRAIN, speed=round(base * (1 + 0.3 * t), 2), dodgeCooldown=round(1.6 - 0.8 * t, 2))
-    for key in os.environ.get('FG_OFF', '').split(','):
-        if key:
-            brain[key] = 0
-    if os.environ.get('FG_BRAIN', '0') == '0':
-        brain = dict(UNSTUCK)
-    hp = tuning()['bonus'].get(str(n), hp)
-    return bots, hp, brain
+    hp = (12, 15, 18, 20, 22)[min(5, 1 + (n - 1) // 4) - 1]
+    return bots, hp, dict(UNSTUCK)
 
 
 def fighters():
-    write('Fighters/Player.json', fighter('player', int(os.environ.get('FG_PLAYER_HP', 150)), 2.0))
+    write('Fighters/Player.json', fighter('player', 150, 2.0))
     for n in range(1, 21):
         bots, hp, brain = level_plan(n)
-        write('Fighters/Bot%d.json' % n, fighter('bot', int(os.environ.get('FG_BOT_HP', hp)), 2.0, brain=brain))
+        write('Fighters/Bot%d.json' % n, fighter('bot', hp, 2.0, brain=brain))
     write('Fighters/BotEndless.json', fighter('bot', 10, 2.0))
     for i, (hp, scale, skin, knock, strong, name, trait, brain, heavy) in enumerate(BOSSES, 1):
-        hp = tuning()['boss'].get(str(i), hp)
         boss = fighter('bot', hp, scale, (skin, knock, strong), brain=brain)
         # The boss's name and what it does ride above its health bar for the whole fight.
         bar = next(c for c in boss['children'] if c['name'] == 'HealthBar')
