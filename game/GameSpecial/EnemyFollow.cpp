@@ -80,7 +80,11 @@ engine::Vec2 EnemyFollow::Steer(engine::Vec2 me, engine::Vec2 aim, float elapsed
         if (danger->rb2d) view.dangerVelocity = danger->rb2d->velocity();
         if (avoidRadius > 0) target = BotTactics::FlankPoint(view, avoidRadius, flankBehind);
     }
-    if (attackSeconds > 0 && (phaseLeft_ -= elapsed) <= 0) {
+    if (attackSeconds > 0 && !phaseStarted_) {
+        // A fight opens with an attack.
+        phaseStarted_ = true;
+        phaseLeft_ = attackSeconds;
+    } else if (attackSeconds > 0 && (phaseLeft_ -= elapsed) <= 0) {
         resting_ = !resting_;
         phaseLeft_ = resting_ ? restSeconds : attackSeconds;
     }

@@ -90,6 +90,7 @@ class EnemyFollow : public engine::Component {
     float dodgeLeft_ = 0, dodgeWait_ = 0, detourLeft_ = 0, sinceCloser_ = 0, closest_ = 1e9f;
     int detourSide_ = 1;
     bool resting_ = false;
+    bool phaseStarted_ = false;
     float phaseLeft_ = 0;
     std::vector<StickManPartLvBonus*> parts_;
     engine::Vec2 dodgeDirection_{}, detourDirection_{};
