@@ -466,7 +466,7 @@ def fighters():
     for n in range(1, 21):
         bots, hp, brain = level_plan(n)
         write('Fighters/Bot%d.json' % n, fighter('bot', hp, 2.0, brain=brain))
-    write('Fighters/BotEndless.json', fighter('bot', 10, 2.0))
+    write('Fighters/BotEndless.json', fighter('bot', 10, 2.0, brain=dict(UNSTUCK)))
     for i, (hp, scale, skin, knock, strong, name, trait, brain, heavy) in enumerate(BOSSES, 1):
         boss = fighter('bot', hp, scale, (skin, knock, strong), brain=brain)
         # The boss's name and what it does ride above its health bar for the whole fight.

@@ -16,11 +16,13 @@ class BotSteering : public FightTest {
   protected:
     // The fixture's bot, its body carrying an EnemyFollow with these fields.
     void WriteBot(const std::string& steering) {
-        assets.Write("Test/Bot.json", R"({"name": "Bot", "components": [{"type": "StickMan", "HP": 100, "isBot": true,
+        assets.Write("Test/Bot.json",
+                     R"({"name": "Bot", "components": [{"type": "StickMan", "HP": 100, "isBot": true,
             "EffectShowHit": "Test/HitNumber", "stickManParts": ["#arm:StickManPartLvBonus"],
             "rigidbodies2D": ["#torso:RigidBody2D", "#arm:RigidBody2D"]}],
             "children": [{"name": "Torso", "id": "torso", "components": [{"type": "RigidBody2D", "gravityScale": 0},
-                {"type": "EnemyFollow", )" + steering + R"(}]},
+                {"type": "EnemyFollow", )" +
+                         steering + R"(}]},
                 {"name": "Arm", "id": "arm", "tag": "StickManAi", "components": [
                 {"type": "RigidBody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
                 {"type": "StickManPartLvBonus", "power": 10}]}]})");
