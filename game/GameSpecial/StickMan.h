@@ -46,6 +46,11 @@ class StickMan : public engine::Component {
     std::vector<std::string> IdleAnim;
     std::vector<std::string> HitAnim;
     engine::TrackEntryPtr currentTrackEntry;
+    // Game time of the last contact with the other side; a fighter thrown about by a contact strikes
+    // nothing for `ReelSeconds` after it (see StickManPartLvBonus).
+    static constexpr float ReelSeconds = 0.35f;
+    double shakenAt = -1e9;
+    bool Reeling(double now) const { return shakenAt < now && now - shakenAt < ReelSeconds; }
 
     void Awake() override;
     void OnEnable() override;

@@ -1,7 +1,9 @@
 #include "game/GameSpecial/StickManPartLvBonus.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -49,6 +51,20 @@ void StickManPartLvBonus::Start() {
     }
 }
 
+void StickManPartLvBonus::FixedUpdate() {
+    // Read before the step moves the bodies: a contact of this step then weighs the speed the part came
+    // in with, not the bounce.
+    strikeVelocity_ = rb2d ? rb2d->GetPointVelocity(BodyPosition()) : engine::Vec2{};
+}
+
+float StickManPartLvBonus::StrikeScale(const StickManPartLvBonus& striker, engine::Vec2 towardMe) {
+    const engine::Vec2 v = striker.strikeVelocity_;
+    const float speed = towardMe.x == 0 && towardMe.y == 0 ? std::sqrt(v.x * v.x + v.y * v.y)
+                                                           : v.x * towardMe.x + v.y * towardMe.y;
+    if (speed <= 0) return 0;
+    return std::min(speed / FullStrikeSpeed, MostStrikeScale);
+}
+
 engine::Vec2 StickManPartLvBonus::BodyPosition() const {
     engine::Vec3 p = transform()->position();
     return {p.x, p.y};
@@ -77,9 +93,22 @@ void StickManPartLvBonus::OnCollisionEnter(const engine::Collision2D& collision)
     const engine::Vec2 contact = collision.contactCount > 0 ? collision.contacts[0].point : BodyPosition();
     const engine::Vec3 point{contact.x, contact.y, 0};
     GameController* game = GameController::instance.get();
-    if (power < other->power) {
+    // A blow hurts by the difference of powers times how fast the stronger part came in: a part at rest
+    // that is bumped into does next to nothing, a swung weapon its full power and more.
+    // A fighter still reeling from an earlier contact is flung, not striking: only the blow that opens an
+    // exchange counts, so bodies bounced about by a hit never hurt by the bounce.
+    const double now = engine::Time::timeAsDouble();
+    const bool striking = !other->stickMan || !other->stickMan->Reeling(now);
+    if (stickMan) stickMan->shakenAt = now;
+    if (other->stickMan) other->stickMan->shakenAt = now;
+    const engine::Vec2 towardMe = collision.normal();
+    const int blow =
+        striking && power < other->power
+            ? static_cast<int>(std::lround((other->power - power) * StrikeScale(*other, towardMe)))
+            : 0;
+    if (blow > 0) {
         if (game) game->SpawnBoob(point);
-        dmg = other->power - power;
+        dmg = blow;
         if (_isHead) {
             dmg *= 2;
             if (game) game->SpawnShowtextHit(point);
@@ -91,7 +120,9 @@ void StickManPartLvBonus::OnCollisionEnter(const engine::Collision2D& collision)
         StartShowAnimHit(HitFaceSeconds);
         if (sound) sound->Dau();
     } else {
-        if (_isHead) {
+        // A touch too soft to hurt only puffs; a head that meets an equal or weaker part still hurts
+        // both sides by its power.
+        if (_isHead && power >= other->power) {
             if (OnDealDmgPlayer.HasHandlers()) OnDealDmgPlayer.Raise(power);
             if (OnDealDmgBot.HasHandlers()) OnDealDmgBot.Raise(power);
         }

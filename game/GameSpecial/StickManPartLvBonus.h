@@ -1,8 +1,8 @@
 #pragma once
 // One body part (or held weapon) of a fighter. When a player part meets a bot part, the weaker one takes
-// the difference of powers (twice on a head), a head that meets an equal or weaker part hurts both sides
-// by its power, and both parts push each other apart. Damage goes to a side through the static events,
-// never to one fighter.
+// the difference of powers scaled by how fast the stronger part struck (twice on a head), a head that meets
+// an equal or weaker part hurts both sides by its power, and both parts push each other apart. Damage goes to
+// a side through the static events, never to one fighter.
 #include "engine/physics/RigidBody2D.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +17,10 @@ class StickManPartLvBonus : public engine::Component {
   public:
     static constexpr float KnockbackImpulse = 70;
     static constexpr float HitFaceSeconds = 0.7f;
+    // The speed (units per second, toward the part it meets) at which a stronger part deals the whole
+    // difference of powers; slower blows deal less, faster ones more, up to `MostStrikeScale` times.
+    static constexpr float FullStrikeSpeed = 15;
+    static constexpr float MostStrikeScale = 2;
 
     static inline StaticEvent<float> OnKnockback;  // bots stop steering for that many seconds
     static inline StaticEvent<> OnSlowMotion;
@@ -38,6 +42,7 @@ class StickManPartLvBonus : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision2D& collision) override;
 
     void ShowDamage();
@@ -58,6 +63,13 @@ class StickManPartLvBonus : public engine::Component {
         f.Field("power", &StickManPartLvBonus::power);
     }
 
+    // The share of the difference of powers a blow of `striker` deals: its speed toward the struck part
+    // (along `towardMe`, or its whole speed when that is zero) over `FullStrikeSpeed`, at most
+    // `MostStrikeScale`.
+    static float StrikeScale(const StickManPartLvBonus& striker, engine::Vec2 towardMe);
+    engine::Vec2 strikeVelocity() const { return strikeVelocity_; }
+    void SetStrikeVelocity(engine::Vec2 v) { strikeVelocity_ = v; }
+
   private:
     engine::Sequence ShowBone(float seconds);
     engine::Sequence ShowAnimHit(float seconds);
@@ -65,6 +77,7 @@ class StickManPartLvBonus : public engine::Component {
 
     engine::SequenceHandle boneReveal_;
     engine::SequenceHandle hitFace_;
+    engine::Vec2 strikeVelocity_{};  // the part's velocity as the physics step began
 };
 
 }  // namespace game

@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Joystick.h"
 #include "game/GameSpecial/EnemyFollow.h"
+#include "game/GameSpecial/GameSpecial.h"
 #include "game/GameSpecial/StickMan.h"
 
 namespace fightcheck {
@@ -66,6 +68,12 @@ bool FightPilot::PlayerAlive(game::LevelBonus& fight) const {
     return false;
 }
 
+float FightPilot::BotX(game::LevelBonus& fight) const {
+    for (auto& fighter : fight.sticMans)
+        if (fighter && fighter->isBot) return BodyOf(*fighter).x;
+    return 0;
+}
+
 float FightPilot::PlayerX(game::LevelBonus& fight) const {
     for (auto& fighter : fight.sticMans)
         if (fighter && !fighter->isBot) return BodyOf(*fighter).x;
@@ -98,6 +106,8 @@ bool FightPilot::Aim(game::LevelBonus& fight, engine::Vec2& direction) const {
         // The bot is on the attack: out of its way, up and back, and in again when it draws back.
         const float ux = from.x - to.x, uy = from.y - to.y, l = std::sqrt(ux * ux + uy * uy) + 0.0001f;
         direction = {ux / l * 0.8f, uy / l * 0.8f + 0.6f};
+        // Backed against a wall (where the traps are): up and over the bot instead.
+        if (std::abs(from.x) > WallX && (from.x > 0) == (ux > 0)) direction = {ux > 0 ? -0.5f : 0.5f, 0.9f};
     }
     return true;
 }
@@ -119,8 +129,8 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
     const float limit = pilot_.kind == Pilot::Kind::Scripted ? MaxRealSeconds : BaselineRealSeconds;
     const int frames = static_cast<int>(limit / FightWorld::FrameTime);
     FightResult result;
-    // When the distance to the bot stops shrinking (a platform between them), the player walks toward the
-    // middle of the arena for a moment, as a person would go round the platform.
+    // When the distance to the bot stops shrinking (a platform between them), the player goes up over it
+    // toward the bot for a moment, as a person would get round the platform.
     float best = 1e9f, sinceProgress = 0, detour = 0;
     bool slowShot = false;
     for (int i = 0; i < frames && level && !level->IsWin() && !level->IsLose() && PlayerAlive(*level); ++i) {
@@ -137,8 +147,9 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
             }
             if (detour > 0) {
                 detour -= FightWorld::FrameTime;
-                const float x = PlayerX(*level);
-                h.PointerMove({centre.x + (x > 0 ? -reach : reach), centre.y + reach * 0.2f});
+                // Up, over whatever stands between, leaning toward the bot.
+                const float toward = BotX(*level) > PlayerX(*level) ? 1.f : -1.f;
+                h.PointerMove({centre.x + toward * reach * 0.45f, centre.y + reach * 0.9f});
             } else if (Aim(*level, d))
                 h.PointerMove({centre.x + d.x * reach, centre.y + d.y * reach});
             else
@@ -151,6 +162,8 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
         }
         if (std::getenv("FIGHTCHECK_TRACE") && i % 30 == 0) {
             std::printf("  %5.1f", i * FightWorld::FrameTime);
+            if (engine::Joystick* j = world_.ui().gameSpecial->joystick.get())
+                std::printf(" stick (%4.1f,%4.1f)", j->Horizontal(), j->Vertical());
             for (auto& fighter : level->sticMans)
                 if (fighter) {
                     engine::Vec3 p = BodyOf(*fighter);

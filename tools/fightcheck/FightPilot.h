@@ -37,10 +37,11 @@ class FightPilot {
   public:
     // A fight nobody has won after this long is a draw (a time-out) for the checker; the baselines get
     // less, as a player who gets nowhere in a minute and a half has given up.
-    static constexpr float MaxRealSeconds = 150;
+    static constexpr float MaxRealSeconds = 240;
     static constexpr float BaselineRealSeconds = 90;
     static constexpr float AimAbove = 1;
     static constexpr float FleeRadius = 4;
+    static constexpr float WallX = 5;  // farther out than this, the player is backed against a wall
     static constexpr float MidShotSeconds = 7;
     static constexpr float StuckSeconds = 2.5f;
     static constexpr float DetourSeconds = 1.2f;
@@ -58,6 +59,7 @@ class FightPilot {
     bool Aim(game::LevelBonus& fight, engine::Vec2& direction) const;
     float Distance(game::LevelBonus& fight) const;
     float PlayerX(game::LevelBonus& fight) const;
+    float BotX(game::LevelBonus& fight) const;
     bool PlayerAlive(game::LevelBonus& fight) const;
 
     FightWorld& world_;

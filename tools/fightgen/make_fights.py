@@ -12,12 +12,12 @@ from tools.shopart import screens as shop  # the shop's catalogue: the hats the 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BOT_COLOUR = '#f0754f'  # bots' own colour: warm red against the player's skin
 PLAYER_LAYER, BOT_LAYER = 9, 10
-PLAYER_SPEED = 0.9
+PLAYER_SPEED = 1.4
 # ^ the joystick's push on the player's body at full deflection, added every frame
 BALANCE = 0.4  # how hard a fighter keeps upright, against the puzzle ragdoll's balance
 # Every hit throws the other part back by 70 units of impulse times this: enough to part the fighters,
 # not so much that a fight is pinball.
-KNOCKBACK = 1.0
+KNOCKBACK = 0.3
 
 # Everything is built in memory first and written only once every file was made, so a failing run
 # leaves the committed content as it was.
@@ -79,14 +79,15 @@ def face_skeleton():
 
 
 # Body parts of the ragdoll, by name: power as (player, bot), head flag, knockback multiplier.
-# Both heads are the weakest part of their fighter, weaker than any part of the other side: a head hit
-# always costs its owner double, and no head ever meets a part it is at least as strong as (which would
-# hurt both sides alike). A bot's body is a little stronger than the player's, its fists much stronger,
-# and the player's weapon beats everything a bot has: who lands the stronger part wins.
+# A blow hurts by the difference of powers times the speed it comes in with, so a side hurts the other
+# only with parts stronger than what they strike. Both heads are the weakest part of either side (a head
+# hit costs its owner double). The player's body is soft and its weapon beats everything a bot has; a bot's
+# fists beat the player's body: a player who stands still is punched down, one who swings the weapon at
+# the right moment wins.
 POWERS = {
-    'Head': (10, 6), 'Torso': (5, 5),
-    'UpperArmL': (8, 6), 'LowerArmL': (10, 8), 'UpperArmR': (8, 6), 'LowerArmR': (10, 8),
-    'UpperLegL': (5, 5), 'LowerLegL': (8, 6), 'UpperLegR': (5, 5), 'LowerLegR': (8, 6),
+    'Head': (3, 4), 'Torso': (5, 5),
+    'UpperArmL': (5, 6), 'LowerArmL': (5, 12), 'UpperArmR': (5, 6), 'LowerArmR': (5, 12),
+    'UpperLegL': (5, 5), 'LowerLegL': (5, 7), 'UpperLegR': (5, 5), 'LowerLegR': (5, 7),
 }
 PLAYER_ORDER = ['Head', 'UpperArmL', 'LowerArmL', 'UpperArmR', 'LowerArmR', 'Torso',
                 'UpperLegL', 'LowerLegL', 'UpperLegR', 'LowerLegR']
@@ -266,7 +267,9 @@ def fighter(kind, hp, scale, look=None, brain=None):
             'children': [parts[n] for n in order] + [bar]}
     if not bot:
         torso = parts['Torso']
-        torso['components'].append({'type': 'MoveByJoyStick', 'speed': PLAYER_SPEED})
+        # The weapon arm points where the stick points: the weapon leads the way the player steers.
+        torso['components'].append({'type': 'MoveByJoyStick', 'speed': PLAYER_SPEED,
+                                    'aimArm': ['#upperArmR:RigidBody2D', '#lowerArmR:RigidBody2D']})
         torso['components'].append({'type': 'MovementPlayer', 'moveSpeed': 0.9})
     return root
 
@@ -353,7 +356,7 @@ def arena(n, width=18.0, extra=(), colours=None):
     return objs
 
 
-def hazard(kind, x, y, damage=8, rot=0, scale=1.0):
+def hazard(kind, x, y, damage=5, rot=0, scale=1.0):
     """A puzzle trap (Prefabs/Hazards) made a fight trap: the same object with a FightHazard on it."""
     with open(os.path.join(ROOT, 'Prefabs', 'Hazards', kind + '.json')) as f:
         trap = json.load(f)
@@ -376,25 +379,26 @@ ARENAS = [
     ([(-6.5, -0.5, 3.5, 0.5, 0), (6.5, -0.5, 3.5, 0.5, 0)], []),                    # 2 two side ledges
     ([(0, 1.5, 5, 0.5, 0)], []),                                                    # 3 a bridge overhead
     ([(-4.5, -4, 2.5, 0.5, 0), (-1.5, -2, 2.5, 0.5, 0), (1.5, 0, 2.5, 0.5, 0)], []),  # 4 a stair
-    ([(-5.5, -1, 4, 0.5, 0), (5.5, -1, 4, 0.5, 0)], spikes(0, 2)),                  # 5 spikes between
+    ([(-5.5, -1, 4, 0.5, 0), (5.5, -1, 4, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),  # 5 spikes under ledges
     ([(0, -2, 4, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),                       # 6 spiked corners
     ([(-5.5, -0.5, 5, 0.5, 14), (5.5, -0.5, 5, 0.5, -14)], []),                      # 7 two ramps
     ([(-6, -1.5, 2.5, 0.5, 0), (0, 2, 2.5, 0.5, 0), (6, -1.5, 2.5, 0.5, 0)], []),   # 8 three islands
-    ([(-6, -2, 3, 0.5, 0), (6, -2, 3, 0.5, 0)], [hazard('Saw', 0, 3, 10, scale=1.3)]),  # 9 a saw overhead
+    ([(-6, -2, 3, 0.5, 0), (6, -2, 3, 0.5, 0)], [hazard('Saw', 0, 3, 6, scale=1.3)]),  # 9 a saw overhead
     ([(0, -5.2, 1.2, 1.6, 0), (0, 1, 4, 0.5, 0)], []),                              # 10 a low wall in the middle
-    ([(0, 0, 7, 0.5, 0)], [hazard('Fire', 0, -6, 10)]),                              # 11 a fire under a bridge
+    ([(0, 0, 7, 0.5, 0)], [hazard('Fire', 7.8, -6, 6)]),                            # 11 a bridge, a fire behind the bot
     ([(-6, -3, 3, 0.5, 0), (-2, -0.5, 3, 0.5, 0), (2, 2, 3, 0.5, 0), (6, 4.5, 3, 0.5, 0)], []),  # 12 zigzag
-    ([(-2.5, -5.1, 1, 1.8, 0), (2.5, -5.1, 1, 1.8, 0), (0, 1.5, 3, 0.5, 0)], []),     # 13 two stumps
+    ([(-2.5, -5.65, 1.2, 0.7, 0), (2.5, -5.65, 1.2, 0.7, 0), (0, 1.5, 3, 0.5, 0)], []),  # 13 two steps
     ([(0, -2.5, 8, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),                     # 14 a wide deck
     ([(-5.5, -1.5, 4, 0.5, 0), (5.5, -1, 4, 0.5, 0)],
-     [hazard('Saw', -7.8, 5, 10, scale=1.4), hazard('Saw', 7.8, 5, 10, scale=1.4)]),  # 15 saws on the walls
+     [hazard('Saw', -7.8, 5, 6, scale=1.4), hazard('Saw', 7.8, 5, 6, scale=1.4)]),  # 15 saws on the walls
     ([(-6.5, -1, 2.5, 0.5, 0), (-3, 1.5, 2.5, 0.5, 0), (3, 1.5, 2.5, 0.5, 0), (6.5, -1, 2.5, 0.5, 0),
       (0, 4, 3, 0.5, 0)], []),                                                        # 16 a pyramid
-    ([(0, 1.5, 6, 0.5, 0)], [hazard('Fire', -7.5, -6, 10), hazard('Fire', 7.5, -6, 10)]),  # 17 fires in the corners
+    ([(0, 1.5, 6, 0.5, 0)], [hazard('Fire', -7.5, -6, 6), hazard('Fire', 7.5, -6, 6)]),  # 17 fires in the corners
     ([(-6.5, -2, 2, 0.5, 0), (-2.2, 0.5, 2, 0.5, 0), (2.2, 0.5, 2, 0.5, 0), (6.5, -2, 2, 0.5, 0)], []),  # 18 pads
-    ([(-5, -1, 3.5, 0.5, 0), (5, -1, 3.5, 0.5, 0)], spikes(0, 2) + [hazard('Saw', 0, 4.5, 10, scale=1.2)]),  # 19
+    ([(-5, -1, 3.5, 0.5, 0), (5, -1, 3.5, 0.5, 0)],
+     spikes(-7.5, 2) + spikes(7.5, 2) + [hazard('Saw', 0, 4.5, 6, scale=1.2)]),  # 19 spikes and a saw
     ([(-6, -2, 3, 0.5, 10), (6, -2, 3, 0.5, -10), (0, 2.5, 4, 0.5, 0)],
-     spikes(-7.5, 2) + spikes(7.5, 2) + [hazard('Saw', 0, 6.5, 10, scale=1.2)]),    # 20 everything at once
+     spikes(-7.5, 2) + spikes(7.5, 2) + [hazard('Saw', 0, 6.5, 6, scale=1.2)]),    # 20 everything at once
 ]
 
 
@@ -433,36 +437,44 @@ def endless():
     })
 
 
+# Every boss punches as the bots do.
+PUNCH = {'strikeRadius': 3, 'strikeSpeed': 3}
 BOSSES = [  # hp, scale, skin, knockback, stronger parts, name, what it does, its steering, heavy weapon
-    (50, 2.5, '#7d5ba6', 1.3, {}, 'BRUTUS', 'HE CHARGES!',
-     dict(UNSTUCK, speed=14, attackSeconds=1.2, restSeconds=1.6), False),
-    (55, 2.7, '#2d6a4f', 1.4, {'LowerLegL': 8, 'LowerLegR': 8}, 'AXEL', 'SWINGS A HEAVY CLUB!', dict(UNSTUCK), True),
-    (60, 2.9, '#9d0208', 1.5, {'UpperArmL': 8, 'UpperArmR': 8}, 'FURIA', 'RAGES AT HALF HEALTH!',
-     dict(UNSTUCK, phaseTwoBelow=0.5, phaseTwoSpeed=13), False),
-    (65, 3.1, '#1d3557', 1.6, {'UpperArmL': 8, 'UpperArmR': 8, 'LowerLegL': 8, 'LowerLegR': 8}, 'GOLIATH',
-     'CHARGES, AND RAGES AT HALF HEALTH!', dict(UNSTUCK, speed=12, attackSeconds=1.5, restSeconds=1.5,
+    (100, 2.5, '#7d5ba6', 1.3, {}, 'BRUTUS', 'HE CHARGES!',
+     dict(UNSTUCK, **PUNCH, speed=14, attackSeconds=1.2, restSeconds=1.6), False),
+    (120, 2.7, '#2d6a4f', 1.4, {'LowerLegL': 8, 'LowerLegR': 8}, 'AXEL', 'SWINGS A HEAVY CLUB!',
+     dict(UNSTUCK, **PUNCH), True),
+    (140, 2.9, '#9d0208', 1.5, {'UpperArmL': 8, 'UpperArmR': 8}, 'FURIA', 'RAGES AT HALF HEALTH!',
+     dict(UNSTUCK, **PUNCH, phaseTwoBelow=0.5, phaseTwoSpeed=13), False),
+    (160, 3.1, '#1d3557', 1.6, {'UpperArmL': 8, 'UpperArmR': 8, 'LowerLegL': 8, 'LowerLegR': 8}, 'GOLIATH',
+     'CHARGES, AND RAGES AT HALF HEALTH!', dict(UNSTUCK, **PUNCH, speed=12, attackSeconds=1.5, restSeconds=1.5,
                                                 phaseTwoBelow=0.5, phaseTwoSpeed=16), False),
 ]
 # Each boss's own arena: platforms as in ARENAS, then traps.
 BOSS_ARENAS = [
     ([(-6.5, -1, 3, 0.5, 0), (6.5, -1, 3, 0.5, 0)], []),
-    ([(0, 0.5, 6, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),
-    ([(-6, 0.5, 3, 0.5, 0), (6, 0.5, 3, 0.5, 0), (0, 3.5, 3, 0.5, 0)], [hazard('Saw', 0, 7, 10, scale=1.3)]),
-    ([(-6, 0, 3, 0.5, 0), (6, 0, 3, 0.5, 0), (0, 4, 4, 0.5, 0)],
-     [hazard('Saw', -7.8, 6, 10, scale=1.4), hazard('Saw', 7.8, 6, 10, scale=1.4)]),
+    ([(0, 0.5, 6, 0.5, 0), (-7, -2.5, 2, 0.5, 0), (7, -2.5, 2, 0.5, 0)], []),
+    ([(-6, 0.5, 3, 0.5, 0), (6, 0.5, 3, 0.5, 0), (0, 3.5, 3, 0.5, 0)], [hazard('Saw', 0, 7, 6, scale=1.3)]),
+    ([(-6.5, 2, 2.5, 0.5, 0), (6.5, 2, 2.5, 0.5, 0), (0, 5, 4, 0.5, 0)],
+     [hazard('Saw', -7.8, 7, 6, scale=1.4), hazard('Saw', 7.8, 6, 6, scale=1.4)]),
 ]
 
 
 def level_plan(n):
     """Bonus level n (1-20): how many bots in a row, each one's hit points and how it fights: a bot more
-    every five levels, each a little tougher every four."""
+    every five levels sharing hit points that grow level by level, each bot faster and harder-punching.
+    Every bot attacks in bursts and draws back between them: the player's opening."""
     bots = 1 + (n - 1) // 5
-    hp = (12, 15, 18, 20, 22)[min(5, 1 + (n - 1) // 4) - 1]
-    return bots, hp, dict(UNSTUCK)
+    hp = (54 + 5 * n) // bots
+    brain = dict(UNSTUCK, speed=round(4 + 0.15 * n, 2), strikeRadius=2.5, strikeSpeed=round(2 + 0.05 * n, 2),
+                 attackSeconds=2.5, restSeconds=round(2 - 0.03 * n, 2))
+    if n >= 4:
+        brain.update(dodgeRadius=2.2, dodgeSpeed=6, dodgeSeconds=0.3, dodgeCooldown=round(max(0.8, 2 - 0.05 * n), 2))
+    return bots, hp, brain
 
 
 def fighters():
-    write('Fighters/Player.json', fighter('player', 150, 2.0))
+    write('Fighters/Player.json', fighter('player', 200, 2.0))
     for n in range(1, 21):
         bots, hp, brain = level_plan(n)
         write('Fighters/Bot%d.json' % n, fighter('bot', hp, 2.0, brain=brain))

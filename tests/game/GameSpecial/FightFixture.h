@@ -102,8 +102,12 @@ class FightTest : public GameSceneTest {
         return t ? t->gameObject()->GetComponent<StickManPartLvBonus>() : nullptr;
     }
 
-    // The contact of two parts as the physics world reports it, to each side.
-    void Hit(StickManPartLvBonus* a, StickManPartLvBonus* b) {
+    // The contact of two parts as the physics world reports it, to each side; both came in at `speed`
+    // (by default the speed that deals the whole difference of powers).
+    void Hit(StickManPartLvBonus* a, StickManPartLvBonus* b,
+             float speed = StickManPartLvBonus::FullStrikeSpeed) {
+        a->SetStrikeVelocity({speed, 0});
+        b->SetStrikeVelocity({-speed, 0});
         auto contact = [](StickManPartLvBonus* self, StickManPartLvBonus* other) {
             engine::Collision2D c;
             c.collider = other->gameObject()->GetComponent<engine::CircleCollider2D>();

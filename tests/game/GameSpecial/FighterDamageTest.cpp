@@ -1,4 +1,5 @@
-// Damage between fighters: the weaker part takes the difference of powers (twice on a head), a head that
+// Damage between fighters: the weaker part takes the difference of powers scaled by the speed of the
+// stronger part's blow (twice on a head), a head that
 // meets an equal or weaker part hurts both sides by its power, both parts push each other, and a fighter
 // cannot be hurt again within 0.2 s; healing raises the maximum only past 100.
 #include <gtest/gtest.h>
@@ -52,6 +53,52 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageRow{"WeakArmAgainstStrongArm", "Arm", 5, "Arm", 15, 10, 0, 1, 1, 0},
                     DamageRow{"WeakHeadAgainstStrongArm", "Head", 5, "Arm", 15, 20, 0, 1, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct StrikeRow {
+    const char* name;
+    float speed;  // of both parts, toward each other
+    int playerLoses, smokes, impacts;
+};
+
+class StrikeSpeed : public FightTest, public testing::WithParamInterface<StrikeRow> {};
+
+// A stronger part hurts by the difference of powers times its speed over the full-strike speed, at most
+// twice: a part at rest does nothing (both sides only puff), a fast swing more than its power.
+TEST_P(StrikeSpeed, ScalesTheBlow) {
+    const StrikeRow& row = GetParam();
+    StartFight(UIController::GAME_MODE::LEVEL);
+    StickManPartLvBonus* weak = Part(Player(), "Arm");
+    StickManPartLvBonus* strong = Part(Bot(), "Arm");
+    weak->power = 5;
+    strong->power = 15;
+    Hit(weak, strong, row.speed);
+    EXPECT_EQ(Player()->HP, 100 - row.playerLoses);
+    EXPECT_EQ(Bot()->HP, 100);
+    EXPECT_EQ(Count("Test/Smoke"), row.smokes);
+    EXPECT_EQ(Count("Test/Boob"), row.impacts);
+    EXPECT_EQ(Count("HitNumber"), row.playerLoses > 0 ? 1 : 0);
+}
+
+constexpr float Full = StickManPartLvBonus::FullStrikeSpeed;
+INSTANTIATE_TEST_SUITE_P(Table, StrikeSpeed,
+                         testing::Values(StrikeRow{"AtRest", 0, 0, 2, 0},
+                                         StrikeRow{"Slow", Full * 0.04f, 0, 2, 0},
+                                         StrikeRow{"HalfSpeed", Full * 0.5f, 5, 1, 1},
+                                         StrikeRow{"TwiceTheSpeed", Full * 2, 20, 1, 1},
+                                         StrikeRow{"NoMoreThanTwice", Full * 5, 20, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only the speed toward the struck part counts: a part sliding past, or drawing away, does not strike.
+TEST_F(FightTest, OnlyTheSpeedTowardThePartStrikes) {
+    StickManPartLvBonus* striker = nullptr;
+    StartFight(UIController::GAME_MODE::LEVEL);
+    striker = Part(Bot(), "Arm");
+    striker->SetStrikeVelocity({0, Full});
+    EXPECT_FLOAT_EQ(StickManPartLvBonus::StrikeScale(*striker, {0, 1}), 1);
+    EXPECT_FLOAT_EQ(StickManPartLvBonus::StrikeScale(*striker, {1, 0}), 0);
+    EXPECT_FLOAT_EQ(StickManPartLvBonus::StrikeScale(*striker, {0, -1}), 0);
+    EXPECT_FLOAT_EQ(StickManPartLvBonus::StrikeScale(*striker, {0, 0}), 1) << "no normal: its whole speed";
+}
 
 TEST_F(FightTest, ASecondHitWithinTheCooldownDoesNothing) {
     StartFight(UIController::GAME_MODE::LEVEL);
