@@ -37,9 +37,9 @@ using fightcheck::Fight;
 using fightcheck::FightFigures;
 using fightcheck::FightResult;
 
-// The idle and random players are measured and shown; whether they fail the check waits for the fight
-// content that holds them off.
-constexpr bool BaselinesChecked = false;
+// The idle and random players fail the check too: a fight the idle player wins, or a boss a random player
+// wins, asks nothing of the player.
+constexpr bool BaselinesChecked = true;
 
 int Usage(const char* problem) {
     if (problem) std::fprintf(stderr, "fightcheck: %s\n", problem);

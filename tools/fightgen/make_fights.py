@@ -380,7 +380,7 @@ ARENAS = [
     ([(0, 1.5, 5, 0.5, 0)], []),                                                    # 3 a bridge overhead
     ([(-4.5, -4, 2.5, 0.5, 0), (-1.5, -2, 2.5, 0.5, 0), (1.5, 0, 2.5, 0.5, 0)], []),  # 4 a stair
     ([(-5.5, -1, 4, 0.5, 0), (5.5, -1, 4, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),  # 5 spikes under ledges
-    ([(0, -2, 4, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),                       # 6 spiked corners
+    ([(0, -2, 4, 0.5, 0)], spikes(-7.5, 2)),                                        # 6 a spiked corner
     ([(-5.5, -0.5, 5, 0.5, 14), (5.5, -0.5, 5, 0.5, -14)], []),                      # 7 two ramps
     ([(-6, -1.5, 2.5, 0.5, 0), (0, 2, 2.5, 0.5, 0), (6, -1.5, 2.5, 0.5, 0)], []),   # 8 three islands
     ([(-6, -2, 3, 0.5, 0), (6, -2, 3, 0.5, 0)], [hazard('Saw', 0, 3, 6, scale=1.3)]),  # 9 a saw overhead
@@ -388,7 +388,7 @@ ARENAS = [
     ([(0, 0, 7, 0.5, 0)], [hazard('Fire', 7.8, -6, 6)]),                            # 11 a bridge, a fire behind the bot
     ([(-6, -3, 3, 0.5, 0), (-2, -0.5, 3, 0.5, 0), (2, 2, 3, 0.5, 0), (6, 4.5, 3, 0.5, 0)], []),  # 12 zigzag
     ([(-2.5, -5.65, 1.2, 0.7, 0), (2.5, -5.65, 1.2, 0.7, 0), (0, 1.5, 3, 0.5, 0)], []),  # 13 two steps
-    ([(0, -2.5, 8, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),                     # 14 a wide deck
+    ([(0, -2.5, 8, 0.5, 0)], [hazard('Saw', 0, 4, 6, scale=1.1)]),                  # 14 a wide deck, a saw above
     ([(-5.5, -1.5, 4, 0.5, 0), (5.5, -1, 4, 0.5, 0)],
      [hazard('Saw', -7.8, 5, 6, scale=1.4), hazard('Saw', 7.8, 5, 6, scale=1.4)]),  # 15 saws on the walls
     ([(-6.5, -1, 2.5, 0.5, 0), (-3, 1.5, 2.5, 0.5, 0), (3, 1.5, 2.5, 0.5, 0), (6.5, -1, 2.5, 0.5, 0),
@@ -396,7 +396,7 @@ ARENAS = [
     ([(0, 1.5, 6, 0.5, 0)], [hazard('Fire', -7.5, -6, 6), hazard('Fire', 7.5, -6, 6)]),  # 17 fires in the corners
     ([(-6.5, -2, 2, 0.5, 0), (-2.2, 0.5, 2, 0.5, 0), (2.2, 0.5, 2, 0.5, 0), (6.5, -2, 2, 0.5, 0)], []),  # 18 pads
     ([(-5, -1, 3.5, 0.5, 0), (5, -1, 3.5, 0.5, 0)],
-     spikes(-7.5, 2) + spikes(7.5, 2) + [hazard('Saw', 0, 4.5, 6, scale=1.2)]),  # 19 spikes and a saw
+     spikes(7.5, 2) + [hazard('Saw', 0, 4.5, 6, scale=1.2)]),  # 19 spikes behind the bot and a saw
     ([(-6, -2, 3, 0.5, 10), (6, -2, 3, 0.5, -10), (0, 2.5, 4, 0.5, 0)],
      spikes(-7.5, 2) + spikes(7.5, 2) + [hazard('Saw', 0, 6.5, 6, scale=1.2)]),    # 20 everything at once
 ]
@@ -440,13 +440,13 @@ def endless():
 # Every boss punches as the bots do.
 PUNCH = {'strikeRadius': 3, 'strikeSpeed': 3}
 BOSSES = [  # hp, scale, skin, knockback, stronger parts, name, what it does, its steering, heavy weapon
-    (100, 2.5, '#7d5ba6', 1.3, {}, 'BRUTUS', 'HE CHARGES!',
+    (200, 2.5, '#7d5ba6', 1.3, {}, 'BRUTUS', 'HE CHARGES!',
      dict(UNSTUCK, **PUNCH, speed=14, attackSeconds=1.2, restSeconds=1.6), False),
-    (120, 2.7, '#2d6a4f', 1.4, {'LowerLegL': 8, 'LowerLegR': 8}, 'AXEL', 'SWINGS A HEAVY CLUB!',
+    (240, 2.7, '#2d6a4f', 1.4, {'LowerLegL': 8, 'LowerLegR': 8}, 'AXEL', 'SWINGS A HEAVY CLUB!',
      dict(UNSTUCK, **PUNCH), True),
-    (140, 2.9, '#9d0208', 1.5, {'UpperArmL': 8, 'UpperArmR': 8}, 'FURIA', 'RAGES AT HALF HEALTH!',
+    (280, 2.9, '#9d0208', 1.5, {'UpperArmL': 8, 'UpperArmR': 8}, 'FURIA', 'RAGES AT HALF HEALTH!',
      dict(UNSTUCK, **PUNCH, phaseTwoBelow=0.5, phaseTwoSpeed=13), False),
-    (160, 3.1, '#1d3557', 1.6, {'UpperArmL': 8, 'UpperArmR': 8, 'LowerLegL': 8, 'LowerLegR': 8}, 'GOLIATH',
+    (320, 3.1, '#1d3557', 1.6, {'UpperArmL': 8, 'UpperArmR': 8, 'LowerLegL': 8, 'LowerLegR': 8}, 'GOLIATH',
      'CHARGES, AND RAGES AT HALF HEALTH!', dict(UNSTUCK, **PUNCH, speed=12, attackSeconds=1.5, restSeconds=1.5,
                                                 phaseTwoBelow=0.5, phaseTwoSpeed=16), False),
 ]
@@ -465,7 +465,8 @@ def level_plan(n):
     every five levels sharing hit points that grow level by level, each bot faster and harder-punching.
     Every bot attacks in bursts and draws back between them: the player's opening."""
     bots = 1 + (n - 1) // 5
-    hp = (54 + 5 * n) // bots
+    # Past the first five levels a fight is long enough that flailing runs out of time before the bots do.
+    hp = int((54 + 5 * n) * (1 if n <= 5 else 2.1)) // bots
     brain = dict(UNSTUCK, speed=round(4 + 0.15 * n, 2), strikeRadius=2.5, strikeSpeed=round(2 + 0.05 * n, 2),
                  attackSeconds=2.5, restSeconds=round(2 - 0.03 * n, 2))
     if n >= 4:
