@@ -14,7 +14,8 @@ namespace game {
 
 void LevelBonus::Hold(engine::RigidBody2D* body) {
     if (!body || !body->simulated() || !body->IsAwake()) return;
-    auto held = std::find_if(held_.begin(), held_.end(), [body](const HeldBody& h) { return h.body.get() == body; });
+    auto held =
+        std::find_if(held_.begin(), held_.end(), [body](const HeldBody& h) { return h.body.get() == body; });
     if (held == held_.end()) held_.push_back({body, body->velocity(), body->angularVelocity()});
     body->Sleep();
 }
