@@ -88,8 +88,9 @@ TEST_P(FightCameraSpread, KeepsBothFightersInViewAndClearOfTheControls) {
     PlaceBotAway(GetParam().by);
     engine::Camera* camera = Camera();
     const engine::Rect view = camera->pixelRect();
-    const engine::Rect controls[] = {ScreenRectOf("GameSpecial/Joystick"), ScreenRectOf("GameSpecial/BtnHeal"),
-                                     ScreenRectOf("GameSpecial/BtnWeapon"), ScreenRectOf("GameSpecial/BtnDamage")};
+    const engine::Rect controls[] = {
+        ScreenRectOf("GameSpecial/Joystick"), ScreenRectOf("GameSpecial/BtnHeal"),
+        ScreenRectOf("GameSpecial/BtnWeapon"), ScreenRectOf("GameSpecial/BtnDamage")};
     ASSERT_EQ(Fight()->sticMans.size(), 2u) << "both fighters stand";
     for (auto& fighter : Fight()->sticMans) {
         const engine::Vec3 follow = fighter->CameraFollow->position();
@@ -98,7 +99,8 @@ TEST_P(FightCameraSpread, KeepsBothFightersInViewAndClearOfTheControls) {
             const engine::Vec3 s = camera->WorldToScreenPoint({follow.x, follow.y + up, 0});
             EXPECT_TRUE(Inside(view, {s.x, s.y})) << fighter->name() << " at " << s.x << "," << s.y;
             for (const engine::Rect& r : controls)
-                EXPECT_FALSE(Inside(r, {s.x, s.y})) << fighter->name() << " under a control at " << s.x << "," << s.y;
+                EXPECT_FALSE(Inside(r, {s.x, s.y}))
+                    << fighter->name() << " under a control at " << s.x << "," << s.y;
         }
     }
 }
