@@ -79,7 +79,7 @@ CameraScale::Framing CameraScale::FrameFollowPoints(const std::vector<engine::Ve
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    const float w = maxX - minX + 2 * FollowMargin, h = maxY - minY + 2 * FollowMargin;
+    const float w = maxX - minX + 2 * SideMargin, h = maxY - minY + 2 * FollowMargin;
     const float across = std::max(clear.width, 0.05f) * 2 * std::max(aspect, 0.01f);
     const float up = std::max(clear.height, 0.05f) * 2;
     const float size = std::max({sizeOrigin, w / across, h / up});

@@ -17,6 +17,7 @@ class CameraScale : public engine::Component {
     // Fight framing: the margin around the framed points, how long the
     // camera takes to catch up with the framing (unscaled seconds) and the zoom rate.
     static constexpr float FollowMargin = 2;
+    static constexpr float SideMargin = 3;  // across: swinging arms and kicking legs reach further
     // A fighter reaches this far below its follow point (feet) and this far above its health bar's centre.
     static constexpr float LegsBelowFollow = 3;
     static constexpr float BarHeight = 1.2f;

@@ -100,9 +100,9 @@ TEST_P(FightFraming, PutsTheFightersInTheClearAreaAndGrowsWithTheirSpread) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Fighters, FightFraming, testing::Values(
-    FramingRow{"SideBySide",     {{-15, 2}, {15, 2}},         Whole, {0, 2, -10},  (30 + 2 * M) / (2 * Aspect)},
+    FramingRow{"SideBySide",     {{-15, 2}, {15, 2}},         Whole, {0, 2, -10},  (30 + 2 * CameraScale::SideMargin) / (2 * Aspect)},
     FramingRow{"OneAboveOther",  {{4, -15}, {4, 15}},         Whole, {4, 0, -10},  (30 + 2 * M) / 2},
-    FramingRow{"CloseTogether",  {{1, 1}, {2, 1}, {1.5f, 2}}, Whole, {1.5f, 1.5f, -10}, 5},
+    FramingRow{"CloseTogether",  {{1, 1}, {2, 1}, {1.5f, 2}}, Whole, {1.5f, 1.5f, -10}, (1 + 2 * CameraScale::SideMargin) / (2 * Aspect)},
     // A band from half-way up to 80 % of the view: the fighter stands in its middle, the size fits its height.
     FramingRow{"AboveTheControls", {{0, 0}},                  {0, 0.5f, 1, 0.3f}, {0, -0.3f * 2 * M / 0.6f, -10},
                2 * M / 0.6f}),
