@@ -122,11 +122,16 @@ class Browser:
                 with self.lock:
                     self.console.append(f"browser {entry.get('level')}: {entry.get('text')} {entry.get('url', '')}")
 
-    def call(self, method, **params):
+    def send(self, method, **params):
+        """Sends a command without waiting for its answer (input keeps its pace); returns its id."""
         with self.lock:
             self.next_id += 1
             ident = self.next_id
         self.ws.send(json.dumps({"id": ident, "method": method, "params": params}))
+        return ident
+
+    def call(self, method, **params):
+        ident = self.send(method, **params)
         deadline = time.time() + 60
         while time.time() < deadline:
             with self.lock:
@@ -182,11 +187,11 @@ class Browser:
                              " return [r.left, r.top, r.width, r.height]; })()")
 
     def mouse(self, kind, x, y, pressed):
-        self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=1 if pressed else 0,
+        self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=1 if pressed else 0,
                   clickCount=1)
 
     def touch(self, kind, points):
-        self.call("Input.dispatchTouchEvent", type=kind,
+        self.send("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[{"x": x, "y": y, "id": i, "radiusX": 1, "radiusY": 1, "force": 1}
                                for i, (x, y) in points])
 

@@ -106,6 +106,8 @@ def play(browser, page, events, touch, lead):
         else:
             px, py = page.point(x, y) if x is not None else last
             last = (px, py)
+            if kind == "down":
+                browser.mouse("mouseMoved", px, py, pressed=False)  # a mouse comes to the point first
             kind_name = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}[kind]
             browser.mouse(kind_name, px, py, pressed=kind != "up")
 
@@ -123,6 +125,8 @@ def tap(browser, page, fx, fy, touch):
         time.sleep(0.08)
         browser.touch("touchEnd", [])
     else:
+        browser.mouse("mouseMoved", x, y, False)
+        time.sleep(0.05)
         browser.mouse("mousePressed", x, y, True)
         time.sleep(0.08)
         browser.mouse("mouseReleased", x, y, False)
@@ -159,6 +163,7 @@ def main():
         # The page's run began about when its first frame was seen; a little more settling never hurts.
         play(browser, page, events, touch, lead=-0.5 - (time.time() - seen))
         if not browser.wait_for_line("Win!", 20):
+            browser.screenshot(os.path.join(args.out, f"no-win-{args.input}.png"))
             fail("the fling did not win level 1", browser)
         # The win screen has faded in a few seconds after the break.
         time.sleep(8)
@@ -170,6 +175,7 @@ def main():
         # NEXT, under the win picture, as a player goes on.
         tap(browser, page, 0.5, 0.716, touch)
         time.sleep(2)
+        browser.screenshot(os.path.join(args.out, f"next-{args.input}.png"))
         before = saved(browser)
         if before.get("CurrentLevelKey", {}).get("int") != 2:
             fail(f"after the win the save says level {before.get('CurrentLevelKey')}", browser)
@@ -182,6 +188,8 @@ def main():
                                 60):
             fail("the reloaded page drew no frame", browser)
         after = saved(browser)
+        if not before.get("NumberOfCoinKey", {}).get("int"):
+            fail(f"NEXT after the win gave no coins (the save holds {before.get('NumberOfCoinKey')})", browser)
         for key in ("CurrentLevelKey", "LastLevelKey", "NumberOfCoinKey"):
             if after.get(key) != before.get(key):
                 fail(f"{key} was {before.get(key)} before the reload and {after.get(key)} after it", browser)
