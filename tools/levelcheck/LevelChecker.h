@@ -45,9 +45,13 @@ class LevelChecker {
 
     explicit LevelChecker(CheckSettings settings) : settings_(settings), player_(settings.patience) {}
 
-    LevelReport Check(int level, const game::WinningFling* known) const;
+    // `wantsGrab`: the level's idea is won by grabbing the trap, so a search looks for such a win first.
+    LevelReport Check(int level, const game::WinningFling* known, bool wantsGrab = false) const;
 
   private:
+    // The planner's flings, then seeded random ones (only those grabbing something other than him when
+    // `trapsOnly`), until one wins robustly: then `report` holds it.
+    void Search(int level, bool trapsOnly, LevelReport& report) const;
     // One try on a fresh world; the warnings and errors of the first load become the report's problems.
     FlingOutcome Try(int level, const Fling& fling, LevelReport& report) const;
     // Won, and (when asked) won by every nudge of the fling too.

@@ -368,16 +368,19 @@ def tree_fire(rng, d):
 
 
 def hanging_balls(rng, d):
-    """Spiked balls hang from beams: knock one loose onto him or fling him into it."""
+    """Spiked balls hang from beams: pull one loose and bring it down on him, or fling him into one. The
+    first hangs over him, within its chain's reach."""
     n = rng.choice([1, 2])
     kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
     for i in range(n):
-        bx = rng.uniform(0.0, 2.0) if n == 1 else (-0.1 + 1.9 * i + rng.uniform(-0.2, 0.2))
-        by = rng.uniform(0.6, 2.4)
+        if i == 0:
+            bx, by = x + rng.uniform(0.5, 1.1), min(top + rng.uniform(3.0, 3.8), 2.4)
+        else:
+            bx, by = rng.uniform(0.6, 2.0), rng.uniform(0.6, 2.4)
         kids.append(block("Beam%d" % i, bx, by + 1.35, 1.2, 0.3))
-        kids.append(prefab("Prefabs/Traps/SpikeBall", bx, by, scale=[lerp(1, 0.75, d)] * 2))
+        kids.append(prefab("Prefabs/Traps/SpikeBall", bx, by, scale=[lerp(1, 0.75, d)] * 2, name="Ball%c" % (65 + i)))
     return kids, None, True
 
 
@@ -408,11 +411,11 @@ def glass_floor(rng, d):
 
 
 def bomb_rain(rng, d):
-    """Bombs fall from a pipe: get him under one."""
+    """Bombs fall from a pipe near him: carry one onto him, or get him under one."""
     kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
-    dx = rng.uniform(0.2, 1.9)
+    dx = min(x + rng.uniform(1.0, 1.8), 1.9)
     kids.append(prefab("Prefabs/Traps/BombDropper", dx, rng.uniform(2.0, 3.0)))
     if d > 0.4:
         kids.append(block("Deflector", dx + rng.choice([-0.7, 0.7]), rng.uniform(-0.6, 0.6), 1.0, 0.25))
