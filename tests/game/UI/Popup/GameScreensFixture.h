@@ -86,7 +86,10 @@ class GameScreensTest : public testing::Test {
     }
     // Taps the button at the path (under the canvas) as a finger would: through the interface ray cast,
     // so a screen or ad covering it takes the tap instead; then runs the two frames of the tap.
-    void Tap(const std::string& path) { ASSERT_TRUE(h().PressButton("Canvas/" + path)) << path; }
+    void Tap(const std::string& path) {
+        const bool pressed = h().PressButton("Canvas/" + path);
+        ASSERT_TRUE(pressed) << (log().Lines().empty() ? path : log().Lines().back().text);
+    }
     // Taps the centre of an interface element through the pointer path.
     void TapOn(engine::SceneObject* o) {
         ASSERT_NE(o, nullptr);
