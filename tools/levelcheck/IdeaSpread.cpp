@@ -36,7 +36,8 @@ std::vector<LevelIdea> IdeaSpread::Read() {
     }
     for (const nlohmann::json& row : root["levels"])
         if (row.is_object())
-            ideas.push_back({row.value("level", 0), row.value("idea", std::string()), row.value("grab", false)});
+            ideas.push_back(
+                {row.value("level", 0), row.value("idea", std::string()), row.value("grab", false)});
     std::sort(ideas.begin(), ideas.end(), [](auto& a, auto& b) { return a.level < b.level; });
     return ideas;
 }
@@ -51,8 +52,8 @@ std::vector<std::string> IdeaSpread::Faults(const std::vector<LevelIdea>& ideas)
         for (size_t j = i; j < i + Window; ++j) ++count[ideas[j].idea];
         for (const auto& [idea, n] : count)
             if (n > Most && said.insert(idea).second) {
-                std::snprintf(text, sizeof text, "%s %d times in levels %d-%d", idea.c_str(), n, ideas[i].level,
-                              ideas[i + Window - 1].level);
+                std::snprintf(text, sizeof text, "%s %d times in levels %d-%d", idea.c_str(), n,
+                              ideas[i].level, ideas[i + Window - 1].level);
                 faults.push_back(text);
             }
     }
@@ -79,8 +80,10 @@ std::vector<std::string> IdeaSpread::Faults(const std::vector<LevelIdea>& ideas)
         if (f && f->grab.rfind("Ragdoll/", 0) != 0) ++grabs;
     }
     if (grabs < GrabShare * levels) {
-        std::snprintf(text, sizeof text, "%d of %d levels after %d are won by grabbing something other than him "
-                      "(at least a quarter)", grabs, levels, After);
+        std::snprintf(text, sizeof text,
+                      "%d of %d levels after %d are won by grabbing something other than him "
+                      "(at least a quarter)",
+                      grabs, levels, After);
         faults.push_back(text);
     }
     return faults;
@@ -96,8 +99,8 @@ bool IdeaSpread::Report() {
         if (f && f->grab.rfind("Ragdoll/", 0) != 0) ++grabs;
     }
     for (const std::string& fault : faults) std::printf("spread: %s\n", fault.c_str());
-    std::printf("spread: %zu faults; %d of %zu generated levels won by grabbing the trap\n", faults.size(), grabs,
-                ideas.size());
+    std::printf("spread: %zu faults; %d of %zu generated levels won by grabbing the trap\n", faults.size(),
+                grabs, ideas.size());
     return faults.empty();
 }
 

@@ -26,7 +26,8 @@ std::vector<LevelDifficulty> Curve(const std::function<void(std::vector<double>&
 }
 
 bool Names(const std::vector<std::string>& breaks, const std::string& part) {
-    return std::any_of(breaks.begin(), breaks.end(), [&](auto& b) { return b.find(part) != std::string::npos; });
+    return std::any_of(breaks.begin(), breaks.end(),
+                       [&](auto& b) { return b.find(part) != std::string::npos; });
 }
 
 TEST(DifficultyRules, AFallingCurveKeepsThemAll) {
@@ -47,14 +48,15 @@ TEST_P(DifficultyRuleBreak, IsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, DifficultyRuleBreak,
-    testing::Values(BreakCase{"AHardFirstLevel", [](std::vector<double>& s) { s[2] = 1; }, "level 2 is won by"},
-                    BreakCase{"AFlatMiddle",
-                              [](std::vector<double>& s) {
-                                  for (int n = 71; n <= 110; ++n) s[static_cast<size_t>(n)] = 11;
-                              },
-                              "not below the band before"},
-                    BreakCase{"AnEasyLateBreather", [](std::vector<double>& s) { s[145] = 14; }, "breather 145"},
-                    BreakCase{"AnEasyFinale", [](std::vector<double>& s) { s[170] = 8; }, "the final level"}),
+    testing::Values(
+        BreakCase{"AHardFirstLevel", [](std::vector<double>& s) { s[2] = 1; }, "level 2 is won by"},
+        BreakCase{"AFlatMiddle",
+                  [](std::vector<double>& s) {
+                      for (int n = 71; n <= 110; ++n) s[static_cast<size_t>(n)] = 11;
+                  },
+                  "not below the band before"},
+        BreakCase{"AnEasyLateBreather", [](std::vector<double>& s) { s[145] = 14; }, "breather 145"},
+        BreakCase{"AnEasyFinale", [](std::vector<double>& s) { s[170] = 8; }, "the final level"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

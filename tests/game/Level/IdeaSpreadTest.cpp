@@ -12,7 +12,8 @@ namespace levelcheck {
 namespace {
 
 bool Names(const std::vector<std::string>& faults, const std::string& part) {
-    return std::any_of(faults.begin(), faults.end(), [&](auto& f) { return f.find(part) != std::string::npos; });
+    return std::any_of(faults.begin(), faults.end(),
+                       [&](auto& f) { return f.find(part) != std::string::npos; });
 }
 
 // Levels 31-170 dealt round-robin from `names`, with `fix` changing some of them.
