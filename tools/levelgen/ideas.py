@@ -220,14 +220,14 @@ def switch_spikes(rng, d):
 def burning_chain(rng, d):
     """Light a crate from the fire and let the burning stack reach him, or carry him to the fire."""
     x, top, ledge = start_spot(rng, 0.8)
-    cx = rng.uniform(-0.2, 1.0)
+    cx = rng.uniform(-0.4, 0.3)  # the fire stands 1.6 or more from the stack (closer, it lights it by itself)
     n = rng.choice([2, 3, 3])
     kids = [ground(-EDGE, EDGE)] + ledge + [ragdoll(x, top)]
     for i in range(n):
         kids.append({"name": "Crate%c" % (65 + i), "transform": {"position": [r(cx + (0.02 * i if i else 0)), r(GROUND + 0.51 + 1.02 * i)]},
                      "components": [{"type": "RigidBody2D", "mass": 2, "angularDrag": 0.2}],
                      "children": [{"template": "Prefabs/Traps/BurnCrate", "transform": {"position": [0, 0]}}]})
-    kids.append(prefab("Prefabs/Traps/Fire", rng.uniform(min(cx + 1.2, 1.9), 1.9), GROUND))  # its glow on screen
+    kids.append(prefab("Prefabs/Traps/Fire", rng.uniform(cx + 1.6, 1.9), GROUND))  # its glow on screen
     if d > 0.5:
         kids.append(block("Lintel", rng.uniform(cx + 0.8, 2.2), rng.uniform(-0.2, 1.0), 1.2, 0.3))
     if d > 0.8:
