@@ -10,7 +10,8 @@
     levelgen.py tune [MAIN [EASY]]
                                   measure every level; give the ones more than MAIN % of random flings win
                                   (15) a harder layout, or in the end a harder idea, keeping one in five up to
-                                  EASY % (30) as breathers; then order them (the figures in difficulty.txt)
+                                  EASY % (30) as breathers; then order them (the tuning figures it
+                                  used in tuning.txt)
     levelgen.py spread            the same for the present order, only keeping one idea from recurring
                                   within four levels
     levelgen.py deal              deal the ideas anew: every idea in every band of 35 levels, none more
@@ -396,7 +397,8 @@ def reorder(plan, shares):
     moves = order(plan, shares)
     renumber(plan, moves)
     # The figures under the new numbers, as the next `order` reads them.
-    with open(os.path.join(HERE, "difficulty.txt"), "w") as f:
+    # (difficulty.txt holds the held-out figures that levelcheck --difficulty --table writes.)
+    with open(os.path.join(HERE, "tuning.txt"), "w") as f:
         for old, new in sorted(moves.items(), key=lambda m: m[1]):
             f.write("%d %.1f %%\n" % (new, shares[old]))
 
