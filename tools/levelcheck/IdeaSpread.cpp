@@ -36,8 +36,8 @@ std::vector<LevelIdea> IdeaSpread::Read() {
     }
     for (const nlohmann::json& row : root["levels"])
         if (row.is_object())
-            ideas.push_back(
-                {row.value("level", 0), row.value("idea", std::string()), row.value("grab", false)});
+            ideas.push_back({row.value("level", 0), row.value("idea", std::string()),
+                             row.value("grab", false), row.value("key", std::string())});
     std::sort(ideas.begin(), ideas.end(), [](auto& a, auto& b) { return a.level < b.level; });
     return ideas;
 }

@@ -13,6 +13,7 @@ struct LevelIdea {
     int level = 0;
     std::string idea;
     bool grab = false;  // won by grabbing the trap
+    std::string key;    // the idea's key piece, a child of the level's root ("ShrinkPortal"); may be empty
 };
 
 class IdeaSpread {

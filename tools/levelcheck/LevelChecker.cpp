@@ -42,7 +42,17 @@ bool LevelChecker::Robust(int level, const Fling& fling, const FlingOutcome& out
     return lost.empty();
 }
 
-void LevelChecker::Search(int level, bool trapsOnly, LevelReport& report) const {
+bool LevelChecker::NeedsKey(int level, const Fling& fling, const std::string& key) const {
+    if (key.empty()) return true;
+    LevelWorld world;
+    if (world.Load(level) == nullptr) return false;
+    engine::SceneObject* piece = world.InLevel(key);
+    if (piece == nullptr) return false;
+    piece->SetActive(false);
+    return !player_.Play(world, fling).won;
+}
+
+void LevelChecker::Search(int level, bool trapsOnly, LevelReport& report, const std::string& key) const {
     std::vector<Fling> plan;
     {
         LevelWorld world;
@@ -70,7 +80,7 @@ void LevelChecker::Search(int level, bool trapsOnly, LevelReport& report) const 
     report.plannedTries += static_cast<int>(plan.size());
     for (const Fling& fling : plan) {
         FlingOutcome outcome = Try(level, fling, report);
-        if (Robust(level, fling, outcome)) {
+        if (Robust(level, fling, outcome) && NeedsKey(level, fling, key)) {
             report.won = true;
             report.idea = fling.idea;
             report.fling = FlingPlayer::ToWinning(level, fling, outcome);
@@ -79,7 +89,8 @@ void LevelChecker::Search(int level, bool trapsOnly, LevelReport& report) const 
     }
 }
 
-LevelReport LevelChecker::Check(int level, const game::WinningFling* known, bool wantsGrab) const {
+LevelReport LevelChecker::Check(int level, const game::WinningFling* known, bool wantsGrab,
+                                const std::string& key) const {
     const auto start = std::chrono::steady_clock::now();
     LevelReport report;
     report.level = level;
@@ -120,6 +131,15 @@ LevelReport LevelChecker::Check(int level, const game::WinningFling* known, bool
         grab.won = false;
         Search(level, true, grab);
         if (grab.won) report = grab;
+    }
+    // A winner that wins just as well without the idea's key piece bypasses the idea: look for one that uses
+    // it.
+    if (searching && report.won && !key.empty() &&
+        !NeedsKey(level, FlingPlayer::FromWinning(report.fling), key)) {
+        LevelReport keyed = report;
+        keyed.won = false;
+        Search(level, false, keyed, key);
+        if (keyed.won) report = keyed;
     }
     if (!report.won && searching && (report.loaded || report.tries == 0)) Search(level, false, report);
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

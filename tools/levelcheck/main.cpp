@@ -24,6 +24,8 @@
 //                                      full check); --save proves the corners anew where they fail
 //   levelcheck --spread                how the generated levels spread their ideas and traps, and how many
 //                                      are won by grabbing the trap (also part of a full check)
+//   levelcheck --ideas                 which generated levels are still won by their stored fling with their
+//                                      idea's key piece taken away (the idea bypassed)
 //   levelcheck --layout [N...]         the layout faults of each level at 9:16 and 9:19.5 (also part of a
 //                                      full check)
 //
@@ -44,6 +46,7 @@
 #include "tools/levelcheck/ContactSheet.h"
 #include "tools/levelcheck/Difficulty.h"
 #include "tools/levelcheck/IdeaSpread.h"
+#include "tools/levelcheck/KeyPieceCheck.h"
 #include "tools/levelcheck/LayoutCheck.h"
 #include "tools/levelcheck/TrapCoverage.h"
 
@@ -59,6 +62,7 @@ int Usage(const char* problem) {
         "       levelcheck --coverage [N...]\n"
         "       levelcheck --corners [--save] [N...]\n"
         "       levelcheck --spread\n"
+        "       levelcheck --ideas\n"
         "       levelcheck --layout [N...]\n"
         "levels are numbers or ranges (31-60)\n");
     return problem ? 2 : 0;
@@ -168,7 +172,7 @@ int main(int argc, char** argv) {
     bool tuning = false;
     float at = 0;
     int flings = 200;
-    bool coverage = false, layout = false, corners = false, spread = false;
+    bool coverage = false, layout = false, corners = false, spread = false, keys = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -209,6 +213,8 @@ int main(int argc, char** argv) {
             if (!value(text) || !ParseCount(text, 1, flings)) return Usage("--flings needs a count");
         } else if (arg == "--coverage") {
             coverage = true;
+        } else if (arg == "--ideas") {
+            keys = true;
         } else if (arg == "--spread") {
             spread = true;
         } else if (arg == "--corners") {
@@ -241,6 +247,7 @@ int main(int argc, char** argv) {
         return levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) ? 0 : 1;
     if (layout) return ReportLayout(options.levels) ? 0 : 1;
     if (spread) return levelcheck::IdeaSpread::Report() ? 0 : 1;
+    if (keys) return levelcheck::KeyPieceCheck::Report(options.settings.patience) ? 0 : 1;
     if (corners) return AtEveryCorner(options) ? 0 : 1;
     bool ok = levelcheck::CheckRun(options).Run();
     if (full) ok = AtEveryCorner(options) && ok;

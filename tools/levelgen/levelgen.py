@@ -198,11 +198,35 @@ def write_level(n, entry):
 GRAB_IDEAS = ("drop_on_him", "hanging_balls", "bomb_rain", "glass_floor", "burning_chain")
 
 
+# Each idea's key piece, by the names the level may give it (the first present counts): the level checker
+# takes it away and plays the stored fling again, which should then lose.
+KEYS = {"portal": ["ShrinkPortal"], "rope_swing": ["Rope0"], "switch_spikes": ["SwitchPlate"],
+        "car_road": ["CarLauncher"], "toilet": ["Toilet"], "mine_field": ["Mine"], "bomb_shelf": ["Bomb"],
+        "bomb_rain": ["BombDropper"], "glass_floor": ["BombDropper"], "shark_pool": ["Splash"],
+        "hanging_balls": ["BallA"], "drop_on_him": ["Crate", "SpikeBall", "Bomb"], "dog_yard": ["Dog"],
+        "burning_chain": ["CrateA"], "tree_fire": ["Tree"], "grinder_gap": ["Grinder"], "decoys": [],
+        "bow_wall": ["Bow"], "glide_timing": ["GlidingBlade"], "shuttle_timing": ["SawShuttle"],
+        "spinning_blade": ["SpinningBlade"], "saw_arm": ["Saw"]}
+
+
+def key_of(n, idea):
+    """The name of the level's key piece as written, or None."""
+    with open(os.path.join(LEVELS, "lv%d.json" % n)) as f:
+        names = {c.get("name") or (c.get("template") or "").split("/")[-1] for c in json.load(f)["children"]}
+    return next((k for k in KEYS.get(idea, []) if k in names), None)
+
+
 def write_ideas(plan):
-    """assets/Level/Ideas.json: each generated level's idea, and whether it is won by grabbing the trap; the
-    checker holds the spread of ideas and the grabbing proofs to it."""
-    rows = [{"level": n, "idea": plan[str(n)]["idea"], "grab": plan[str(n)]["idea"] in GRAB_IDEAS}
-            for n in range(FIRST, LAST + 1)]
+    """assets/Level/Ideas.json: each generated level's idea, whether it is won by grabbing the trap and its
+    key piece; the checker holds the spread of ideas, the grabbing proofs and the key pieces to it."""
+    rows = []
+    for n in range(FIRST, LAST + 1):
+        idea = plan[str(n)]["idea"]
+        row = {"level": n, "idea": idea, "grab": idea in GRAB_IDEAS}
+        key = key_of(n, idea)
+        if key:
+            row["key"] = key
+        rows.append(row)
     with open(os.path.join(LEVELS, "Ideas.json"), "w") as f:
         f.write("{\n  \"levels\": [\n")
         f.write(",\n".join("    " + json.dumps(row, separators=(",", ":")) for row in rows))

@@ -19,7 +19,8 @@ bool Names(const std::vector<std::string>& faults, const std::string& part) {
 // Levels 31-170 dealt round-robin from `names`, with `fix` changing some of them.
 std::vector<LevelIdea> Dealt(const std::vector<std::string>& names, void (*fix)(std::vector<LevelIdea>&)) {
     std::vector<LevelIdea> ideas;
-    for (int n = 31; n <= 170; ++n) ideas.push_back({n, names[static_cast<size_t>(n) % names.size()], false});
+    for (int n = 31; n <= 170; ++n)
+        ideas.push_back({n, names[static_cast<size_t>(n) % names.size()], false, ""});
     fix(ideas);
     return ideas;
 }
