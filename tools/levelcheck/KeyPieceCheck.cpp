@@ -25,8 +25,8 @@ std::vector<std::string> KeyPieceCheck::Bypassed(const std::vector<LevelIdea>& i
         }
         key->SetActive(false);
         if (player.Play(world, FlingPlayer::FromWinning(*fling)).won)
-            bypassed.push_back("level " + std::to_string(idea.level) + " (" + idea.idea + ") is won without its " +
-                               idea.key);
+            bypassed.push_back("level " + std::to_string(idea.level) + " (" + idea.idea +
+                               ") is won without its " + idea.key);
     }
     return bypassed;
 }
