@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/app/ForegroundTracker.h"
 #include "engine/app/SessionRecorder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -180,7 +181,7 @@ int App::Run(const AppHooks& hooks) {
     double runTime = 0;
     const double fixedFrame = 1.0 / 60.0;
     bool debugView = false;  // F3 in the window shows the physics shapes
-    bool foreground = true;
+    ForegroundTracker foreground;
     auto handleWindowEvent = [&](const WindowEvent& e) {
         s.recorder.Record(e, runTime);
         switch (e.type) {
@@ -199,13 +200,9 @@ int App::Run(const AppHooks& hooks) {
             case WindowEventType::MouseWheel:
                 if (e.wheel != 0) input.QueueScroll(e.position, e.wheel);
                 break;
-            case WindowEventType::FocusGained:
-                foreground = true;
-                services.NotifyFocus(true);
-                break;
-            case WindowEventType::FocusLost:
-                foreground = false;
-                services.NotifyFocus(false);
+            case WindowEventType::Hidden:
+            case WindowEventType::Shown:
+                if (std::optional<bool> news = foreground.Take(e.type)) services.NotifyFocus(*news);
                 break;
             case WindowEventType::KeyDown:
                 if (e.key == Key::F3 && !e.repeat) {
@@ -230,7 +227,7 @@ int App::Run(const AppHooks& hooks) {
             events = hooks.windowEvents();
         for (const WindowEvent& e : events) handleWindowEvent(e);
         // A game in the background stands still, as a phone app does: no frames until it is back.
-        while (s.window && !foreground && !Application::quitRequested()) {
+        while (s.window && !foreground.foreground() && !Application::quitRequested()) {
             std::this_thread::sleep_for(kBackgroundPoll);
             for (const WindowEvent& e : s.window->PumpEvents()) handleWindowEvent(e);
             last = Clock::now();

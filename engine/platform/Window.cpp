@@ -206,6 +206,14 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     out.type = WindowEventType::FocusLost;
                     break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    out.type = WindowEventType::Hidden;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    out.type = WindowEventType::Shown;
+                    break;
                 case SDL_WINDOWEVENT_MOVED:
                     RememberWindowedPlace();
                     return;

@@ -2,6 +2,7 @@
 
 #include "engine/sdk/NativeAdSlot.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Log.h"
@@ -82,8 +83,41 @@ void AdsManager::Update() {
     ExecuteOnMainThread.RunAll();
 }
 
+void AdsManager::BeginTransition() {
+    inTransition_ = true;
+    shownAtTransition_ = fullScreenAdsShown_;
+}
+
+bool AdsManager::FullScreenAdInTransition() const {
+    return inTransition_ && (fullScreenAdsShown_ > shownAtTransition_ || interstitialsQueued_ > 0);
+}
+
+bool AdsManager::InFullScreenCoolDown() const {
+    const float now = engine::Time::time();
+    return now - std::max(lastTimeShowAd, lastTimeShowFullScreenAd) < adDuration;
+}
+
+void AdsManager::NoteFullScreenAdShown() {
+    ++fullScreenAdsShown_;
+    lastTimeShowFullScreenAd = engine::Time::time();
+}
+
+void AdsManager::NoteFullScreenAdClosed() {
+    lastTimeShowAd = engine::Time::time();
+}
+
 void AdsManager::ShowInterstitialAd(bool ignoreAdDuration) {
-    ExecuteOnMainThread.Enqueue([this, ignoreAdDuration] { ShowInterstitialNow(ignoreAdDuration); });
+    // Decided now, not when the queue runs: a request made before a level loads belongs to the
+    // transition it was made in.
+    if (!ignoreAdDuration && FullScreenAdInTransition()) {
+        engine::Log::Info("Interstitial skipped: a full-screen ad was already shown in this transition");
+        return;
+    }
+    ++interstitialsQueued_;
+    ExecuteOnMainThread.Enqueue([this, ignoreAdDuration] {
+        --interstitialsQueued_;
+        ShowInterstitialNow(ignoreAdDuration);
+    });
 }
 
 void AdsManager::ShowRewardedAd(std::function<void()> OnCompleted) {
@@ -93,8 +127,8 @@ void AdsManager::ShowRewardedAd(std::function<void()> OnCompleted) {
 
 void AdsManager::ShowInterstitialNow(bool ignoreAdDuration) {
     float now = engine::Time::time();
-    if (now - lastTimeShowAd < adDuration && !ignoreAdDuration) return;
-    lastTimeShowFullScreenAd = now;
+    if (InFullScreenCoolDown() && !ignoreAdDuration) return;
+    NoteFullScreenAdShown();
     if (InterstitialAdCollection.Empty()) {
         if (backupAds) backupAds->ShowInterstitialAd();
         return;
@@ -117,7 +151,7 @@ void AdsManager::ShowInterstitialNow(bool ignoreAdDuration) {
 
 void AdsManager::ShowRewardedNow(std::function<void()> OnCompleted) {
     float now = engine::Time::time();
-    lastTimeShowFullScreenAd = now;
+    NoteFullScreenAdShown();
     if (RewardedAdCollection.Empty()) {
         if (backupAds) backupAds->ShowRewardedAd(std::move(OnCompleted));
         return;

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/Level/LevelContent.h"
 #include "game/Services/Bridge.h"
@@ -157,6 +158,8 @@ void GameController::LoadLevel(int id) {
                            ": expected a LevelContent at its root");
     currentLevelID = id;
     loadedLevelID_ = id;
+    // An interstitial asked for while leaving the last screen still counts against the level it opens.
+    if (AdsManager* ads = AdsManager::Instance()) ads->BeginTransition();
     if (Bridge* bridge = Bridge::Instance()) bridge->SendEventLoadLevel(currentLevelID);
     // Asked on every load: the offer draws its candidates anew each time.
     engine::Ref<ShopUnlockItem> offer = ui ? ui->shopUnlockItem : nullptr;
@@ -164,7 +167,9 @@ void GameController::LoadLevel(int id) {
         TaskUtil::Delay(
             this,
             [offer] {
-                if (offer) offer->OnOpen();
+                // Never over an ad nor the moment one closes: the next offer level asks again.
+                AdsManager* ads = AdsManager::Instance();
+                if (offer && !(ads && ads->FullScreenAdInTransition())) offer->OnOpen();
             },
             0.5f);
 }
@@ -198,6 +203,8 @@ void GameController::DoWin() {
             if (ui->winPopup) ui->winPopup->OnOpen();
         },
         0.5f);
+    // From the win to the next level is one transition: this interstitial or the win screen's, not both.
+    if (AdsManager* ads = AdsManager::Instance()) ads->BeginTransition();
     if (currentLevelID > 3)
         if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }

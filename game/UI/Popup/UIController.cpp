@@ -144,6 +144,7 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
         flyViewManager->flyObjParent = flyViewManager->transform();
     }
     if (GameController* game = GameController::instance.get()) game->OnCoinChanged(coinEarned, true);
+    LiftCounter();
     engine::Ref<UIController> self = this;
     auto landed = [self, onCompleteFly = std::move(onCompleteFly)] {
         if (!self) return;
@@ -152,6 +153,7 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
             self.get(),
             [self, onCompleteFly] {
                 self->isFlyingCoin = false;
+                self->LowerCounter();
                 if (onCompleteFly) onCompleteFly();
             },
             0.5f);
@@ -160,6 +162,30 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
         flyViewManager->Collect(std::min(coinEarned, kFlyViewMaxCoins), startPosition, std::move(landed));
     else
         landed();
+}
+
+void UIController::LiftCounter() {
+    if (!coinsGroup || flightsInTheAir_++ > 0) return;
+    engine::Transform* counter = coinsGroup->transform();
+    counterWasActive_ = coinsGroup->activeSelf();
+    counterSibling_ = counter->GetSiblingIndex();
+    coinsGroup->SetActive(true);
+    if (!flyViewManager || flyViewManager->transform()->parent() != counter->parent()) return;
+    const int fly = flyViewManager->transform()->GetSiblingIndex();
+    counter->SetSiblingIndex(counterSibling_ < fly ? fly - 1 : fly);
+}
+
+void UIController::LowerCounter() {
+    if (flightsInTheAir_ == 0 || --flightsInTheAir_ > 0 || !coinsGroup) return;
+    coinsGroup->transform()->SetSiblingIndex(counterSibling_);
+    coinsGroup->SetActive(counterWasActive_);
+}
+
+void UIController::ShowCoinCounter(bool shown) {
+    if (flightsInTheAir_ > 0)
+        counterWasActive_ = shown;
+    else if (coinsGroup)
+        coinsGroup->SetActive(shown);
 }
 
 void UIController::OnClickCoin() {

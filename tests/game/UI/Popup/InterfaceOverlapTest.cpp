@@ -8,8 +8,8 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/UI/Popup/GameScreensFixture.h"
 #include "game/UI/Popup/GamePlay.h"
+#include "game/UI/Popup/GameScreensFixture.h"
 
 namespace game::test {
 namespace {
@@ -88,9 +88,10 @@ TEST_F(InterfaceOverlap, TheSettingsGearsButtonsClearTheHomeButtonsAndAnswerWher
     StartOnHome();
     ASSERT_TRUE(h().PressButton("Canvas/Home/SettingGroup/BtnSetting"));
     Advance(0.5f);
-    const std::vector<std::string> others = {"BtnPlay",        "BtnSelectLevel", "BtnLvBonus",   "BtnRoom",
-                                             "BtnShop",        "BtnDailyReward", "BtnGacha",     "BtnFreeCoins",
-                                             "SettingGroup/BtnSetting", "NativeAd", "LogoArea"};
+    const std::vector<std::string> others = {"BtnPlay",  "BtnSelectLevel", "BtnLvBonus",
+                                             "BtnRoom",  "BtnShop",        "BtnDailyReward",
+                                             "BtnGacha", "BtnFreeCoins",   "SettingGroup/BtnSetting",
+                                             "NativeAd", "LogoArea"};
     for (const char* sub : {"BtnSound", "BtnMusic", "BtnSettings"}) {
         const engine::Rect r = RectOf(std::string("Home/SettingGroup/") + sub);
         for (const std::string& other : others) {
@@ -119,8 +120,9 @@ TEST_F(InterfaceOverlap, TheWinScreensNativeCardClearsItsButtonsAndTheOfferLabel
     WinLevel();
     Advance(2);
     const engine::Rect card = RectOf("WinPopup/NativeAd");
-    for (const char* other : {"BtnRewardNext", "BtnNext", "BtnReplay", "BtnHome", "BtnRoom", "BtnLvBonus",
-                              "BtnShare", "CrossAds", "UnlockRandomItem", "UnlockRandomItem/Label", "Frame"}) {
+    for (const char* other :
+         {"BtnRewardNext", "BtnNext", "BtnReplay", "BtnHome", "BtnRoom", "BtnLvBonus", "BtnShare", "CrossAds",
+          "UnlockRandomItem", "UnlockRandomItem/Label", "Frame"}) {
         const engine::Rect o = RectOf(std::string("WinPopup/") + other);
         EXPECT_FALSE(Overlap(card, o)) << Describe(card) << " on " << other << " " << Describe(o);
     }
