@@ -2,6 +2,7 @@
 # The one entry point: ./dev.sh run | test [--asan|--tsan] [ctest args] | bench | package | levelcheck [N...]
 #   | fuzz [TARGET] [SECONDS] | format [--check]
 #   | bless (rewrites the determinism hashes after a change meant to alter play)
+#   | regen [--check] (runs every content generator, in order; tools/content/regen.py)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -53,7 +54,7 @@ cpp_files() {
 }
 
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
-FUZZ_TARGETS=(prefs template script sandbox remoteconfig crosspromo)
+FUZZ_TARGETS=(prefs template script sandbox remoteconfig crosspromo levelimport)
 
 # fuzz [TARGET] [SECONDS]: builds the libFuzzer targets with clang (installed here, not for the other
 # commands) and runs one target, or each in turn, for SECONDS each (default 60). New crash inputs land in
@@ -102,6 +103,10 @@ case "$cmd" in
     (cd build && cpack -G DEB >/dev/null)
     ls build/ragfling_*.deb
     ;;
+  regen)
+    BUILD_TARGETS="gensounds shopart ragfling" build build
+    exec python3 -m tools.content.regen --build build "$@"
+    ;;
   levelcheck)
     build build
     exec ./build/tools/levelcheck/levelcheck "$@"
@@ -129,7 +134,7 @@ case "$cmd" in
     fuzz "$@"
     ;;
   *)
-    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS] | format [--check] | bless" >&2
+    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS] | format [--check] | bless | regen [--check]" >&2
     exit 2
     ;;
 esac

@@ -17,6 +17,7 @@
 #include "engine/core/ScratchFolder.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PreferenceFlushSystem.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -39,6 +40,18 @@ struct App::State {
     std::optional<ScriptPlayer> script;
     std::optional<ScratchFolder> demoData;  // the demo's own data folder, removed at the end
     SessionRecorder recorder;
+    std::function<std::vector<WindowEvent>()> windowEvents;  // a headless run's stand-in for the window
+    std::filesystem::path dataDir;
+
+    // The frame loop's own state.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last;
+    long frame = 0;
+    double runTime = 0;
+    bool debugView = false;  // F3 in the window shows the physics shapes
+    ForegroundTracker foreground;
+
+    void HandleWindowEvent(const WindowEvent& e);
 };
 
 namespace {
@@ -76,7 +89,10 @@ int App::Run(const AppHooks& hooks) {
     programName = hooks.name;
     if (o.scene.empty()) o.scene = hooks.defaultScene;
     if (!o.log.empty() && !Log::SetFile(o.log)) return Fail("cannot write the log file " + o.log);
-    if (o.seed) Random::SetSeed(*o.seed);
+    // Every launch draws its own numbers (the gacha, the daily items, the offers, the bots) unless --seed
+    // asks for a run that repeats; a recording stores the seed it used and a replay takes it from there.
+    uint32_t seed = o.seed ? *o.seed : Random::EntropySeed();
+    Random::SetSeed(seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
 
     // Without a display the program still shows something: a short headless demo.
@@ -105,7 +121,10 @@ int App::Run(const AppHooks& hooks) {
             scriptText.empty() ? Script::Load(o.script, error) : Script::Parse(scriptText, error);
         if (!script) return Fail(error);
         // A recorded session fixes its own seed and screen, so the replay starts where the recording did.
-        if (script->seed) Random::SetSeed(*script->seed);
+        if (script->seed) {
+            seed = *script->seed;
+            Random::SetSeed(seed);
+        }
         if (script->screenWidth > 0) {
             o.screenWidth = script->screenWidth;
             o.screenHeight = script->screenHeight;
@@ -121,8 +140,6 @@ int App::Run(const AppHooks& hooks) {
     }
 
     if (!o.record.empty()) {
-        const uint32_t seed = o.seed.value_or(std::random_device{}());
-        Random::SetSeed(seed);
         if (!s.recorder.Open(o.record, seed, o.screenWidth, o.screenHeight))
             return Fail("cannot write the recording " + o.record);
     }
@@ -132,6 +149,8 @@ int App::Run(const AppHooks& hooks) {
 
     std::filesystem::path dataDir =
         o.dataDir.empty() ? PreferenceStore::DefaultDataDir(hooks.name) : std::filesystem::path(o.dataDir);
+    s.dataDir = dataDir;
+    s.windowEvents = hooks.windowEvents;
     s.prefs = std::make_unique<PreferenceStore>(dataDir);
     PreferenceStore::SetCurrent(s.prefs.get());
     Application::SetPersistentDataPath(dataDir.string());
@@ -163,9 +182,9 @@ int App::Run(const AppHooks& hooks) {
     s.scene = std::make_unique<Scene>();
     Scene& scene = *s.scene;
     scene.System<PreferenceFlushSystem>();
-    InputSystem& input = scene.System<InputSystem>();
+    scene.System<InputSystem>();
     RenderSystem& render = scene.System<RenderSystem>();
-    sdk::SdkSystem& services = scene.System<sdk::SdkSystem>();
+    scene.System<sdk::SdkSystem>();
     if (s.window) {
         std::string error;
         s.screen = SdlBackend::Create(s.window->handle(), o.screenWidth, o.screenHeight, true, &error);
@@ -176,84 +195,106 @@ int App::Run(const AppHooks& hooks) {
         return Fail("the scene " + o.scene + " could not be loaded");
 
     Application::ResetQuit();
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    double runTime = 0;
-    const double fixedFrame = 1.0 / 60.0;
-    bool debugView = false;  // F3 in the window shows the physics shapes
-    ForegroundTracker foreground;
-    auto handleWindowEvent = [&](const WindowEvent& e) {
-        s.recorder.Record(e, runTime);
-        switch (e.type) {
-            case WindowEventType::Quit:
-                Application::Quit();
-                break;
-            case WindowEventType::MouseDown:
-                if (e.button == 1) input.QueuePointerDown(e.position);
-                break;
-            case WindowEventType::MouseUp:
-                if (e.button == 1) input.QueuePointerUp(e.position);
-                break;
-            case WindowEventType::MouseMove:
-                input.QueuePointerMove(e.position);
-                break;
-            case WindowEventType::MouseWheel:
-                if (e.wheel != 0) input.QueueScroll(e.position, e.wheel);
-                break;
-            case WindowEventType::Hidden:
-            case WindowEventType::Shown:
-                if (std::optional<bool> news = foreground.Take(e.type)) services.NotifyFocus(*news);
-                break;
-            case WindowEventType::KeyDown:
-                if (e.key == Key::F3 && !e.repeat) {
-                    debugView = !debugView;
-                    PhysicsDebugView::SetEnabled(scene, debugView);
-                }
-                [[fallthrough]];
-            case WindowEventType::KeyUp:
-                if (e.key && !e.repeat) input.QueueKey(*e.key, e.type == WindowEventType::KeyDown);
-                break;
-            default:
-                break;
-        }
-    };
-    for (long frame = 0;; ++frame) {
-        if (o.frames >= 0 && frame >= o.frames) break;
-        if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) break;
-        std::vector<WindowEvent> events;
-        if (s.window)
-            events = s.window->PumpEvents();
-        else if (hooks.windowEvents)
-            events = hooks.windowEvents();
-        for (const WindowEvent& e : events) handleWindowEvent(e);
-        // A game in the background stands still, as a phone app does: no frames until it is back.
-        while (s.window && !foreground.foreground() && !Application::quitRequested()) {
-            std::this_thread::sleep_for(kBackgroundPoll);
-            for (const WindowEvent& e : s.window->PumpEvents()) handleWindowEvent(e);
-            last = Clock::now();
-        }
-        if (s.script) s.script->Advance(runTime, input);
-        if (Application::quitRequested()) break;
+    s.last = State::Clock::now();
+    int status = 0;
+    FrameLoop::Run([this] { return Frame(); },
+                   [this, &status, demo, &hooks] { status = Finish(hooks, demo); });
+    return status;
+}
 
-        // A recorded session steps the fixed frame, so its replay runs the very same frames.
-        double dt = fixedFrame;
-        if (s.window && !s.recorder.open()) {
-            auto now = Clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-            if (frame == 0) dt = fixedFrame;
-        }
-        scene.RunFrame(dt);
-        runTime += dt;
-        if (Application::quitRequested()) break;
-
-        // The window paces itself to the target frame rate; headless runs go as fast as they can.
-        if (s.window && Application::targetFrameRate() > 0)
-            std::this_thread::sleep_until(
-                last + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(1.0 / Application::targetFrameRate())));
+void App::State::HandleWindowEvent(const WindowEvent& e) {
+    recorder.Record(e, runTime);
+    InputSystem& input = scene->System<InputSystem>();
+    switch (e.type) {
+        case WindowEventType::Quit:
+            Application::Quit();
+            break;
+        case WindowEventType::MouseDown:
+            if (e.button == 1) input.QueuePointerDown(e.position);
+            break;
+        case WindowEventType::MouseUp:
+            if (e.button == 1) input.QueuePointerUp(e.position);
+            break;
+        case WindowEventType::MouseMove:
+            input.QueuePointerMove(e.position);
+            break;
+        case WindowEventType::MouseWheel:
+            if (e.wheel != 0) input.QueueScroll(e.position, e.wheel);
+            break;
+        case WindowEventType::Hidden:
+        case WindowEventType::Shown:
+            if (std::optional<bool> news = foreground.Take(e.type))
+                scene->System<sdk::SdkSystem>().NotifyFocus(*news);
+            break;
+        case WindowEventType::KeyDown:
+            if (e.key == Key::F3 && !e.repeat) {
+                debugView = !debugView;
+                PhysicsDebugView::SetEnabled(*scene, debugView);
+            }
+            [[fallthrough]];
+        case WindowEventType::KeyUp:
+            if (e.key && !e.repeat) input.QueueKey(*e.key, e.type == WindowEventType::KeyDown);
+            break;
+        default:
+            break;
     }
-    if (!s.recorder.Close(runTime)) return Fail("cannot write the recording " + o.record);
+}
+
+bool App::Frame() {
+    State& s = *state_;
+    const Options& o = options_;
+    using Clock = State::Clock;
+    if (o.frames >= 0 && s.frame >= o.frames) return false;
+    if (o.seconds >= 0 && s.runTime >= o.seconds - 1e-9) return false;
+    std::vector<WindowEvent> events;
+    if (s.window)
+        events = s.window->PumpEvents();
+    else if (s.windowEvents)
+        events = s.windowEvents();
+    for (const WindowEvent& e : events) s.HandleWindowEvent(e);
+    // A game in the background stands still, as a phone app does: no frames until it is back. A browser
+    // keeps calling while its tab is hidden (or not at all): those calls only look for the way back.
+    if (s.window && !s.foreground.foreground() && !Application::quitRequested()) {
+        s.last = Clock::now();
+        if constexpr (FrameLoop::kBrowser) return true;
+        while (!s.foreground.foreground() && !Application::quitRequested()) {
+            std::this_thread::sleep_for(kBackgroundPoll);
+            for (const WindowEvent& e : s.window->PumpEvents()) s.HandleWindowEvent(e);
+        }
+        s.last = Clock::now();
+    }
+    if (s.script) s.script->Advance(s.runTime, s.scene->System<InputSystem>());
+    if (Application::quitRequested()) return false;
+
+    // A recorded session steps the fixed frame, so its replay runs the very same frames.
+    const double fixedFrame = 1.0 / 60.0;
+    double dt = fixedFrame;
+    if (s.window && !s.recorder.open()) {
+        auto now = Clock::now();
+        dt = std::chrono::duration<double>(now - s.last).count();
+        s.last = now;
+        if (s.frame == 0) dt = fixedFrame;
+    }
+    s.scene->RunFrame(dt);
+    s.runTime += dt;
+    ++s.frame;
+    if (Application::quitRequested()) return false;
+
+    // The window paces itself to the target frame rate; headless runs go as fast as they can, and a
+    // browser calls at its display's pace.
+    if (!FrameLoop::kBrowser && s.window && Application::targetFrameRate() > 0)
+        std::this_thread::sleep_until(
+            s.last + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(1.0 / Application::targetFrameRate())));
+    return true;
+}
+
+int App::Finish(const AppHooks& hooks, bool demo) {
+    State& s = *state_;
+    const Options& o = options_;
+    RenderSystem& render = s.scene->System<RenderSystem>();
+    const std::filesystem::path dataDir = s.dataDir;
+    if (!s.recorder.Close(s.runTime)) return Fail("cannot write the recording " + o.record);
     if (!o.screenshot.empty() && !render.SaveImage(o.screenshot))
         return Fail("cannot write the screenshot " + o.screenshot);
     if (s.window && !s.window->Placement().Save(dataDir / kWindowPlacementFile))

@@ -40,6 +40,10 @@ class App {
 
   private:
     struct State;
+    // One frame of the loop; false once the run is over.
+    bool Frame();
+    // The end of the run: recording, screenshot, window place and settings saved; the exit status.
+    int Finish(const AppHooks& hooks, bool demo);
     Options options_;
     std::unique_ptr<State> state_;
 };

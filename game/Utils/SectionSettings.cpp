@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceConversion.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/Utils/PlayerPrefsX.h"
 
@@ -27,6 +28,7 @@ constexpr std::string_view kCurrentLevelKey = "CurrentLevelKey";
 constexpr std::string_view kIsReplyLevelKey = "IsReplyLevelKey";
 constexpr std::string_view kPassTotalLevelKey = "PassTotalLevelKey";
 constexpr std::string_view kCurrentLevelBonusKey = "CurrentLevelBonusKey";
+constexpr std::string_view kPassTotalLevelBonusKey = "PassTotalLevelBonusKey";
 constexpr std::string_view kBestKillsKey = "BestKillsKey";
 constexpr std::string_view kFirstOpenKey = "FirstOpenKey";
 constexpr std::string_view kStiffnessSliderKey = "StiffnessSliderKey";
@@ -81,8 +83,8 @@ E GetEnum(std::string_view key, const char* typeName) {
     const E fallback = static_cast<E>(0);
     std::string name = Store().GetString(key, engine::EnumToName(fallback));
     if (std::optional<E> value = engine::EnumFromName<E>(name)) return *value;
-    Log::Error(std::string(key) + " holds \"" + name + "\", expected a " + typeName +
-               " member name; reading it as " + engine::EnumToName(fallback));
+    Log::Error(std::string(key) + " holds " + engine::PreferenceConversion::Quoted(name) + ", expected a " +
+               typeName + " member name; reading it as " + engine::EnumToName(fallback));
     return fallback;
 }
 
@@ -100,7 +102,8 @@ std::vector<E> GetEnumList(std::string_view key, const char* typeName) {
         if (std::optional<E> value = engine::EnumFromName<E>(name))
             out.push_back(*value);
         else
-            Log::Warning(std::string(key) + ": skipped \"" + name + "\", which names no " + typeName);
+            Log::Warning(std::string(key) + ": skipped " + engine::PreferenceConversion::Quoted(name) +
+                         ", which names no " + typeName);
     }
     return out;
 }
@@ -154,10 +157,26 @@ bool SectionSettings::PassTotalLevel() {
     return LastLevel() >= TotalLevel() && PlayerPrefsX::GetBool(kPassTotalLevelKey, false);
 }
 int SectionSettings::CurrentLevelBonusID() {
-    return Store().GetInt(kCurrentLevelBonusKey, 1);
+    const int stored = Store().GetInt(kCurrentLevelBonusKey, 1);
+    const int value = std::clamp(stored, 1, TotalLevelBonus());
+    if (value == stored) return value;
+    // Read by every list cell and result screen: one warning per stored value, not per read.
+    static std::optional<int> reported;
+    if (reported != stored) {
+        reported = stored;
+        Log::Warning("Stored bonus level " + std::to_string(stored) + " is outside 1.." +
+                     std::to_string(TotalLevelBonus()) + "; reading it as " + std::to_string(value));
+    }
+    return value;
 }
 void SectionSettings::SetCurrentLevelBonusID(int value) {
     Store().SetInt(kCurrentLevelBonusKey, value);
+}
+bool SectionSettings::PassTotalLevelBonus() {
+    return PlayerPrefsX::GetBool(kPassTotalLevelBonusKey, false);
+}
+void SectionSettings::SetPassTotalLevelBonus(bool value) {
+    PlayerPrefsX::SetBool(kPassTotalLevelBonusKey, value);
 }
 int SectionSettings::BestKills() {
     return Store().GetInt(kBestKillsKey, 0);

@@ -33,8 +33,12 @@ class SectionSettings {
     static void SetIsReplyLevel(bool value);
     // True only once every puzzle level is reached and the flag is stored; nothing writes the flag.
     static bool PassTotalLevel();
+    // The furthest bonus level reached, 1..TotalLevelBonus (a stored value outside reads clamped).
     static int CurrentLevelBonusID();
     static void SetCurrentLevelBonusID(int value);
+    // Every bonus level and boss is won: the last fight leads nowhere further.
+    static bool PassTotalLevelBonus();
+    static void SetPassTotalLevelBonus(bool value);
     static int BestKills();
     static void SetBestKills(int value);
     static bool FirstOpen();

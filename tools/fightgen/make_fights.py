@@ -6,16 +6,31 @@ import copy
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets')
+from tools.content.jsonfiles import ASSETS as ROOT, write as write_file
+from tools.shopart import screens as shop  # the shop's catalogue: the hats the head can wear
+
 PLAYER_LAYER, BOT_LAYER = 9, 10
+
+# Everything is built in memory first and written only once every file was made, so a failing run
+# leaves the committed content as it was.
+PENDING = {}
 
 
 def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
+    PENDING[path] = data
+
+
+def flush():
+    for path, data in PENDING.items():
+        write_file(path, data)
+
+
+def component(obj, kind):
+    """The first component of the given type: prefabs gain components, so never look one up by index."""
+    for c in obj['components']:
+        if c['type'] == kind:
+            return c
+    raise KeyError('%s has no %s component' % (obj.get('name', '?'), kind))
 
 
 def sprite(shape, size, fill, outline='#1e232d', width=0.06, **extra):
@@ -37,6 +52,8 @@ def face_skeleton():
     for n in range(1, 16):
         anims['z-%02d-1-hit' % n] = hurt
     head['animations'] = anims
+    # The hats come from the shop's catalogue itself, not from whatever the puzzle head last held.
+    head['skins']['default']['attachments']['hat-shop'] = shop.hat_attachments()
     # The open mouth as a capsule: the skeleton draws a circle attachment as a blot over the whole head.
     head['skins']['default']['attachments']['mouth']['ouch'] = {'shape': 'Capsule', 'size': [0.07, 0.09],
                                                                 'fill': '#1e232d'}
@@ -191,7 +208,7 @@ def fighter(kind, hp, scale, look=None):
         stick,
         {'type': 'balance', 'bones': [
             {'bone': '#' + b['bone'].lstrip('#'), 'restRotation': b['restRotation'], 'force': b['force'] * 0.4}
-            for b in ragdoll['components'][1]['bones']]},
+            for b in component(ragdoll, 'balance')['bones']]},
     ]
     root = {'name': 'Bot' if bot else 'Player', 'components': comps,
             'children': [parts[n] for n in order] + [bar]}
@@ -376,3 +393,4 @@ if __name__ == '__main__':
     bonus_levels()
     endless()
     boss_levels()
+    flush()

@@ -2,58 +2,19 @@
 """Writes the fight screens under assets/Screens/: the mode screen, the fight screen with its joystick
 and boosters, the weapon shop, the fight win screen and the two lose screens. Reference canvas 1080 x 1920;
 every button stays above y = 220 so the closed bottom banner never covers one."""
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets')
-FONT = 'Fonts/DejaVuSans-Bold'
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
-
-
-def rect(amin, amax, pos, size, pivot=None):
-    r = {'type': 'RectTransform', 'anchorMin': amin, 'anchorMax': amax, 'anchoredPosition': pos, 'sizeDelta': size}
-    if pivot:
-        r['pivot'] = pivot
-    return r
-
-
-def full():
-    return rect([0, 0], [1, 1], [0, 0], [0, 0])
-
-
-def image(color, sprite=None, raycast=False, **extra):
-    c = {'type': 'UiImage', 'color': color, 'raycastTarget': raycast}
-    if sprite:
-        c['sprite'] = sprite
-    c.update(extra)
-    return c
+from tools.content import ui
+from tools.content.jsonfiles import write
+from tools.content.ui import fill as full, image, rect
 
 
 def text(value, size, color='#ffffff', outline='#22324a', width=5, align='MiddleCenter'):
-    t = {'type': 'Text', 'text': value, 'font': FONT, 'fontSize': size, 'color': color, 'alignment': align,
-         'raycastTarget': False, 'wrap': False}
-    if outline:
-        t.update({'outline': True, 'outlineColor': outline, 'outlineWidth': width})
-    return t
+    return ui.text(value, size, color, width if outline else 0, outline or ui.INK, alignment=align)
 
 
 def node(name, comps, children=(), oid=None, active=None, scale=None):
-    n = {'name': name, 'components': list(comps)}
-    if oid:
-        n['id'] = oid
-    if active is not None:
-        n['active'] = active
+    n = ui.node(name, list(comps), list(children), oid, active)
     if scale is not None:
         n['transform'] = {'scale': scale}
-    if children:
-        n['children'] = list(children)
     return n
 
 

@@ -82,7 +82,11 @@ bool CheckRun::Run() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d of %zu levels won in %.1f s\n", won, reports.size(), wall);
     for (const LevelReport& r : reports)
-        if (!r.won) std::printf("not won: level %d%s\n", r.level, r.loaded ? "" : " (does not load)");
+        if (!r.won)
+            std::printf("not won: level %d%s\n", r.level,
+                        !r.loaded         ? " (does not load)"
+                        : r.stale.empty() ? ""
+                                          : (": " + r.stale).c_str());
     if (options_.save && !Save(reports, known)) return false;
     return won == static_cast<int>(reports.size());
 }
@@ -100,6 +104,9 @@ void CheckRun::Print(const LevelReport& r) const {
     std::printf("%-6d %-4s %-8s %-8s %-8s %s\n", r.level, r.won ? "yes" : "NO", tries, brk, wall,
                 fling.c_str());
     for (const std::string& problem : r.problems) std::printf("       log: %s\n", problem.c_str());
+    if (!r.stale.empty() && r.triedKnown) std::printf("       stale proof: %s\n", r.stale.c_str());
+    if (!r.stale.empty() && !r.triedKnown && !options_.settings.search && options_.settings.useKnown)
+        std::printf("       %s (levelcheck --save %d proves it anew)\n", r.stale.c_str(), r.level);
     if (!r.nudgeLosses.empty()) {
         std::string lost;
         for (const std::string& nudge : r.nudgeLosses) lost += (lost.empty() ? "" : ", ") + nudge;

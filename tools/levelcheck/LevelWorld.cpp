@@ -14,8 +14,8 @@
 
 namespace levelcheck {
 
-LevelWorld::LevelWorld() {
-    engine::Screen::SetSize(ScreenWidth, ScreenHeight);
+LevelWorld::LevelWorld(int screenWidth, int screenHeight) {
+    engine::Screen::SetSize(screenWidth, screenHeight);
     engine::PreferenceStore::SetCurrent(&store_);
     // Not a first start: that would open level 1 by itself, and its bodies would share the first physics
     // step of the level loaded here (a destroyed level leaves at the end of the frame).
@@ -67,6 +67,12 @@ game::LevelContent* LevelWorld::level() const {
 engine::Vec2 LevelWorld::ToScreen(engine::Vec2 world) const {
     engine::Vec3 s = camera_->WorldToScreenPoint({world.x, world.y, 0});
     return {s.x, s.y};
+}
+
+engine::Rect LevelWorld::View() const {
+    const engine::Vec3 a = camera_->ViewportToWorldPoint({0, 0, 10});
+    const engine::Vec3 b = camera_->ViewportToWorldPoint({1, 1, 10});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 engine::SceneObject* LevelWorld::InLevel(const std::string& path) const {

@@ -22,7 +22,8 @@ class LevelWorld {
     static constexpr float FrameTime = 1.f / 60.f;  // the game's frame rate
     static constexpr float CameraSize = 5;          // the game scene's camera, before CameraScale
 
-    LevelWorld();
+    // The phone's screen in pixels: 9:16 unless a check asks for another shape.
+    explicit LevelWorld(int screenWidth = ScreenWidth, int screenHeight = ScreenHeight);
     ~LevelWorld();
     LevelWorld(const LevelWorld&) = delete;
     LevelWorld& operator=(const LevelWorld&) = delete;
@@ -34,6 +35,8 @@ class LevelWorld {
     engine::Harness& harness() { return h_; }
     engine::Camera& camera() const { return *camera_; }
     engine::Vec2 ToScreen(engine::Vec2 world) const;
+    // What the camera shows of the level, in world units.
+    engine::Rect View() const;
     // The object at a path below the loaded level's root, or null.
     engine::SceneObject* InLevel(const std::string& path) const;
 

@@ -1,6 +1,6 @@
 """The gacha's screen (Screens/Gacha): the start panel with every prize and its odds, the strip of pieces
 that spins under the marker, and the two result panels."""
-from ui import close_button, coin, image, node, rt, text
+from tools.content.ui import close_button, coin, image, label as text, node, rt
 
 # (reward, value, chance): coins of several sizes, and the gacha-only hats and line styles.
 PIECES = [("Coin", 20, 300), ("Hat", "Hat7", 50), ("Coin", 40, 250), ("Line", "Musical", 50),

@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
 """Writes the popup screens: assets/Screens/SettingPopup.json, RatePopup.json and ShopCoinPopup.json.
 
-Run from the repository root: python3 tools/screens/popups.py
+Run from the repository root: python3 -m tools.screens.popups
 """
-import os
-
-from ui import button, centred, fill, image, rect, text, write
+from tools.content.jsonfiles import write
+from tools.content.ui import button, centred, fill, image, rect, text
 
 DIM = "#0b1220a0"
 
@@ -111,7 +110,6 @@ def shop_coin_popup():
 
 
 if __name__ == "__main__":
-    os.makedirs("assets/Screens", exist_ok=True)
-    write("assets/Screens/SettingPopup.json", setting_popup())
-    write("assets/Screens/RatePopup.json", rate_popup())
-    write("assets/Screens/ShopCoinPopup.json", shop_coin_popup())
+    write("Screens/SettingPopup.json", setting_popup())
+    write("Screens/RatePopup.json", rate_popup())
+    write("Screens/ShopCoinPopup.json", shop_coin_popup())

@@ -1,6 +1,7 @@
 #pragma once
 // One day cell of the daily reward: its coins, and on the days so marked a random still-locked video
-// item (a line, a hat or a skin) drawn once per run of the game and granted with the day.
+// item (a line, a hat or a skin) granted with the day. The item is drawn once per run of the game and drawn
+// again whenever the player has come to own it, so the cell never offers or gives an item already owned.
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteField.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,7 @@ class DailyRewardItem : public engine::Component {
 
   private:
     void RandomItem();
+    bool ItemOwned() const;
     bool drawn_ = false;
 };
 

@@ -23,6 +23,8 @@ class RewardGacha : public engine::Component {
 
     // The same prize: a copy of a piece elsewhere on the strip shows that piece's odds.
     bool SameReward(const RewardGacha& other) const;
+    // The player already has this piece's hat or line style: the wheel never lands on it.
+    bool IsOwned() const;
 
     template <class F>
     static void Describe(F& f) {

@@ -144,7 +144,7 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
         flyViewManager->flyObjParent = flyViewManager->transform();
     }
     if (GameController* game = GameController::instance.get()) game->OnCoinChanged(coinEarned, true);
-    LiftCounter();
+    RaiseCoinCounter();
     engine::Ref<UIController> self = this;
     auto landed = [self, onCompleteFly = std::move(onCompleteFly)] {
         if (!self) return;
@@ -153,7 +153,7 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
             self.get(),
             [self, onCompleteFly] {
                 self->isFlyingCoin = false;
-                self->LowerCounter();
+                self->LowerCoinCounter();
                 if (onCompleteFly) onCompleteFly();
             },
             0.5f);
@@ -164,8 +164,8 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
         landed();
 }
 
-void UIController::LiftCounter() {
-    if (!coinsGroup || flightsInTheAir_++ > 0) return;
+void UIController::RaiseCoinCounter() {
+    if (!coinsGroup || raises_++ > 0) return;
     engine::Transform* counter = coinsGroup->transform();
     counterWasActive_ = coinsGroup->activeSelf();
     counterSibling_ = counter->GetSiblingIndex();
@@ -175,14 +175,14 @@ void UIController::LiftCounter() {
     counter->SetSiblingIndex(counterSibling_ < fly ? fly - 1 : fly);
 }
 
-void UIController::LowerCounter() {
-    if (flightsInTheAir_ == 0 || --flightsInTheAir_ > 0 || !coinsGroup) return;
+void UIController::LowerCoinCounter() {
+    if (raises_ == 0 || --raises_ > 0 || !coinsGroup) return;
     coinsGroup->transform()->SetSiblingIndex(counterSibling_);
     coinsGroup->SetActive(counterWasActive_);
 }
 
 void UIController::ShowCoinCounter(bool shown) {
-    if (flightsInTheAir_ > 0)
+    if (raises_ > 0)
         counterWasActive_ = shown;
     else if (coinsGroup)
         coinsGroup->SetActive(shown);

@@ -100,9 +100,14 @@ class UIController : public engine::Component {
     void FadeOutPanel();
     // Credits the coins at once; the counter shows them when the last flying icon lands.
     void StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly);
-    // Screens show and hide the counter through here: while coins fly it stays up, and takes the state
-    // last asked for once they have landed.
+    // Screens show and hide the counter through here: while it is raised it stays up, and takes the state
+    // last asked for once it is lowered.
     void ShowCoinCounter(bool shown);
+    // The counter over every screen, just under the flying icons, whether the screen on top hid it or a
+    // popup dims it: while coins fly into it, and while a screen asks (the gacha over its result). Each
+    // raise is matched by one lowering; the last puts it back where it was.
+    void RaiseCoinCounter();
+    void LowerCoinCounter();
     void OnClickCoin();
     void OnClickPrivacy();
     void ShowWhiteImage();
@@ -151,13 +156,8 @@ class UIController : public engine::Component {
   private:
     engine::Sequence FadeIn(engine::UiImage* panel);
     engine::Sequence FadeOut(engine::UiImage* panel);
-    // While coins are in the air the counter shows over every screen, just under the flying icons,
-    // whether the screen on top hid it or a popup dims it; it goes back where it was once they landed.
-    void LiftCounter();
-    void LowerCounter();
-
     engine::SequenceHandle panelFade_;
-    int flightsInTheAir_ = 0;
+    int raises_ = 0;
     bool counterWasActive_ = true;
     int counterSibling_ = -1;
 };

@@ -44,6 +44,7 @@ void RoomPopup::Awake() {
 void RoomPopup::InitializeData() {
     if (initialized_) return;
     initialized_ = true;
+    FindViews();
     for (const auto& cell : roomsCellView)
         if (cell) cell->owner = this;
     if (SectionSettings::FirstSetupRoom()) {
@@ -59,6 +60,18 @@ void RoomPopup::InitializeData() {
         ListRoomUnlocks = SectionSettings::GetListRoomUnlocks();
     }
     OnToggleChange(false);
+}
+
+// The tabs and cells are whatever the screen's generator laid out (inactive pages included): the scene
+// names the screen, not each of its cells.
+void RoomPopup::FindViews() {
+    roomGroups.clear();
+    roomsCellView.clear();
+    if (!container) return;
+    for (RoomGroupCellView* group : container->GetComponentsInChildren<RoomGroupCellView>(true))
+        roomGroups.emplace_back(group);
+    for (RoomCellView* cell : container->GetComponentsInChildren<RoomCellView>(true))
+        roomsCellView.emplace_back(cell);
 }
 
 void RoomPopup::OnToggleChange(bool) {

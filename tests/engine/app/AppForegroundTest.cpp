@@ -28,7 +28,8 @@ std::vector<bool> Told(const std::vector<std::vector<WindowEvent>>& frames) {
     size_t frame = 0;
     AppHooks hooks;
     hooks.loadScene = [&told](Scene& scene, const Options&) {
-        scene.System<sdk::SdkSystem>().focusChanged.Connect([&told](bool foreground) { told.push_back(foreground); });
+        scene.System<sdk::SdkSystem>().focusChanged.Connect(
+            [&told](bool foreground) { told.push_back(foreground); });
         return true;
     };
     hooks.windowEvents = [&] { return frame < frames.size() ? frames[frame++] : std::vector<WindowEvent>{}; };
@@ -45,8 +46,11 @@ std::vector<bool> Told(const std::vector<std::vector<WindowEvent>>& frames) {
 }
 
 TEST(AppForeground, AWindowThatOnlyLosesTheKeyboardStaysInTheForeground) {
-    EXPECT_TRUE(Told({{Event(WindowEventType::FocusLost)}, {}, {Event(WindowEventType::FocusGained)},
-                      {Event(WindowEventType::FocusLost)}, {Event(WindowEventType::FocusGained)}})
+    EXPECT_TRUE(Told({{Event(WindowEventType::FocusLost)},
+                      {},
+                      {Event(WindowEventType::FocusGained)},
+                      {Event(WindowEventType::FocusLost)},
+                      {Event(WindowEventType::FocusGained)}})
                     .empty());
 }
 

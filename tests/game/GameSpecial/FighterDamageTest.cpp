@@ -83,7 +83,7 @@ struct HealRow {
 
 class FighterHeal : public FightTest, public testing::WithParamInterface<HealRow> {};
 
-TEST_P(FighterHeal, RaisesTheMaximumOnlyPastOneHundred) {
+TEST_P(FighterHeal, RaisesTheMaximumOnlyPastItAndNeverLowersIt) {
     StartFight(UIController::GAME_MODE::LEVEL);
     StickMan* player = Player();
     player->HP = GetParam().hp;
@@ -95,7 +95,8 @@ TEST_P(FighterHeal, RaisesTheMaximumOnlyPastOneHundred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FighterHeal,
-                         testing::Values(HealRow{60, 100, 110, 110}, HealRow{30, 100, 80, 100}));
+                         testing::Values(HealRow{60, 100, 110, 110}, HealRow{30, 100, 80, 100},
+                                         HealRow{80, 150, 130, 150}, HealRow{120, 150, 170, 170}));
 
 TEST_F(FightTest, ADamageBoostLastsSevenSeconds) {
     StartFight(UIController::GAME_MODE::LEVEL);

@@ -2,6 +2,8 @@
 // missed days, the wrap after the last day, closing the screen, and the cells' looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Sprite.h"
 #include "game/Shop/ShopPopup.h"
 #include "game/UI/DailyBonus/DailyRewardFixture.h"
@@ -155,6 +157,47 @@ TEST_F(DailyRewardTest, ClosingTheScreenClaimsThePendingDayWithItsCoinsAndItem) 
     EXPECT_EQ(SectionSettings::NumberOfCoin(), coins + day3->coinAmount);
     EXPECT_EQ(shop->ListLineActives.size() + shop->ListHatActives.size() + shop->ListSkinActives.size(),
               owned + 1);
+}
+
+// The item shown on a day was drawn at the start; the player then got it elsewhere (the shop, the gacha).
+TEST_F(DailyRewardTest, AnItemOwnedMeanwhileIsNeitherOfferedNorGivenAndAnotherIsDrawn) {
+    SetLocal(2024, 3, 9, 9, 0, 0);
+    StartOnHome(Claimed(2, "2024-03-08T00:00:01.0000000"));
+    ShopPopup* shop = ShopPopup::Current();
+    const size_t owned =
+        shop->ListLineActives.size() + shop->ListHatActives.size() + shop->ListSkinActives.size();
+    DailyRewardItem* day3 = Cell(3);
+    ASSERT_TRUE(day3->HasItem());
+    auto owns = [shop](DailyRewardItem* cell) {
+        if (cell->_currentLineItem)
+            return std::count(shop->ListLineActives.begin(), shop->ListLineActives.end(),
+                              cell->_currentLineItem->Data.Type) > 0;
+        if (cell->_currentHatItem)
+            return std::count(shop->ListHatActives.begin(), shop->ListHatActives.end(),
+                              cell->_currentHatItem->Data.Type) > 0;
+        return std::count(shop->ListSkinActives.begin(), shop->ListSkinActives.end(),
+                          cell->_currentSkinItem->Data.Type) > 0;
+    };
+    auto own = [shop](DailyRewardItem* cell) {
+        if (cell->_currentLineItem) shop->ChangeLine(cell->_currentLineItem->Data.Type);
+        if (cell->_currentHatItem) shop->ChangeHat(cell->_currentHatItem->Data.Type);
+        if (cell->_currentSkinItem) shop->ChangeSkin(cell->_currentSkinItem->Data.Type);
+    };
+    own(day3);
+    ASSERT_TRUE(owns(day3));
+    Press("Home/BtnDailyReward");
+    Step();
+    ASSERT_TRUE(day3->HasItem());
+    EXPECT_FALSE(owns(day3)) << "the screen offers an item still locked";
+    EXPECT_TRUE(day3->_rewardSkinObj->activeSelf());
+
+    own(day3);  // owned again while the screen is up, before the tap
+    Press("DailyReward/Card/Days/Day3");
+    Step();
+    EXPECT_EQ(StoredDay(), 3);
+    EXPECT_EQ(shop->ListLineActives.size() + shop->ListHatActives.size() + shop->ListSkinActives.size(),
+              owned + 3)
+        << "two got through the shop, and the claim gives one more, not the one owned already";
 }
 
 TEST_F(DailyRewardTest, AnItemDayWithEveryVideoItemUnlockedHidesTheItemAndGivesOnlyCoins) {

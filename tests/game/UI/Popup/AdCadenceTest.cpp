@@ -133,8 +133,9 @@ TEST_F(AdCadence, AFifteenMinuteSessionOfWinsAndFocusChanges) {
     int appOpens = 0;
     for (const AdOpening& o : openings) appOpens += o.format == engine::sdk::AdFormat::AppOpen;
     const int count = static_cast<int>(openings.size());
-    std::printf("ad session: %d full-screen ads (%d app-open) in 15 minutes, %d wins, %d times away (%d minimised)\n",
-                count, appOpens, wins, aways, minimised);
+    std::printf(
+        "ad session: %d full-screen ads (%d app-open) in 15 minutes, %d wins, %d times away (%d minimised)\n",
+        count, appOpens, wins, aways, minimised);
     RecordProperty("FullScreenAds", count);
     EXPECT_EQ(wins, 20);
     EXPECT_EQ(levelsStarted, wins);

@@ -26,7 +26,8 @@ class CoinFlightSeen : public ShopScreenTest {
         engine::Transform* canvas = counter->transform()->parent();
         for (int i = counter->transform()->GetSiblingIndex() + 1; i < canvas->childCount(); ++i) {
             engine::SceneObject* above = canvas->GetChild(i)->gameObject();
-            if (above->activeInHierarchy() && !harmless.count(above->name())) return above->name() + " covers it";
+            if (above->activeInHierarchy() && !harmless.count(above->name()))
+                return above->name() + " covers it";
         }
         return "";
     }
