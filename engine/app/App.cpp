@@ -28,6 +28,7 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/sdk/Sandbox.h"
 #include "engine/sdk/SdkSystem.h"
+#include "engine/sdk/UrlOpener.h"
 #include "engine/ui/PressButton.h"
 
 namespace engine {
@@ -177,6 +178,8 @@ int App::Run(const AppHooks& hooks) {
         windowOptions.width = std::max(90, hooks.windowHeight * o.screenWidth / o.screenHeight);
         windowOptions.placement = WindowPlacement::Load(dataDir / kWindowPlacementFile);
         if (!s.window->Open(windowOptions, &error)) return Fail(error);
+        // Store and web pages go to the system's browser from a window, never from a test or headless run.
+        sdk::UrlOpener::SetSystemOpener(&Window::OpenUrl);
     }
 
     s.scene = std::make_unique<Scene>();
@@ -294,6 +297,7 @@ int App::Finish(const AppHooks& hooks, bool demo) {
     const Options& o = options_;
     RenderSystem& render = s.scene->System<RenderSystem>();
     const std::filesystem::path dataDir = s.dataDir;
+    sdk::UrlOpener::SetSystemOpener({});
     if (!s.recorder.Close(s.runTime)) return Fail("cannot write the recording " + o.record);
     if (!o.screenshot.empty() && !render.SaveImage(o.screenshot))
         return Fail("cannot write the screenshot " + o.screenshot);

@@ -7,6 +7,12 @@
 #include "engine/platform/Letterbox.h"
 
 namespace engine {
+
+bool Window::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning(std::string("SDL could not open the address: ") + SDL_GetError());
+    return false;
+}
 namespace {
 
 // A remembered place is used only while its middle is still on a screen (a monitor may be gone).

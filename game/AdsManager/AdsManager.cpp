@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -81,6 +82,26 @@ void AdsManager::OpenTestMode() {
 
 void AdsManager::Update() {
     ExecuteOnMainThread.RunAll();
+    WatchReward();
+}
+
+// The wrappers mark the close of every full-screen ad in lastTimeShowAd; a rewarded one closed some
+// time ago whose reward never came was closed early.
+void AdsManager::WatchReward() {
+    RewardWatch& w = rewardWatch_;
+    if (!w.watching) return;
+    if (w.earned) {
+        w.watching = false;
+        return;
+    }
+    if (lastTimeShowAd != w.closedBefore && engine::Time::time() - lastTimeShowAd > kRewardGrace) {
+        w.watching = false;
+        rewardMissed_ = true;
+    }
+}
+
+bool AdsManager::TakeRewardMissed() {
+    return std::exchange(rewardMissed_, false);
 }
 
 void AdsManager::BeginTransition() {
@@ -152,6 +173,15 @@ void AdsManager::ShowInterstitialNow(bool ignoreAdDuration) {
 void AdsManager::ShowRewardedNow(std::function<void()> OnCompleted) {
     float now = engine::Time::time();
     NoteFullScreenAdShown();
+    const int ticket = ++rewardWatch_.ticket;
+    rewardWatch_.watching = true;
+    rewardWatch_.earned = false;
+    rewardWatch_.closedBefore = lastTimeShowAd;
+    engine::Ref<AdsManager> self = this;
+    OnCompleted = [self, ticket, completed = std::move(OnCompleted)] {
+        if (self && self->rewardWatch_.ticket == ticket) self->rewardWatch_.earned = true;
+        if (completed) completed();
+    };
     if (RewardedAdCollection.Empty()) {
         if (backupAds) backupAds->ShowRewardedAd(std::move(OnCompleted));
         return;

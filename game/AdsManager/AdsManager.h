@@ -85,6 +85,9 @@ class AdsManager : public SingletonServices<AdsManager> {
     void NoteFullScreenAdShown();
     void NoteFullScreenAdClosed();
     int FullScreenAdsShown() const { return fullScreenAdsShown_; }
+    // True once after a rewarded ad closed without its reward (closed early): the game says why.
+    bool TakeRewardMissed();
+    static constexpr float kRewardGrace = 1;  // a reward may be reported a little after its ad closed
 
     void ShowInterstitialAd(bool ignoreAdDuration);
     void ShowRewardedAd(std::function<void()> OnCompleted);
@@ -124,6 +127,14 @@ class AdsManager : public SingletonServices<AdsManager> {
     int fullScreenAdsShown_ = 0;
     int shownAtTransition_ = 0;
     int interstitialsQueued_ = 0;
+    // The rewarded ad last shown: whether its reward came, and the close mark it was shown after.
+    struct RewardWatch {
+        int ticket = 0;
+        bool watching = false, earned = false;
+        float closedBefore = 0;
+    } rewardWatch_;
+    bool rewardMissed_ = false;
+    void WatchReward();
 };
 
 }  // namespace game

@@ -264,10 +264,11 @@ void GameController::OnUpdateCoinText() {
         ui->coinText->SetText(std::to_string(Settings::NumberOfCoin()));
 }
 
-void GameController::CapturePose2WhenWin() {
+void GameController::CapturePose2WhenWin(std::function<void(const std::string&)> saved) {
     if (imageCapturing)
-        imageCapturing->TakeLevelScreenshot({0, 0, static_cast<float>(engine::Screen::width()),
-                                             static_cast<float>(engine::Screen::height())});
+        imageCapturing->TakeLevelScreenshot(
+            {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+            std::move(saved));
 }
 float GameController::CurrentScreenAspect() {
     engine::Camera* camera = engine::Camera::main();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/GameController.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/GameSpecial/GameSpecial.h"
@@ -21,6 +22,7 @@
 #include "game/UI/ListLevel/ListLevelBonus.h"
 #include "game/UI/ListLevel/ListLevelNew.h"
 #include "game/UI/Popup/ComingSoon.h"
+#include "game/UI/Popup/EndingPopup.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/Home.h"
@@ -28,6 +30,7 @@
 #include "game/UI/Popup/LoseSpecialEndlessPopup.h"
 #include "game/UI/Popup/LoseSpecialPopup.h"
 #include "game/UI/Popup/ShopCoinPopup.h"
+#include "game/UI/Popup/Toast.h"
 #include "game/UI/Popup/WinPopup.h"
 #include "game/UI/Popup/WinSpecial.h"
 #include "game/UI/Room/RoomPopup.h"
@@ -75,6 +78,15 @@ void UIController::Start() {
         sound->PlayBackgroundSound(sound->listMusicMainMenu);
     }
     if (coinText) coinText->SetText(std::to_string(SectionSettings::NumberOfCoin()));
+}
+
+void UIController::Update() {
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->TakeRewardMissed())
+        ShowToast("Watch to the end to get the reward");
+}
+
+void UIController::ShowToast(const std::string& line) {
+    if (toast) toast->Show(line);
 }
 
 void UIController::StartFadeScreen(std::function<void()> callback) {

@@ -3,6 +3,7 @@
 // that gates dragging, the game mode, the coin counter of the top bar, the full-screen fade that covers
 // every button-driven change of screen, the dimming panel behind popups and the start of coin flights.
 #include <functional>
+#include <string>
 
 #include "engine/core/Vector.h"
 #include "engine/reflect/EnumNames.h"
@@ -17,6 +18,7 @@ namespace game {
 class ComingSoon;
 class CrossAdsEvent;
 class DailyReward;
+class EndingPopup;
 class FlyViewManager;
 class GachaPopup;
 class GameModePopup;
@@ -33,6 +35,7 @@ class ShopCoinPopup;
 class ShopGameSpecial;
 class ShopPopup;
 class ShopUnlockItem;
+class Toast;
 class WinPopup;
 class WinSpecial;
 
@@ -75,6 +78,8 @@ class UIController : public engine::Component {
     engine::Ref<GachaPopup> gachaPopup;
     engine::Ref<RoomPopup> roomPopup;
     engine::Ref<ShopCoinPopup> shopCoinPopup;
+    engine::Ref<EndingPopup> endingPopup;
+    engine::Ref<Toast> toast;
 
     // Shown while a level is played.
     engine::Ref<engine::SceneObject> hintObj;
@@ -92,6 +97,7 @@ class UIController : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // Covers the screen over 0.5 s; `callback` runs the moment it is covered, as the cover starts to lift.
     void StartFadeScreen(std::function<void()> callback);
@@ -110,6 +116,8 @@ class UIController : public engine::Component {
     void LowerCoinCounter();
     void OnClickCoin();
     void OnClickPrivacy();
+    // A line over the bottom of the screen for a few seconds.
+    void ShowToast(const std::string& line);
     void ShowWhiteImage();
     void HideWhiteImage();
     void ChangeWhiteImageSizeForIphoneX(float bottomSize);
@@ -140,6 +148,8 @@ class UIController : public engine::Component {
         f.Field("gachaPopup", &UIController::gachaPopup);
         f.Field("roomPopup", &UIController::roomPopup);
         f.Field("shopCoinPopup", &UIController::shopCoinPopup);
+        f.Field("endingPopup", &UIController::endingPopup);
+        f.Field("toast", &UIController::toast);
         f.Field("hintObj", &UIController::hintObj);
         f.Field("SkipBt", &UIController::SkipBt);
         f.Field("captureCanvas", &UIController::captureCanvas);

@@ -18,6 +18,7 @@
 #include "game/Shop/UnlockRandomItem.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/ListLevel/ListLevelNew.h"
+#include "game/UI/Popup/EndingPopup.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/UIController.h"
@@ -236,10 +237,14 @@ void WinPopup::NextLevel() {
         UIController* ui = Ui();
         if (!game) return;
         if (self.checkoutSelect) {
+            // Every level is done: the ending first, then the list from the first level.
             game->currentLevelID = 1;
             game->DestroyLevel();
             Settings::SetCurrentLevel(1);
-            if (ui && ui->listLevel) ui->listLevel->OnOpen(true, false);
+            if (ui && ui->endingPopup)
+                ui->endingPopup->OnOpen();
+            else if (ui && ui->listLevel)
+                ui->listLevel->OnOpen(true, false);
             return;
         }
         // Asked before the next level loads, so it counts against this win's transition.
@@ -292,7 +297,11 @@ void WinPopup::OnClickShareButton() {
     TaskUtil::Delay(
         this,
         [] {
-            if (GameController* game = Game()) game->CapturePose2WhenWin();
+            // A desktop has no share sheet: the player is told where the picture went.
+            if (GameController* game = Game())
+                game->CapturePose2WhenWin([](const std::string& path) {
+                    if (UIController* ui = Ui()) ui->ShowToast("Picture saved to " + path);
+                });
         },
         0.05f);
 }

@@ -129,7 +129,7 @@ TEST_F(UIControllerTest, NextAfterTheLastShippedLevelLeadsHomeKeepingTheWin) {
 
 // The way to the end of the game: level 169 won leads to 170, and winning 170 leaves the level for the
 // level list.
-TEST_F(UIControllerTest, WinningTheLastLevelLeadsToTheLevelList) {
+TEST_F(UIControllerTest, WinningTheLastLevelLeadsThroughTheEndingToTheLevelList) {
     const int total = SectionSettings::TotalLevel();
     if (LastShippedLevel() < total) GTEST_SKIP() << "the last level does not ship yet";
     StartOnHome([total] {
@@ -150,6 +150,10 @@ TEST_F(UIControllerTest, WinningTheLastLevelLeadsToTheLevelList) {
     Advance(1.1f);
     Press("WinPopup/BtnNext");
     Advance(CoinFlightTime + FadeTime + 0.1f);
+    EXPECT_TRUE(Active("EndingPopup"));
+    Advance(FadeTime);
+    Press("EndingPopup/Card/BtnLevels");
+    Advance(FadeTime + 0.1f);
     EXPECT_TRUE(Active("ListLevel"));
     EXPECT_FALSE(Active("GamePlay"));
     EXPECT_EQ(Level(), nullptr);

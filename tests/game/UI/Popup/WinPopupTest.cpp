@@ -139,7 +139,7 @@ struct RecordingList : ListLevelNew {
     }
 };
 
-TEST_F(WinPopupTest, WinningTheLastLevelLeadsToTheLevelListScrolledToTheTop) {
+TEST_F(WinPopupTest, WinningTheLastLevelLeadsThroughTheEndingToTheLevelListScrolledToTheTop) {
     Start();
     auto* list = Find("ListLevel")->AddComponent<RecordingList>();
     list->container = list->gameObject();
@@ -152,6 +152,11 @@ TEST_F(WinPopupTest, WinningTheLastLevelLeadsToTheLevelListScrolledToTheTop) {
     Advance(1.1f);
     Press("WinPopup/BtnNext");
     Advance(CoinFlightTime + FadeTime);
+    EXPECT_TRUE(Active("EndingPopup"));
+    EXPECT_EQ(list->opened, 0) << "the ending comes first";
+    Advance(FadeTime);
+    Press("EndingPopup/Card/BtnLevels");
+    Advance(FadeTime + 0.1f);
     EXPECT_EQ(list->opened, 1);
     EXPECT_TRUE(list->scrolledToFirst);
     EXPECT_TRUE(Active("ListLevel"));
