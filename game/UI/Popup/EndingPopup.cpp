@@ -29,7 +29,8 @@ void EndingPopup::OnClickFights() {
     engine::Ref<EndingPopup> self = this;
     ui->StartFadeScreen([self] {
         if (self) self->OnClose();
-        if (UIController* ui = UIController::instance.get(); ui && ui->gameModePopup) ui->gameModePopup->OnOpen();
+        if (UIController* ui = UIController::instance.get(); ui && ui->gameModePopup)
+            ui->gameModePopup->OnOpen();
     });
 }
 
@@ -39,7 +40,8 @@ void EndingPopup::OnClickLevels() {
     engine::Ref<EndingPopup> self = this;
     ui->StartFadeScreen([self] {
         if (self) self->OnClose();
-        if (UIController* ui = UIController::instance.get(); ui && ui->listLevel) ui->listLevel->OnOpen(true, false);
+        if (UIController* ui = UIController::instance.get(); ui && ui->listLevel)
+            ui->listLevel->OnOpen(true, false);
     });
 }
 

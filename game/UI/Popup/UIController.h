@@ -87,7 +87,6 @@ class UIController : public engine::Component {
     // The frame laid over the screen for the shared picture of a win.
     engine::Ref<engine::SceneObject> captureCanvas;
     engine::Ref<engine::UiImage> panelPopup;
-    engine::Ref<engine::RectTransform> whiteBottomImage;
     engine::Ref<engine::UiImage> fadeScreen;
     engine::Ref<CrossAdsEvent> crossAdsWinPopup;
     engine::Ref<CrossAdsEvent> crossAdsHome;
@@ -118,9 +117,6 @@ class UIController : public engine::Component {
     void OnClickPrivacy();
     // A line over the bottom of the screen for a few seconds.
     void ShowToast(const std::string& line);
-    void ShowWhiteImage();
-    void HideWhiteImage();
-    void ChangeWhiteImageSizeForIphoneX(float bottomSize);
 
     template <class F>
     static void Describe(F& f) {
@@ -154,7 +150,6 @@ class UIController : public engine::Component {
         f.Field("SkipBt", &UIController::SkipBt);
         f.Field("captureCanvas", &UIController::captureCanvas);
         f.Field("panelPopup", &UIController::panelPopup);
-        f.Field("whiteBottomImage", &UIController::whiteBottomImage);
         f.Field("fadeScreen", &UIController::fadeScreen);
         f.Field("crossAdsWinPopup", &UIController::crossAdsWinPopup);
         f.Field("crossAdsHome", &UIController::crossAdsHome);

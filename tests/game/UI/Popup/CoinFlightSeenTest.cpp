@@ -22,7 +22,7 @@ class CoinFlightSeen : public ShopScreenTest {
         if (ui->fadeScreen->gameObject()->activeInHierarchy() && ui->fadeScreen->alpha() > 0.01f)
             return "the fade covers it";
         // Over the counter: what comes after it under the canvas, but for the icons and the bottom strip.
-        static const std::set<std::string> harmless = {"FlyView", "Toast", "WhiteBottom", "CaptureOverlay"};
+        static const std::set<std::string> harmless = {"FlyView", "Toast", "CaptureOverlay"};
         engine::Transform* canvas = counter->transform()->parent();
         for (int i = counter->transform()->GetSiblingIndex() + 1; i < canvas->childCount(); ++i) {
             engine::SceneObject* above = canvas->GetChild(i)->gameObject();

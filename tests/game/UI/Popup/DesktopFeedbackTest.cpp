@@ -90,7 +90,7 @@ class Ending : public DesktopFeedback, public testing::WithParamInterface<Ending
 TEST_P(Ending, AfterTheLastLevelTheEndingLeadsOn) {
     Start([] {
         SectionSettings::SetNumberOfCoin(120);  // short of a room visit
-        RateController::SetHasRate(true);  // no rating asked on top
+        RateController::SetHasRate(true);       // no rating asked on top
     });
     const int last = SectionSettings::TotalLevel();
     SectionSettings::SetLastLevel(last);

@@ -20,7 +20,8 @@ class NativeAdSlots : public GameScreensTest {
     std::vector<std::string> Filled() {
         std::vector<std::string> names;
         for (engine::sdk::NativeAdSlot* slot : h().scene().FindObjectsOfType<engine::sdk::NativeAdSlot>(true))
-            if (slot->filled()) names.push_back(slot->gameObject()->transform()->parent()->gameObject()->name());
+            if (slot->filled())
+                names.push_back(slot->gameObject()->transform()->parent()->gameObject()->name());
         return names;
     }
     void Wait(float seconds) {
@@ -52,9 +53,9 @@ TEST_F(NativeAdSlots, TheHomeSlotIsBackAfterEveryPopupThatHidOrCoveredIt) {
         const char* open;
         const char* close;
     };
-    for (const Way& way : {Way{"Home/BtnDailyReward", "DailyReward/Card/BtnClose"},
-                           Way{"Home/BtnShop", "ShopPopup/Card/BtnClose"},
-                           Way{"CoinsGroup", "ShopCoinPopup/Card/BtnClose"}}) {
+    for (const Way& way :
+         {Way{"Home/BtnDailyReward", "DailyReward/Card/BtnClose"},
+          Way{"Home/BtnShop", "ShopPopup/Card/BtnClose"}, Way{"CoinsGroup", "ShopCoinPopup/Card/BtnClose"}}) {
         Tap(way.open);
         Wait(engine::sdk::NativeAdSlot::kCoveredRelease + 1);
         EXPECT_FALSE(ui->home->nativeAd->filled()) << "under " << way.open;
