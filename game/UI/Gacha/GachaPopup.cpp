@@ -36,8 +36,6 @@ void ScaleTo(engine::SceneObject* object, float scale, float duration) {
 }  // namespace
 
 void GachaPopup::Start() {
-    if (!coinGroup)
-        if (UIController* ui = UIController::instance.get()) coinGroup = ui->coinsGroup;
     ShowOdds();
 }
 
@@ -231,15 +229,16 @@ void GachaPopup::OnClosePanelResult() {
 }
 
 void GachaPopup::RaiseCoinCounter() {
-    if (!coinGroup || counterRaised_) return;
-    temp = coinGroup->transform()->GetSiblingIndex();
-    coinGroup->transform()->SetAsLastSibling();
+    UIController* ui = UIController::instance.get();
+    if (!ui || counterRaised_) return;
+    ui->RaiseCoinCounter();
     counterRaised_ = true;
 }
 
 void GachaPopup::RestoreCoinCounter() {
-    if (!coinGroup || !counterRaised_) return;
-    coinGroup->transform()->SetSiblingIndex(temp);
+    UIController* ui = UIController::instance.get();
+    if (!ui || !counterRaised_) return;
+    ui->LowerCoinCounter();
     counterRaised_ = false;
 }
 

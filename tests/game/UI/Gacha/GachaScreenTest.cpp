@@ -43,7 +43,7 @@ class GachaScreen : public ShopScreenTest {
     int Coins() { return SectionSettings::NumberOfCoin(); }
     float Scale(const std::string& path) { return Find(path)->transform()->localScale().x; }
     int CounterPlace() { return ui->coinsGroup->transform()->GetSiblingIndex(); }
-    int LastPlace() { return ui->coinsGroup->transform()->parent()->childCount() - 1; }
+    int GachaPlace() { return Popup()->transform()->GetSiblingIndex(); }
 };
 
 TEST_F(GachaScreen, TheStripStopsWithTheDrawnPieceUnderTheMarkerAndHighlightsIt) {
@@ -88,7 +88,7 @@ TEST_F(GachaScreen, CollectingACoinPieceOfFortyAddsFortyWithAFlightOverTheRaised
     SpinToResult();
     ASSERT_TRUE(Active("GachaPopup/Card/ResultCoin"));
     EXPECT_EQ(Popup()->resultTextCoins->text(), "40");
-    EXPECT_EQ(CounterPlace(), LastPlace()) << "the counter is drawn above the gacha during the flight";
+    EXPECT_GT(CounterPlace(), GachaPlace()) << "the counter is drawn above the gacha during the flight";
     const int coins = Coins();
     Press("GachaPopup/Card/ResultCoin/BtnCollect");
     EXPECT_EQ(Coins(), coins + 40);
