@@ -56,11 +56,11 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) {
 
 class ScreenFrames : public FightScreensTest, public testing::WithParamInterface<ScreenCase> {
   public:
+    using FightScreensTest::CountdownTime;
     using GameScreensTest::Advance;
     using GameScreensTest::FadeTime;
     using GameScreensTest::Press;
     using GameScreensTest::WinLevel;
-    using FightScreensTest::CountdownTime;
 
     void OpenFrom(const std::string& button) {
         Press(button);
