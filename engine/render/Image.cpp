@@ -72,8 +72,15 @@ std::shared_ptr<const Image> Image::OfPngFile(std::string path, int width, int h
     auto image = std::make_shared<Image>();
     image->width_ = width;
     image->height_ = height;
+    image->pngFile_ = path;
     image->pendingPng_ = std::move(path);
     return image;
+}
+
+void Image::Unload() const {
+    if (pngFile_.empty() || !pendingPng_.empty()) return;
+    std::vector<uint8_t>().swap(bytes_);
+    pendingPng_ = pngFile_;
 }
 
 void Image::DecodePending() const {
@@ -84,6 +91,7 @@ void Image::DecodePending() const {
         return;
     }
     if (!decoded.Empty()) Log::Error("Image " + path + ": expected the size its header gave; it changed");
+    pngFile_.clear();  // decoded once and reported once: it stays transparent
     bytes_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
 }
 
@@ -95,7 +103,7 @@ Rgba8 Image::At(int x, int y) const {
 
 void Image::Set(int x, int y, Rgba8 value) {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
-    uint8_t* p = &Decoded()[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &Owned()[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = value.r;
     p[1] = value.g;
     p[2] = value.b;
