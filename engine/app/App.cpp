@@ -139,7 +139,7 @@ int App::Run(const AppHooks& hooks) {
     }
 
     if (!o.record.empty()) {
-        if (!s.recorder.Open(o.record, seed, o.screenWidth, o.screenHeight))
+        if (!s.recorder.Open(o.record, hooks.name, seed, o.screenWidth, o.screenHeight))
             return Fail("cannot write the recording " + o.record);
     }
 
@@ -153,15 +153,16 @@ int App::Run(const AppHooks& hooks) {
     s.prefs = std::make_unique<PreferenceStore>(dataDir);
     PreferenceStore::SetCurrent(s.prefs.get());
     Application::SetPersistentDataPath(dataDir.string());
-    // The user's cache folder unless a data folder was named (which then holds its own cache).
+    // The user's cache folder, named like the data folder after the program, unless a data folder was named
+    // (which then holds its own cache).
     if (o.dataDir.empty()) {
         const char* cacheHome = std::getenv("XDG_CACHE_HOME");
         const char* home = std::getenv("HOME");
         if (cacheHome && *cacheHome)
-            Application::SetTemporaryCachePath((std::filesystem::path(cacheHome) / "ragfling").string());
+            Application::SetTemporaryCachePath((std::filesystem::path(cacheHome) / hooks.name).string());
         else if (home && *home)
             Application::SetTemporaryCachePath(
-                (std::filesystem::path(home) / ".cache" / "ragfling").string());
+                (std::filesystem::path(home) / ".cache" / hooks.name).string());
     }
     AudioDevice::SetCurrent(AudioDevice::Open(o.headless ? AudioBackend::Recording : AudioBackend::Mixer));
 

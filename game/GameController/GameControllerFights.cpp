@@ -206,6 +206,9 @@ void GameController::DoLoseBonus() {
 }
 
 void GameController::DoLoseEndless() {
+    LevelBonus* level = CurrentLevelBonus.get();
+    if (level && level->IsLose()) return;
+    if (level) level->SetIsLose(true);
     CloseFightAndOpen([](UIController& ui) {
         if (ui.loseSpecialEndlessPopup) ui.loseSpecialEndlessPopup->OnOpen();
     });

@@ -147,10 +147,19 @@ void LevelBonus::SpawnWepon() {
 }
 
 void LevelBonus::UpdateBestKillUI() {
-    if (SectionSettings::BestKills() < spawnedBots) SectionSettings::SetBestKills(spawnedBots - 1);
+    if (SectionSettings::BestKills() < kills) SectionSettings::SetBestKills(kills);
     UIController* ui = UIController::instance.get();
-    if (ui && ui->gameSpecial && ui->gameSpecial->BestKill)
+    if (!ui || !ui->gameSpecial) return;
+    if (ui->gameSpecial->BestKill)
         ui->gameSpecial->BestKill->SetText("BEST KILL: " + std::to_string(SectionSettings::BestKills()));
+    // The run's own count where a bonus fight shows its level.
+    if (ui->gameSpecial->LevelName) ui->gameSpecial->LevelName->SetText("KILL: " + std::to_string(kills));
+}
+
+void LevelBonus::CountKill() {
+    kills += 1;
+    if (GameController* game = GameController::instance.get()) game->OnCoinChanged(CoinsPerKill, false);
+    UpdateBestKillUI();
 }
 
 void LevelBonus::Win() {

@@ -92,6 +92,7 @@ class StickMan : public engine::Component {
     void PlayFace(const std::vector<std::string>& names, bool watchCompletion);
     void SetEffects(bool shown);
     engine::Sequence Cooldown();
+    engine::Sequence EndBoost(engine::Ref<StickManPartLvBonus> part, int value);
 
     int damageHandler_ = 0;
     uint32_t completionId_ = 0;

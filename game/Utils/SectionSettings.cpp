@@ -49,6 +49,7 @@ constexpr std::string_view kOpenRoomAtLevel30Key = "OpenRoomAtLevel30Key";
 constexpr std::string_view kCurrentRoomDataKey = "CurrentRoomDataKey";
 constexpr std::string_view kListRoomUnlockKey = "ListRoomUnlockKey";
 constexpr std::string_view kRoomClaimCoinLastTimeKey = "RoomClaimCoinLastTimeKey";
+constexpr std::string_view kRoomCoinsOnFloorKey = "RoomCoinsOnFloorKey";
 
 engine::PreferenceStore& Store() {
     return engine::PreferenceStore::Current();
@@ -300,7 +301,8 @@ void SectionSettings::SetListRoomActives(const std::vector<int>& list) {
     PlayerPrefsX::SetIntArray(kCurrentRoomDataKey, list);
 }
 bool SectionSettings::FirstSetupRoom() {
-    return !Store().HasKey(kCurrentRoomDataKey);
+    // Decided by what is owned, too: a lost placement alone must not reset every purchase to the defaults.
+    return !Store().HasKey(kCurrentRoomDataKey) && !Store().HasKey(kListRoomUnlockKey);
 }
 std::vector<int> SectionSettings::GetListRoomUnlocks() {
     return PlayerPrefsX::GetIntArray(kListRoomUnlockKey);
@@ -313,14 +315,28 @@ DateTime SectionSettings::RoomCoinLastClaimed() {
     DateTime now = DateTime::Now();
     if (!Store().HasKey(kRoomClaimCoinLastTimeKey)) SetRoomCoinLastClaimed(now);
     std::string text = Store().GetString(kRoomClaimCoinLastTimeKey, now.ToRoundTripString());
-    if (std::optional<DateTime> claimed = DateTime::ParseRoundTrip(text)) return *claimed;
-    // Counting from now pays no coins for time that cannot be known.
-    Log::Error(std::string(kRoomClaimCoinLastTimeKey) + " holds \"" + text +
-               "\", expected a date-time like 2024-03-05T14:07:09.1234567+07:00; reading it as now");
+    std::optional<DateTime> claimed = DateTime::ParseRoundTrip(text);
+    const char* why = "expected a date-time like 2024-03-05T14:07:09.1234567+07:00";
+    if (claimed) {
+        if (*claimed - now <= std::chrono::days(kFarAheadDays)) return *claimed;
+        why = "which lies more than a year ahead of the clock";
+    }
+    // Counting from now pays no coins for time that cannot be known, and storing now lets the coins come
+    // again five minutes on (a time far ahead would stop them until the clock gets there).
+    Log::Error(std::string(kRoomClaimCoinLastTimeKey) + " holds " +
+               engine::PreferenceConversion::Quoted(text) + ", " + why +
+               "; reading it as now and storing that");
+    SetRoomCoinLastClaimed(now);
     return now;
 }
 void SectionSettings::SetRoomCoinLastClaimed(const DateTime& value) {
     Store().SetString(kRoomClaimCoinLastTimeKey, value.ToRoundTripString());
+}
+int SectionSettings::RoomCoinsOnFloor() {
+    return std::max(0, Store().GetInt(kRoomCoinsOnFloorKey, 0));
+}
+void SectionSettings::SetRoomCoinsOnFloor(int value) {
+    Store().SetInt(kRoomCoinsOnFloorKey, std::max(0, value));
 }
 
 }  // namespace game

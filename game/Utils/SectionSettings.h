@@ -94,16 +94,21 @@ class SectionSettings {
     static void SetFirstOpenRoom(bool value);
     static bool OpenRoomAtLV30();
     static void SetOpenRoomAtLV30(bool value);
-    // Room item IDs placed in the rooms; FirstSetupRoom while never stored.
+    // Room item IDs placed in the rooms; FirstSetupRoom while neither this list nor the owned one is stored.
     static std::vector<int> GetCurrentRoomActives();
     static void SetListRoomActives(const std::vector<int>& list);
     static bool FirstSetupRoom();
     // Room item IDs the player owns, default items included.
     static std::vector<int> GetListRoomUnlocks();
     static void SetListRoomUnlocks(const std::vector<int>& list);
-    // When the room's coins were last collected; the first read stores the current local time.
+    // When the room's coins were last collected; the first read stores the current local time, and so does
+    // a read of a stored time that does not parse or lies more than kFarAheadDays ahead (with one line).
+    static constexpr int kFarAheadDays = 366;
     static DateTime RoomCoinLastClaimed();
     static void SetRoomCoinLastClaimed(const DateTime& value);
+    // Coin icons lying in the rooms, not yet collected: they are laid out again when a room is shown.
+    static int RoomCoinsOnFloor();
+    static void SetRoomCoinsOnFloor(int value);
 };
 
 }  // namespace game

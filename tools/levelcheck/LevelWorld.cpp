@@ -20,6 +20,10 @@ LevelWorld::LevelWorld(int screenWidth, int screenHeight) {
     // Not a first start: that would open level 1 by itself, and its bodies would share the first physics
     // step of the level loaded here (a destroyed level leaves at the end of the frame).
     game::SectionSettings::SetFirstOpen(false);
+    if (current_ != SpringSettings{}) {
+        game::SectionSettings::SetStiffnessSlider(current_.stiffness);
+        game::SectionSettings::SetElasticitySlider(current_.elasticity);
+    }
     engine::RecordingAudioDevice::Install();
 
     // As in the game scene: the camera under the shaker, framed for the screen by CameraScale.

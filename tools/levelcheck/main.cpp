@@ -16,6 +16,10 @@
 //                                      the share of K seeded random flings (200) that win each level,
 //                                      and the curve of it as a PNG plot in FILE
 //   levelcheck --coverage [N...]       how many levels after 30 use each trap (also part of a full check)
+//   levelcheck --corners [--save] [N...]
+//                                      each level won at each corner of the spring settings (Stiffness 1
+//                                      and 3, Elasticity 0 and 2) by its stored proof there (also part of a
+//                                      full check); --save proves the corners anew where they fail
 //   levelcheck --layout [N...]         the layout faults of each level at 9:16 and 9:19.5 (also part of a
 //                                      full check)
 //
@@ -48,6 +52,7 @@ int Usage(const char* problem) {
         "       levelcheck --sheet FILE [--at SECONDS] [N...]\n"
         "       levelcheck --difficulty FILE [--flings K] [N...]\n"
         "       levelcheck --coverage [N...]\n"
+        "       levelcheck --corners [--save] [N...]\n"
         "       levelcheck --layout [N...]\n"
         "levels are numbers or ranges (31-60)\n");
     return problem ? 2 : 0;
@@ -106,6 +111,20 @@ bool ReportLayout(const std::vector<int>& levels) {
     return faulty == 0;
 }
 
+// The levels played at each corner of the spring settings, by the proofs stored for it.
+bool AtEveryCorner(const levelcheck::RunOptions& options) {
+    bool ok = true;
+    for (const levelcheck::SettingCorner& corner : levelcheck::SettingCorners) {
+        std::printf("at %s:\n", corner.name);
+        levelcheck::RunOptions at = options;
+        at.at = corner.at;
+        at.settings.nudges = false;  // the nudges are the default proof's; a corner only has to be won
+        at.shots.clear();
+        ok = levelcheck::CheckRun(at).Run() && ok;
+    }
+    return ok;
+}
+
 // The levels send analytics events and may save settings: into a throw-away data folder, never the
 // user's or the working directory.
 class ScratchDataFolder {
@@ -123,7 +142,7 @@ int main(int argc, char** argv) {
     std::string sheet, plot;
     float at = 0;
     int flings = 200;
-    bool coverage = false, layout = false;
+    bool coverage = false, layout = false, corners = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -160,6 +179,8 @@ int main(int argc, char** argv) {
             if (!value(text) || !ParseCount(text, 1, flings)) return Usage("--flings needs a count");
         } else if (arg == "--coverage") {
             coverage = true;
+        } else if (arg == "--corners") {
+            corners = true;
         } else if (arg == "--layout") {
             layout = true;
         } else if (!ParseLevels(arg, options.levels)) {
@@ -186,7 +207,9 @@ int main(int argc, char** argv) {
     if (coverage)
         return levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) ? 0 : 1;
     if (layout) return ReportLayout(options.levels) ? 0 : 1;
+    if (corners) return AtEveryCorner(options) ? 0 : 1;
     bool ok = levelcheck::CheckRun(options).Run();
+    if (full) ok = AtEveryCorner(options) && ok;
     if (full) ok = ReportLayout(options.levels) && ok;
     if (full) ok = levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) && ok;
     return ok ? 0 : 1;

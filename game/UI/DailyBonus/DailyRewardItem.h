@@ -17,6 +17,8 @@ class ShopHatItem;
 class DailyRewardItem : public engine::Component {
   public:
     static constexpr int kLine = 0, kHat = 1, kSkin = 2;
+    // A day pays at most this many coins, and never takes any: a larger or negative number is a load error.
+    static constexpr int kMaxCoinAmount = 1'000'000;
 
     int day = 1;
     int coinAmount = 0;
@@ -41,7 +43,7 @@ class DailyRewardItem : public engine::Component {
     template <class F>
     static void Describe(F& f) {
         f.Field("day", &DailyRewardItem::day);
-        f.Field("coinAmount", &DailyRewardItem::coinAmount);
+        f.Field("coinAmount", &DailyRewardItem::coinAmount, engine::FieldBounds<int>{0, kMaxCoinAmount});
         f.Field("rewardItem", &DailyRewardItem::rewardItem);
         f.Field("image", &DailyRewardItem::image);
         f.Field("button", &DailyRewardItem::button);

@@ -32,8 +32,8 @@ void LoseSpecialEndlessPopup::OnOpen() {
     }
     if (BestKill) BestKill->SetText("BESTKILL: " + std::to_string(SectionSettings::BestKills()));
     GameController* game = Game();
-    // The bot that was out when the player fell has not been beaten.
-    const int kills = game && game->CurrentLevelBonus ? game->CurrentLevelBonus->spawnedBots - 1 : 0;
+    // Counted as each bot fell: the bot still out when the player fell has not been beaten.
+    const int kills = game && game->CurrentLevelBonus ? game->CurrentLevelBonus->kills : 0;
     if (KillCurrentTx) KillCurrentTx->SetText(std::to_string(kills) + " KILL");
     PopupOpening::PopButtons(listButton);
     ShowFightResult(container.get());

@@ -77,6 +77,9 @@ class RoomPopup : public engine::Component {
     }
 
   private:
+    // After a damaged save: the owned list keeps the default and placed items, and an empty placement is
+    // rebuilt from what is owned.
+    void RepairLists();
     void FindViews();
     void UpdateAllCells();
     void DestroyRoom();

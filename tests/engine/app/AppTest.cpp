@@ -8,6 +8,7 @@
 
 #include "../prefs/TempFolder.h"
 #include "engine/app/App.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -181,6 +182,30 @@ TEST(App, WithoutADisplayTheDemoRunsOnAThrowAwayDataFolder) {
     ASSERT_FALSE(demoData.empty());
     EXPECT_FALSE(std::filesystem::exists(demoData)) << "the demo's folder goes with it";
     EXPECT_FALSE(std::filesystem::exists(home / "ragfling")) << "the player's folder is not touched";
+    Screen::SetSize(1080, 1920);
+}
+
+// The engine knows no program: the user's data and cache folders take the name the program gives.
+TEST(App, TheUsersDataAndCacheFoldersAreNamedAfterTheProgram) {
+    test::TempFolder home;
+    ScopedEnv data("XDG_DATA_HOME", (home / "data").c_str()),
+        cache("XDG_CACHE_HOME", (home / "cache").c_str());
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.screenWidth = 270;
+    options.screenHeight = 480;
+    AppHooks hooks;
+    hooks.name = "someapp";
+    std::string dataPath, cachePath;
+    hooks.loadScene = [&](Scene&, const Options&) {
+        dataPath = Application::persistentDataPath();
+        cachePath = Application::temporaryCachePath();
+        return true;
+    };
+    EXPECT_EQ(App(options).Run(hooks), 0);
+    EXPECT_EQ(std::filesystem::path(dataPath), home / "data" / "someapp");
+    EXPECT_EQ(std::filesystem::path(cachePath), home / "cache" / "someapp");
     Screen::SetSize(1080, 1920);
 }
 

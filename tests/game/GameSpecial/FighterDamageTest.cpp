@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameSpecial/FightFixture.h"
+#include "game/Player/StickManPart.h"
 
 namespace game::test {
 namespace {
@@ -111,6 +112,34 @@ TEST_F(FightTest, ADamageBoostLastsSevenSeconds) {
     h.Advance(0.2f);
     EXPECT_EQ(arm->power, 10);
     EXPECT_FALSE(Player()->Effectx2Damage.front()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A hit flashes the part and fades it back to what it wore: the skin on the player, the bot's own
+// colour on a bot (so the two sides stay apart at a glance).
+TEST_F(FightTest, AHitFadesBackToTheSideOwnColour) {
+    StartFight(UIController::GAME_MODE::LEVEL);
+    StickManPartLvBonus* mine = Part(Player(), "Arm");
+    StickManPartLvBonus* theirs = Part(Bot(), "Arm");
+    const engine::Color green{0, 1, 0, 1};
+    EXPECT_EQ(theirs->_sprite->color, green) << "a bot keeps its template's colour";
+    EXPECT_EQ(mine->_sprite->color, StickManPart::SkinColor());
+    mine->power = 15;
+    theirs->power = 5;
+    Hit(mine, theirs);
+    mine->power = 5;
+    theirs->power = 15;
+    h.Advance(0.3f);
+    Hit(mine, theirs);
+    EXPECT_NE(theirs->_sprite->color, green) << "flashing";
+    h.Advance(5);  // the 2 s fade, stretched by the hits' slow motion
+    EXPECT_EQ(theirs->_sprite->color, green);
+    EXPECT_EQ(mine->_sprite->color, StickManPart::SkinColor());
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include <algorithm>
 
 #include "engine/render/Sprite.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/resources/TemplateParser.h"
+#include "engine/testing/Harness.h"
 #include "game/Shop/ShopPopup.h"
 #include "game/UI/DailyBonus/DailyRewardFixture.h"
+#include "game/UI/Gacha/RewardGacha.h"
 
 namespace game::test {
 namespace {
@@ -221,6 +225,51 @@ TEST_F(DailyRewardTest, AnItemDayWithEveryVideoItemUnlockedHidesTheItemAndGivesO
     EXPECT_EQ(SectionSettings::NumberOfCoin(), coins + Cell(3)->coinAmount);
     EXPECT_EQ(shop->ListLineActives.size() + shop->ListHatActives.size() + shop->ListSkinActives.size(),
               owned);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// What pays the player is never negative nor past what the game can pay: such a day or gacha piece is a
+// load error naming the file, the field's place and the range (99999999999 was once paid as 1215752191).
+TEST(PaidAmounts, OutsideTheirRangeAreLoadErrorsNamingFileAndPath) {
+    struct Case {
+        const char* component;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"DailyRewardItem\", \"coinAmount", "-50",
+         "Screens/Bad.json at components[0].coinAmount: expected an integer from 0 to 1000000"},
+        {"DailyRewardItem\", \"coinAmount", "99999999999",
+         "Screens/Bad.json at components[0].coinAmount: expected an integer from -2147483648 to 2147483647"},
+        {"DailyRewardItem\", \"coinAmount", "1.5e300",
+         "Screens/Bad.json at components[0].coinAmount: expected an integer from -2147483648 to 2147483647"},
+        {"RewardGacha\", \"amount", "-1",
+         "Screens/Bad.json at components[0].amount: expected an integer from 0 to 1000000"},
+        {"RewardGacha\", \"amount", "2000000",
+         "Screens/Bad.json at components[0].amount: expected an integer from 0 to 1000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.component) + " " + c.value);
+        const std::string text = std::string(R"({"name": "Day", "components": [{"type": ")") + c.component +
+                                 "\": " + c.value + "}]}";
+        std::string error;
+        auto parsed = engine::TemplateParser::ParseTemplate(engine::Json::parse(text), "Screens/Bad",
+                                                            "Screens/Bad.json", error);
+        ASSERT_TRUE(parsed) << error;
+        engine::Harness harness;
+        engine::TemplateBuilder builder(harness.scene());
+        builder.Build(*parsed, nullptr);
+        builder.Finish();
+        EXPECT_EQ(harness.log().Count(c.error), 1)
+            << (harness.log().Lines().empty() ? "" : harness.log().Lines()[0].text);
+        for (auto* cell : harness.scene().FindObjectsOfType<DailyRewardItem>(true))
+            EXPECT_EQ(cell->coinAmount, 0);
+        for (auto* piece : harness.scene().FindObjectsOfType<RewardGacha>(true)) EXPECT_EQ(piece->amount, 0);
+    }
 }
 
 }  // namespace

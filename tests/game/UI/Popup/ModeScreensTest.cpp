@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Slider.h"
+#include "game/GameSpecial/StickMan.h"
 #include "game/UI/Popup/ComingSoon.h"
 #include "game/UI/Popup/FightScreensFixture.h"
 #include "game/UI/Popup/WinSpecial.h"
@@ -132,6 +133,41 @@ TEST_F(ModeScreensTest, AnEndlessRunEndingWithTheFifthBotOutCountsFourKills) {
     Step();
     EXPECT_EQ(Fight(), nullptr);
 }
+
+class EndlessDoubleKnockOut : public ModeScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndlessDoubleKnockOut, ShowsPaysAndSavesTheSameKillsAndNothingFightsBehindTheResult) {
+    const bool botFirst = GetParam();
+    StartEndless();
+    Advance(CountdownTime);
+    for (int kill = 0; kill < 3; ++kill) KillBot();
+    EXPECT_EQ(Hud()->LevelName->text(), "KILL: 3");
+    EXPECT_EQ(Hud()->BestKill->text(), "BEST KILL: 3");
+    const int spawned = Fight()->spawnedBots;
+    StickMan* bot = Bot();
+    StickMan* player = Player();
+    ASSERT_NE(bot, nullptr);
+    // Both fall in the same frame, as two heads meeting do.
+    (botFirst ? bot : player)->DealDmg(100000);
+    (botFirst ? player : bot)->DealDmg(100000);
+    Advance(2.5f);
+    ASSERT_TRUE(Active("LoseSpecialEndlessPopup"));
+    EXPECT_EQ(Find("LoseSpecialEndlessPopup/Kills")->GetComponent<engine::Text>()->text(), "4 KILL");
+    EXPECT_EQ(Find("LoseSpecialEndlessPopup/Best")->GetComponent<engine::Text>()->text(), "BESTKILL: 4");
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), 40);
+    EXPECT_EQ(SectionSettings::BestKills(), 4);
+    EXPECT_EQ(Fight()->spawnedBots, spawned) << "no new bot behind the result";
+    EXPECT_EQ(Bot(), nullptr);
+
+    Tap("LoseSpecialEndlessPopup/BtnReplay");
+    Advance(FadeTime);
+    Step(2);
+    EXPECT_EQ(Hud()->LevelName->text(), "KILL: 0") << "a new run counts from zero";
+    EXPECT_EQ(Hud()->BestKill->text(), "BEST KILL: 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, EndlessDoubleKnockOut, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BotFirst" : "PlayerFirst"; });
 
 TEST_F(ModeScreensTest, ComingSoonLeavesOnlyTheEndlessFight) {
     StartBonus();
