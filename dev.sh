@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The one entry point: ./dev.sh run | test [--asan|--tsan] [ctest args] | bench | package | levelcheck [N...]
-#   | fuzz [TARGET] [SECONDS] | format [--check] | web [--serve [PORT] | --bench [RUNS]]
+#   | fuzz [TARGET] [SECONDS] | fuzz --smoke [SECONDS] | format [--check]
+#   | web [--serve [PORT] | --bench [RUNS]] (the browser build in build-web/)
 #   | bless (rewrites the determinism hashes after a change meant to alter play)
+#   | regen [--check] (runs every content generator, in order; tools/content/regen.py)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -53,28 +55,45 @@ cpp_files() {
 }
 
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
-FUZZ_TARGETS=(prefs template script sandbox remoteconfig crosspromo)
+# Every fuzz/targets/NameFuzz.cpp is the target "name" (as fuzz/CMakeLists.txt names it fuzz_name).
+FUZZ_TARGETS=()
+for f in fuzz/targets/*Fuzz.cpp; do
+  name=$(basename "$f" Fuzz.cpp)
+  FUZZ_TARGETS+=("${name,,}")
+done
 
 # fuzz [TARGET] [SECONDS]: builds the libFuzzer targets with clang (installed here, not for the other
 # commands) and runs one target, or each in turn, for SECONDS each (default 60). New crash inputs land in
 # fuzz/crashes/TARGET/ and the normal tests replay them from there; the corpus grows in build-fuzz/.
+# fuzz --smoke [SECONDS]: every target built and run for SECONDS (default 5): the CI's check that each
+# still builds and starts.
 fuzz() {
-  local only=${1:-} seconds=${2:-60}
+  local only=${1:-} seconds=${2:-60} smoke=""
+  if [ "$only" = "--smoke" ]; then only=""; seconds=${2:-5}; smoke=1; fi
   install_missing "${FUZZ_PACKAGES[@]}"
   if [ ! -f build-fuzz/CMakeCache.txt ]; then
     CC=clang-16 CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAGFLING_FUZZ=ON >/dev/null
   fi
   local targets=("${FUZZ_TARGETS[@]}")
   [ -n "$only" ] && targets=("$only")
-  cmake --build build-fuzz -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target "${targets[@]/#/fuzz_}"
+  local jobs
+  jobs=$(parallel_jobs)
+  cmake --build build-fuzz -j "$(( jobs < 8 ? jobs : 8 ))" --target "${targets[@]/#/fuzz_}"
   for t in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus/$t" "fuzz/crashes/$t"
     local dict=fuzz/json.dict
     [ -f "fuzz/$t.dict" ] && dict="fuzz/$t.dict"
     echo "dev.sh: fuzzing $t for $seconds s"
-    ASAN_OPTIONS=detect_leaks=0 "./build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 -dict="$dict" \
-      -artifact_prefix="fuzz/crashes/$t/" "build-fuzz/corpus/$t" "fuzz/corpus/$t"
+    local run=(env ASAN_OPTIONS=detect_leaks=0 "./build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10
+      -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 -dict="$dict"
+      -artifact_prefix="fuzz/crashes/$t/" "build-fuzz/corpus/$t" "fuzz/corpus/$t")
+    if [ -n "$smoke" ]; then
+      # The smoke run's log names every input it found; only a failing one is shown.
+      "${run[@]}" >"build-fuzz/smoke-$t.log" 2>&1 || { tail -n 60 "build-fuzz/smoke-$t.log" >&2; return 1; }
+      grep -m1 "^Done" "build-fuzz/smoke-$t.log" || true
+    else
+      "${run[@]}"
+    fi
   done
 }
 
@@ -133,6 +152,10 @@ case "$cmd" in
     (cd build && cpack -G DEB >/dev/null)
     ls build/ragfling_*.deb
     ;;
+  regen)
+    BUILD_TARGETS="gensounds shopart ragfling" build build
+    exec python3 -m tools.content.regen --build build "$@"
+    ;;
   levelcheck)
     build build
     exec ./build/tools/levelcheck/levelcheck "$@"
@@ -163,7 +186,7 @@ case "$cmd" in
     web "$@"
     ;;
   *)
-    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS] | format [--check] | bless | web [--serve [PORT] | --bench [RUNS]]" >&2
+    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS] | format [--check] | bless | regen [--check] | web [--serve [PORT] | --bench [RUNS]]" >&2
     exit 2
     ;;
 esac

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/Camera/CameraScale.h"
 #include "game/DemoScript.h"
+#include "game/Editor/LevelWatcher.h"
 #include "game/Level/WinningFling.h"
 
 namespace game {
@@ -28,7 +29,9 @@ engine::AppHooks AppHooks() {
     hooks.demoFolder = kDemoFolder;
     hooks.windowHeight = 960;
     hooks.loadScene = [](engine::Scene& scene, const engine::Options& options) {
-        return engine::SceneLoader::LoadScene(scene, options.scene);
+        if (!engine::SceneLoader::LoadScene(scene, options.scene)) return false;
+        if (options.watch) scene.CreateObject("LevelWatcher")->AddComponent<LevelWatcher>();
+        return true;
     };
     hooks.demoScript = [](const engine::Options& options) {
         std::error_code ec;

@@ -10,22 +10,31 @@
 namespace engine {
 
 std::vector<Vec2> SkeletonDrawer::ClosedPath(const AttachmentData& a, float inset, float pixelScale) {
+    std::vector<Vec2> out;
+    ClosedPathInto(a, inset, pixelScale, out);
+    return out;
+}
+
+void SkeletonDrawer::ClosedPathInto(const AttachmentData& a, float inset, float pixelScale,
+                                    std::vector<Vec2>& out) {
     Vec2 inner{std::max(a.size.x - 2 * inset, 0.f), std::max(a.size.y - 2 * inset, 0.f)};
     switch (a.shape) {
         case AttachmentShape::Box:
-            return ShapePath::Box({}, inner);
+            return ShapePath::BoxInto({}, inner, out);
         case AttachmentShape::RoundedBox:
-            return ShapePath::RoundedBox({}, inner, std::max(a.radius - inset, 0.f), pixelScale);
+            return ShapePath::RoundedBoxInto({}, inner, std::max(a.radius - inset, 0.f), pixelScale, out);
         case AttachmentShape::Circle:
-            return ShapePath::Circle({}, std::max(a.radius - inset, 0.f), pixelScale);
+            return ShapePath::CircleInto({}, std::max(a.radius - inset, 0.f), pixelScale, out);
         case AttachmentShape::Capsule:
-            return ShapePath::Capsule({}, inner, pixelScale);
+            return ShapePath::CapsuleInto({}, inner, pixelScale, out);
         case AttachmentShape::Polygon:
-            return inset > 0 ? PathGeometry::Offset(a.points, -inset) : a.points;
+            if (inset > 0) return PathGeometry::OffsetInto(a.points, -inset, out);
+            out.assign(a.points.begin(), a.points.end());
+            return;
         case AttachmentShape::Image:
             break;
     }
-    return {};
+    out.clear();
 }
 
 float SkeletonDrawer::OutlineWidth(const AttachmentData& a) {
@@ -51,8 +60,9 @@ void DrawAttachment(Canvas2D& canvas, const AttachmentData& a, Color fill, Color
     }
     float width = SkeletonDrawer::OutlineWidth(a);
     bool outlined = width > 0 && outline.a > 0;
-    std::vector<Vec2> path =
-        SkeletonDrawer::ClosedPath(a, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
+    // Kept from call to call: drawing allocates only while it grows.
+    thread_local std::vector<Vec2> path;
+    SkeletonDrawer::ClosedPathInto(a, outlined ? width * 0.5f : 0.f, canvas.PixelScale(), path);
     if (fill.a > 0) canvas.FillPolygon(path, fill);
     if (outlined) canvas.StrokePath(path, true, width, outline);
 }
@@ -61,7 +71,8 @@ void DrawAttachment(Canvas2D& canvas, const AttachmentData& a, Color fill, Color
 
 void SkeletonDrawer::Draw(Canvas2D& canvas, const SkeletonAnimation& skeleton,
                           const Affine2& skeletonToCanvas) {
-    std::vector<SkeletonDrawItem> items;
+    thread_local std::vector<SkeletonDrawItem> items;
+    items.clear();
     skeleton.CollectDrawItems(skeletonToCanvas, items);
     DrawItems(canvas, items);
 }

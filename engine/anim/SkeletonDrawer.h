@@ -23,6 +23,9 @@ class SkeletonDrawer {
     // outline's width, so the outline's outer edge is the shape's edge); pixelScale sets how finely curves
     // are cut. Empty for images.
     static std::vector<Vec2> ClosedPath(const AttachmentData& a, float inset, float pixelScale);
+    // The same into `out` (cleared first): a kept buffer allocates only to grow.
+    static void ClosedPathInto(const AttachmentData& a, float inset, float pixelScale,
+                               std::vector<Vec2>& out);
     // The width an attachment's outline is drawn with: at most half the shape, like a sprite's.
     static float OutlineWidth(const AttachmentData& a);
 };

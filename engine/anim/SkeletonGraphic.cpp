@@ -12,27 +12,36 @@
 namespace engine {
 namespace {
 
-// The attachment in its own units, or nothing for an image whose picture is missing.
-bool AttachmentShapeOf(const SkeletonDrawItem& item, float pixelScale, UiDrawCommand& command) {
+// Adds the attachment in its own units, or nothing for an image whose picture is missing. Built into
+// the list's kept commands, whose points keep their room.
+void AddAttachmentShape(const SkeletonDrawItem& item, float pixelScale, const UiDrawCommand& base,
+                        UiDrawList& list) {
     const AttachmentData& a = *item.attachment;
     if (a.shape == AttachmentShape::Image) {
         SpritePtr sprite = Sprite::Load(a.image);
-        if (!sprite || !sprite->pixels) return false;
+        if (!sprite || !sprite->pixels) return;
         Vec2 size = a.size.x != 0 || a.size.y != 0 ? a.size : sprite->size;
-        command.shape =
-            UiSprite{sprite->pixels, {-size.x / 2, -size.y / 2, size.x, size.y}, {0, 0, 1, 1}, item.fill, {}};
-        return true;
+        UiSprite& s = list.Add<UiSprite>(base);
+        s.image = sprite->pixels;
+        s.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+        s.uv = {0, 0, 1, 1};
+        s.color = item.fill;
+        s.fan.clear();
+        return;
     }
-    if (a.shape == AttachmentShape::Polygon && !a.closed) {
-        if (a.outlineWidth <= 0 || item.outline.a <= 0) return false;
-        command.shape = UiPolygon{a.points, item.fill, a.outlineWidth, item.outline, false};
-        return true;
-    }
-    float width = SkeletonDrawer::OutlineWidth(a);
+    const bool open = a.shape == AttachmentShape::Polygon && !a.closed;
+    if (open && (a.outlineWidth <= 0 || item.outline.a <= 0)) return;
+    float width = open ? a.outlineWidth : SkeletonDrawer::OutlineWidth(a);
     bool outlined = width > 0 && item.outline.a > 0;
-    std::vector<Vec2> path = SkeletonDrawer::ClosedPath(a, outlined ? width * 0.5f : 0.f, pixelScale);
-    command.shape = UiPolygon{std::move(path), item.fill, outlined ? width : 0.f, item.outline, true};
-    return true;
+    UiPolygon& p = list.Add<UiPolygon>(base);
+    if (open)
+        p.points.assign(a.points.begin(), a.points.end());
+    else
+        SkeletonDrawer::ClosedPathInto(a, outlined ? width * 0.5f : 0.f, pixelScale, p.points);
+    p.color = item.fill;
+    p.outlineWidth = outlined ? width : 0.f;
+    p.outlineColor = item.outline;
+    p.closed = !open;
 }
 
 }  // namespace
@@ -42,16 +51,19 @@ void SkeletonGraphic::Draw(UiDrawList& list, const UiDrawCommand& base, const Re
     if (!skeleton_ || !skeleton_->isActiveAndEnabled()) return;
     Color tint = DrawColor(alpha);
     if (tint.a <= 0) return;
-    std::vector<SkeletonDrawItem> items;
+    std::vector<SkeletonDrawItem>& items = items_;
+    items.clear();
     const float s = unitsPerSkeletonUnit;
     skeleton_->CollectDrawItems(Affine2{s, 0, 0, s, 0, 0}, items);
+    UiDrawCommand placed;
+    placed.clip = base.clip;
+    placed.source = base.source;
     for (SkeletonDrawItem& item : items) {
         item.fill = item.fill * tint;
         item.outline = item.outline * tint;
-        UiDrawCommand command = base;
-        command.toScreen = base.toScreen * item.transform;
-        float pixelScale = std::sqrt(std::fabs(command.toScreen.Determinant()));
-        if (AttachmentShapeOf(item, pixelScale, command)) list.Add(std::move(command));
+        placed.toScreen = base.toScreen * item.transform;
+        float pixelScale = std::sqrt(std::fabs(placed.toScreen.Determinant()));
+        AddAttachmentShape(item, pixelScale, placed, list);
     }
 }
 

@@ -3,6 +3,9 @@
 // origin sits on the element's pivot, `unitsPerSkeletonUnit` canvas units to one skeleton unit, drawn in
 // hierarchy order with the rest of the interface and faded by the canvas groups above it. The skeleton
 // animates as usual; while this component is enabled the world cameras leave it out.
+#include <vector>
+
+#include "engine/anim/SkeletonDrawItem.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -26,6 +29,7 @@ class SkeletonGraphic : public Graphic {
 
   private:
     mutable Ref<SkeletonAnimation> skeleton_;
+    mutable std::vector<SkeletonDrawItem> items_;  // a frame's items, kept from frame to frame
 };
 
 }  // namespace engine

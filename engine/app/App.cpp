@@ -92,7 +92,10 @@ int App::Run(const AppHooks& hooks) {
     programName = hooks.name;
     if (o.scene.empty()) o.scene = hooks.defaultScene;
     if (!o.log.empty() && !Log::SetFile(o.log)) return Fail("cannot write the log file " + o.log);
-    if (o.seed) Random::SetSeed(*o.seed);
+    // Every launch draws its own numbers (the gacha, the daily items, the offers, the bots) unless --seed
+    // asks for a run that repeats; a recording stores the seed it used and a replay takes it from there.
+    uint32_t seed = o.seed ? *o.seed : Random::EntropySeed();
+    Random::SetSeed(seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
 
     // Without a display the program still shows something: a short headless demo.
@@ -121,7 +124,10 @@ int App::Run(const AppHooks& hooks) {
             scriptText.empty() ? Script::Load(o.script, error) : Script::Parse(scriptText, error);
         if (!script) return Fail(error);
         // A recorded session fixes its own seed and screen, so the replay starts where the recording did.
-        if (script->seed) Random::SetSeed(*script->seed);
+        if (script->seed) {
+            seed = *script->seed;
+            Random::SetSeed(seed);
+        }
         if (script->screenWidth > 0) {
             o.screenWidth = script->screenWidth;
             o.screenHeight = script->screenHeight;
@@ -137,9 +143,7 @@ int App::Run(const AppHooks& hooks) {
     }
 
     if (!o.record.empty()) {
-        const uint32_t seed = o.seed.value_or(std::random_device{}());
-        Random::SetSeed(seed);
-        if (!s.recorder.Open(o.record, seed, o.screenWidth, o.screenHeight))
+        if (!s.recorder.Open(o.record, hooks.name, seed, o.screenWidth, o.screenHeight))
             return Fail("cannot write the recording " + o.record);
     }
 
@@ -153,15 +157,16 @@ int App::Run(const AppHooks& hooks) {
     s.prefs = std::make_unique<PreferenceStore>(dataDir);
     PreferenceStore::SetCurrent(s.prefs.get());
     Application::SetPersistentDataPath(dataDir.string());
-    // The user's cache folder unless a data folder was named (which then holds its own cache).
+    // The user's cache folder, named like the data folder after the program, unless a data folder was named
+    // (which then holds its own cache).
     if (o.dataDir.empty()) {
         const char* cacheHome = std::getenv("XDG_CACHE_HOME");
         const char* home = std::getenv("HOME");
         if (cacheHome && *cacheHome)
-            Application::SetTemporaryCachePath((std::filesystem::path(cacheHome) / "ragfling").string());
+            Application::SetTemporaryCachePath((std::filesystem::path(cacheHome) / hooks.name).string());
         else if (home && *home)
             Application::SetTemporaryCachePath(
-                (std::filesystem::path(home) / ".cache" / "ragfling").string());
+                (std::filesystem::path(home) / ".cache" / hooks.name).string());
     }
     AudioDevice::SetCurrent(AudioDevice::Open(o.headless ? AudioBackend::Recording : AudioBackend::Mixer));
 

@@ -84,6 +84,7 @@ const char* CommandLineHelp() {
            "  --sandbox FILE      behaviour of the outside-service stand-ins (JSON)\n"
            "  --log FILE          also write the log to FILE\n"
            "  --log-level LEVEL   debug (adds the sounds played), info (default), warning or error\n"
+           "  --watch             reload what is on screen when its files change (for designers)\n"
            "  --help              this text\n";
 }
 
@@ -102,6 +103,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         std::string v;
         if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--watch") {
+            o.watch = true;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--scene") {

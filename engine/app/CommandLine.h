@@ -24,6 +24,7 @@ struct Options {
     std::string sandbox;
     std::string log;
     LogLevel logLevel = LogLevel::Info;
+    bool watch = false;  // the program reloads what is on screen when its files change (for designers)
 };
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

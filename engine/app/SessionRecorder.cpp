@@ -19,10 +19,11 @@ std::string Point(Vec2 p) {
 
 }  // namespace
 
-bool SessionRecorder::Open(const std::string& file, uint32_t seed, int screenWidth, int screenHeight) {
+bool SessionRecorder::Open(const std::string& file, const std::string& program, uint32_t seed,
+                           int screenWidth, int screenHeight) {
     out_.open(file, std::ios::trunc);
     if (!out_) return false;
-    out_ << "# a window session; replay it with: ragfling --headless --script " << file << "\n";
+    out_ << "# a window session; replay it with: " << program << " --headless --script " << file << "\n";
     out_ << "seed " << seed << "\nscreen " << screenWidth << ' ' << screenHeight << "\n";
     return static_cast<bool>(out_);
 }

@@ -13,8 +13,10 @@ namespace engine {
 
 class SessionRecorder {
   public:
-    // False when the file cannot be written.
-    bool Open(const std::string& file, uint32_t seed, int screenWidth, int screenHeight);
+    // False when the file cannot be written. `program` names the program in the replay hint of the first
+    // line.
+    bool Open(const std::string& file, const std::string& program, uint32_t seed, int screenWidth,
+              int screenHeight);
     // `runTime`: seconds of game frames before the frame that sees the event.
     void Record(const WindowEvent& e, double runTime);
     // The end of the run; false when the file could not be written in full.

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <new>
 
+// Blocks are freed with the unsized operator delete: compilers that leave sized deallocation off by
+// default (clang before 19) have no sized form to call, and the heap does not need the size back.
 namespace engine {
 
 BlockPool::~BlockPool() {
     for (SizeClass& c : classes_)
         while (FreeBlock* block = c.free) {
             c.free = block->next;
-            ::operator delete(block, c.size);
+            ::operator delete(block);
         }
 }
 
@@ -44,7 +46,7 @@ void BlockPool::Give(void* block, std::size_t size) {
     if (size < sizeof(FreeBlock)) size = sizeof(FreeBlock);
     SizeClass* c = ClassOf(size, false);
     if (!c) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     --c->out;

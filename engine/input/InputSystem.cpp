@@ -51,12 +51,20 @@ void InputSystem::OnFrameBegin() {
     // many moves a fast swipe or a long frame queued behind them; those moves and any later edge wait
     // for the next frame.
     bool edgeSeen = false;
-    while (!queue_.empty()) {
-        Event e = queue_.front();
+    // The events taken this frame are dropped from the front at the end; the vector keeps its room, so
+    // queueing allocates only when a frame queues more than any before.
+    size_t taken = 0;
+    struct DropTaken {
+        std::vector<Event>& queue;
+        size_t& taken;
+        ~DropTaken() { queue.erase(queue.begin(), queue.begin() + static_cast<long>(taken)); }
+    } dropTaken{queue_, taken};
+    while (taken < queue_.size()) {
+        Event e = queue_[taken];
         bool isPointer = e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up;
         bool isEdge = e.kind == Kind::Down || e.kind == Kind::Up;
         if (isPointer && edgeSeen) break;
-        queue_.pop_front();
+        ++taken;
         if (e.kind == Kind::Scroll) {
             // The wheel over a full-screen advertisement scrolls nothing beneath it.
             if (pointerFilter && pointerFilter(PointerPhase::Move, e.position)) continue;

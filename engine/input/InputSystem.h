@@ -2,8 +2,8 @@
 // Per-scene input state. Platform windows, scripts and the test harness queue raw events; the queue is
 // applied at the start of each frame, so every edge is seen by exactly one frame's steps, at the
 // position where it happened.
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneSystem.h"
@@ -50,7 +50,7 @@ class InputSystem final : public SceneSystem {
         Key key;
         float notches = 0;
     };
-    std::deque<Event> queue_;
+    std::vector<Event> queue_;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
     Vec2 pointerPosition_{};
     float scrollDelta_ = 0;

@@ -10,8 +10,8 @@ namespace engine {
 class Transform;
 
 struct BodyPose {
-    b2Vec2 position;
-    float angle = 0;  // radians
+    b2Vec2 position{0, 0};  // b2Vec2 leaves itself unset when default-made
+    float angle = 0;        // radians
 
     static BodyPose Of(const Transform& transform);
     static BodyPose Of(const b2Body& body) { return {body.GetPosition(), body.GetAngle()}; }

@@ -132,6 +132,9 @@ void Collider2D::Attach() {
         b2body_ = body_->EnsureBody();
     } else {
         BodyPose pose = BodyPose::Of(*transform());
+        if (!AcceptPlacement(*this, "Collider2D: placing the body", pose.position.x, pose.position.y,
+                             pose.angle))
+            pose = BodyPose{};
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = pose.position;
@@ -193,10 +196,15 @@ void Collider2D::SyncFromTransform() {
     if (version == syncedVersion_) return;
     syncedVersion_ = version;
     const Affine2 world = transform()->LocalToWorld();
-    if (!std::isfinite(world.a + world.b + world.c + world.d + world.tx + world.ty)) {
+    const bool finite = std::isfinite(world.a + world.b + world.c + world.d + world.tx + world.ty);
+    if (!finite || std::fabs(world.tx) > kMaxWorldCoordinate || std::fabs(world.ty) > kMaxWorldCoordinate) {
         // A body on the same object says so itself.
-        if (!body_ || body_->gameObject() != gameObject())
-            RefuseNonFinite(*this, "Collider2D: moving the transform", {world.tx, world.ty});
+        if (!body_ || body_->gameObject() != gameObject()) {
+            if (!finite)
+                RefuseNonFinite(*this, "Collider2D: moving the transform", {world.tx, world.ty});
+            else
+                AcceptPlacement(*this, "Collider2D: moving the transform", world.tx, world.ty, 0);
+        }
         return;
     }
     if (FindBody() != body_) {

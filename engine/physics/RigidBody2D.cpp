@@ -34,7 +34,8 @@ b2Body* RigidBody2D::EnsureBody() {
     if (body_) return body_;
     world_ = &scene().System<PhysicsWorld>();
     BodyPose pose = BodyPose::Of(*transform());
-    if (!AcceptFinite(*this, "RigidBody2D: placing the body", {pose.position.x, pose.position.y, pose.angle}))
+    if (!AcceptPlacement(*this, "RigidBody2D: placing the body", pose.position.x, pose.position.y,
+                         pose.angle))
         pose = BodyPose{};
     b2BodyDef def;
     def.type = ToB2(bodyType_);
@@ -237,7 +238,7 @@ void RigidBody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void RigidBody2D::MovePosition(Vec2 position) {
-    if (!AcceptFinite(*this, "RigidBody2D.MovePosition", position)) return;
+    if (!AcceptPlacement(*this, "RigidBody2D.MovePosition", position.x, position.y, 0)) return;
     move_.position = true;
     move_.targetPosition = engine::ToB2(position);
     QueueMove();
@@ -315,8 +316,8 @@ void RigidBody2D::SyncFromTransform() {
     if (version == syncedVersion_) return;
     syncedVersion_ = version;
     BodyPose pose = BodyPose::Of(*transform());
-    if (!AcceptFinite(*this, "RigidBody2D: moving the transform",
-                      {pose.position.x, pose.position.y, pose.angle}))
+    if (!AcceptPlacement(*this, "RigidBody2D: moving the transform", pose.position.x, pose.position.y,
+                         pose.angle))
         return;
     if (pose.SameAs(BodyPose::Of(*body_))) return;
     body_->SetTransform(pose.position, pose.angle);

@@ -46,11 +46,13 @@ std::string PreferenceConversion::Describe(const PreferenceStore::Value& value) 
         auto end = std::to_chars(buffer, buffer + sizeof buffer, *f).ptr;
         return "the float " + std::string(buffer, end);
     }
-    constexpr size_t kLimit = 40;
-    const std::string& s = std::get<std::string>(value);
-    std::string shown = s.size() <= kLimit ? s : s.substr(0, kLimit) + "...";
-    return "the string " +
-           nlohmann::json(shown).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return "the string " + Quoted(std::get<std::string>(value));
+}
+
+std::string PreferenceConversion::Quoted(std::string_view text) {
+    std::string shown =
+        text.size() <= kQuotedLimit ? std::string(text) : std::string(text.substr(0, kQuotedLimit)) + "...";
+    return nlohmann::json(shown).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace engine

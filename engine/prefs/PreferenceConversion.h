@@ -22,6 +22,10 @@ class PreferenceConversion {
 
     // "the float 120", "the string \"abc\"" (long texts shortened), for log lines.
     static std::string Describe(const PreferenceStore::Value& value);
+    // A stored text as a log line quotes it: in double quotes, JSON-escaped, cut to its first
+    // kQuotedLimit characters followed by "..." (a damaged value can be a megabyte long).
+    static constexpr size_t kQuotedLimit = 40;
+    static std::string Quoted(std::string_view text);
 };
 
 }  // namespace engine

@@ -7,7 +7,10 @@ bool ReadFloatArray(const Json& j, float* out, size_t minCount, size_t maxCount,
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return ctx.Error(expected), false;
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return ctx.Error(expected), false;
-        out[i] = j[i].get<float>();
+        if (!NumberFrom(j[i], out[i])) {
+            PathScope scope(ctx, std::to_string(i));
+            return ctx.Error(NumberRangeText<float>()), false;
+        }
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // Reading and writing one field value from/to JSON. Specialise FieldCodec<T> for new value types (asset
 // handles do so in their own headers). Read returns false after reporting what was expected.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,31 +32,75 @@ struct FieldCodec<bool> {
     static Json Write(const bool& v, WriteContext&) { return v; }
 };
 
+// "an integer from -2147483648 to 2147483647": what an integer field of type T can hold.
+template <class T>
+std::string IntegerRangeText() {
+    return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+           std::to_string(std::numeric_limits<T>::max());
+}
+
+// A JSON number as an integer of type T, when it is a whole number T can hold (never wrapped or cut).
+template <class T>
+bool IntegerFrom(const Json& j, T& out) {
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(Limits::max())) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        if constexpr (std::is_unsigned_v<T>) {
+            if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max()))
+                return false;
+        } else {
+            if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max()))
+                return false;
+        }
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    const double d = j.get<double>();
+    // Bounds as powers of two, which doubles hold exactly: [-2^digits, 2^digits) for signed T.
+    const double top = std::ldexp(1.0, Limits::digits);
+    const double bottom = std::is_signed_v<T> ? -top : 0.0;
+    if (!std::isfinite(d) || d != std::floor(d) || d < bottom || d >= top) return false;
+    out = static_cast<T>(d);
+    return true;
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const Json& j, T& out, ReadContext& ctx) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            out = j.get<T>();
-            return true;
-        }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (d == std::floor(d)) {
-                out = static_cast<T>(d);
-                return true;
-            }
-        }
-        return ctx.Error("an integer"), false;
+        if (IntegerFrom(j, out)) return true;
+        return ctx.Error(IntegerRangeText<T>()), false;
     }
     static Json Write(const T& v, WriteContext&) { return v; }
 };
+
+// A JSON number as a float or double when that type holds it: 1e300 is no float (it would be infinity).
+template <class T>
+bool NumberFrom(const Json& j, T& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(d);
+    return true;
+}
+
+template <class T>
+std::string NumberRangeText() {
+    return std::is_same_v<T, float> ? "a number from -3.4e38 to 3.4e38" : "a finite number";
+}
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool Read(const Json& j, T& out, ReadContext& ctx) {
         if (j.is_number()) {
-            out = j.get<T>();
-            return true;
+            if (NumberFrom(j, out)) return true;
+            return ctx.Error(NumberRangeText<T>()), false;
         }
         // Unbounded values (break forces) are written as "inf".
         if (j.is_string() && (j.get<std::string>() == "inf" || j.get<std::string>() == "Infinity")) {
@@ -88,8 +133,8 @@ struct FieldCodec<E> {
                 out = *v;
                 return true;
             }
-        } else if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+        } else if (int value = 0; j.is_number_integer() && IntegerFrom(j, value)) {
+            out = static_cast<E>(value);
             return true;
         }
         std::string names;

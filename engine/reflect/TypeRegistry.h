@@ -60,10 +60,38 @@ struct ComponentType : RecordType {
     std::function<bool(const Component*)> isInstance;
 };
 
+// The values a designer's number may take, both ends included: f.Field("amount", &Prize::amount, {0, 1000}).
+template <class M>
+struct FieldBounds {
+    M min, max;
+};
+
 template <class T>
 class Fields {
   public:
     explicit Fields(RecordType& type) : type_(type) {}
+
+    // A number field that must lie within `bounds`: any other value is a load error that names them.
+    template <class M, class C>
+    Fields& Field(const char* name, M C::*member, FieldBounds<M> bounds) {
+        static_assert(std::is_arithmetic_v<M> && !std::is_same_v<M, bool>);
+        Field(name, member);
+        for (FieldInfo& f : type_.fields)
+            if (f.name == name)
+                f.read = [member, bounds](void* object, const Json& j, ReadContext& ctx) {
+                    M value{};
+                    if (!FieldCodec<M>::Read(j, value, ctx)) return false;
+                    if (!(value >= bounds.min && value <= bounds.max)) {
+                        Json low = bounds.min, high = bounds.max;
+                        ctx.Error(std::string(std::is_integral_v<M> ? "an integer" : "a number") + " from " +
+                                  low.dump() + " to " + high.dump());
+                        return false;
+                    }
+                    static_cast<T*>(object)->*member = value;
+                    return true;
+                };
+        return *this;
+    }
 
     template <class M, class C>
     Fields& Field(const char* name, M C::*member) {

@@ -105,33 +105,31 @@ void Canvas2D::SetClip(std::optional<Rect> screenRect) {
     backend_.SetClip(PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
 }
 
-std::vector<Vec2> Canvas2D::ToTarget(std::span<const Vec2> points) const {
+std::span<const Vec2> Canvas2D::ToTarget(std::span<const Vec2> points) {
     Affine2 m = screenToTarget_ * transform();
-    std::vector<Vec2> out(points.size());
-    for (size_t i = 0; i < points.size(); ++i) out[i] = m.Apply(points[i]);
-    return out;
+    target_.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) target_[i] = m.Apply(points[i]);
+    return target_;
 }
 
 void Canvas2D::FillPolygon(std::span<const Vec2> points, Color color) {
     if (color.a <= 0) return;
     UseTexture(0);
-    MakeTessellator().FillPolygon(ToTarget(points), color, batch_);
+    tessellator().FillPolygon(ToTarget(points), color, batch_);
 }
 
 void Canvas2D::StrokePath(std::span<const Vec2> points, bool closed, float width, Color color,
                           const LineStyle* style) {
     if (color.a <= 0 || width <= 0) return;
     UseTexture(0);
-    std::vector<Vec2> target = ToTarget(points);
+    std::span<const Vec2> target = ToTarget(points);
     float pixelWidth = width * PixelScale();
-    Tessellator tessellator = MakeTessellator();
     if (!style || style->IsSolid()) {
-        tessellator.Stroke(target, closed, pixelWidth, color, batch_);
+        tessellator().Stroke(target, closed, pixelWidth, color, batch_);
         return;
     }
-    for (const std::vector<Vec2>& piece : style->Dash(target, closed, pixelWidth)) {
-        tessellator.Stroke(piece, false, pixelWidth, color, batch_);
-    }
+    size_t pieces = style->DashInto(target, closed, pixelWidth, dashes_);
+    for (size_t i = 0; i < pieces; ++i) tessellator().Stroke(dashes_[i], false, pixelWidth, color, batch_);
 }
 
 void Canvas2D::DrawLine(Vec2 a, Vec2 b, float width, Color color) {
@@ -142,42 +140,49 @@ void Canvas2D::DrawLine(Vec2 a, Vec2 b, float width, Color color) {
 void Canvas2D::FillBox(Vec2 center, Vec2 size, Color color) {
     if (color.a <= 0) return;
     UseTexture(0);
-    MakeTessellator().FillConvex(ToTarget(ShapePath::Box(center, size)), color, batch_);
+    ShapePath::BoxInto(center, size, path_);
+    tessellator().FillConvex(ToTarget(path_), color, batch_);
 }
 
 void Canvas2D::StrokeBox(Vec2 center, Vec2 size, float width, Color color) {
-    StrokePath(ShapePath::Box(center, size), true, width, color);
+    ShapePath::BoxInto(center, size, path_);
+    StrokePath(path_, true, width, color);
 }
 
 void Canvas2D::FillRoundedBox(Vec2 center, Vec2 size, float radius, Color color) {
     if (color.a <= 0) return;
     UseTexture(0);
-    MakeTessellator().FillConvex(ToTarget(ShapePath::RoundedBox(center, size, radius, PixelScale())), color,
-                                 batch_);
+    ShapePath::RoundedBoxInto(center, size, radius, PixelScale(), path_);
+    tessellator().FillConvex(ToTarget(path_), color, batch_);
 }
 
 void Canvas2D::StrokeRoundedBox(Vec2 center, Vec2 size, float radius, float width, Color color) {
-    StrokePath(ShapePath::RoundedBox(center, size, radius, PixelScale()), true, width, color);
+    ShapePath::RoundedBoxInto(center, size, radius, PixelScale(), path_);
+    StrokePath(path_, true, width, color);
 }
 
 void Canvas2D::FillCircle(Vec2 center, float radius, Color color) {
     if (color.a <= 0) return;
     UseTexture(0);
-    MakeTessellator().FillConvex(ToTarget(ShapePath::Circle(center, radius, PixelScale())), color, batch_);
+    ShapePath::CircleInto(center, radius, PixelScale(), path_);
+    tessellator().FillConvex(ToTarget(path_), color, batch_);
 }
 
 void Canvas2D::StrokeCircle(Vec2 center, float radius, float width, Color color) {
-    StrokePath(ShapePath::Circle(center, radius, PixelScale()), true, width, color);
+    ShapePath::CircleInto(center, radius, PixelScale(), path_);
+    StrokePath(path_, true, width, color);
 }
 
 void Canvas2D::FillCapsule(Vec2 center, Vec2 size, Color color) {
     if (color.a <= 0) return;
     UseTexture(0);
-    MakeTessellator().FillConvex(ToTarget(ShapePath::Capsule(center, size, PixelScale())), color, batch_);
+    ShapePath::CapsuleInto(center, size, PixelScale(), path_);
+    tessellator().FillConvex(ToTarget(path_), color, batch_);
 }
 
 void Canvas2D::StrokeCapsule(Vec2 center, Vec2 size, float width, Color color) {
-    StrokePath(ShapePath::Capsule(center, size, PixelScale()), true, width, color);
+    ShapePath::CapsuleInto(center, size, PixelScale(), path_);
+    StrokePath(path_, true, width, color);
 }
 
 void Canvas2D::DrawImage(TextureId texture, Rect rect, Color tint, Rect uv) {

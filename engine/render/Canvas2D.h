@@ -95,9 +95,12 @@ class Canvas2D {
 
   private:
     void FitScreen(Vec2 screenSize);
-    // Local points to target pixels.
-    std::vector<Vec2> ToTarget(std::span<const Vec2> points) const;
-    Tessellator MakeTessellator() const { return Tessellator(backend_.FringeWidth()); }
+    // Local points to target pixels, into the kept buffer target_ (which `points` must not be).
+    std::span<const Vec2> ToTarget(std::span<const Vec2> points);
+    Tessellator& tessellator() {
+        tessellator_.SetFringe(backend_.FringeWidth());
+        return tessellator_;
+    }
     void UseTexture(TextureId texture);
 
     RenderBackend& backend_;
@@ -107,6 +110,10 @@ class Canvas2D {
     Affine2 screenToTarget_;
     Vec2 screenSize_;
     TriangleMesh batch_;
+    // Kept working room: a frame's shapes allocate only while these grow.
+    Tessellator tessellator_;
+    std::vector<Vec2> path_, target_;
+    std::vector<std::vector<Vec2>> dashes_;
     TextureId batchTexture_ = 0;
     size_t trianglesDrawn_ = 0;
 };

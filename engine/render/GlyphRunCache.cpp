@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr size_t kKeepAtLeast = 256;
+// Enough for every run a long list shows while it scrolls through (its numbers, outlined and not).
+constexpr size_t kKeepAtLeast = 512;
 constexpr long kIdleFrames = 3;
 
 bool Render(TTF_Font* font, int outline, const std::string& text, Image& out) {
@@ -36,15 +37,21 @@ GlyphRunCache::~GlyphRunCache() {
     for (auto& [key, entry] : runs_) backend_.DestroyTexture(entry.run.texture);
 }
 
-const GlyphRun* GlyphRunCache::Get(TTF_Font* font, const std::string& fontName, int pixelSize, int outline,
-                                   const std::string& text) {
+size_t GlyphRunCache::KeyHash::operator()(const KeyView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    h ^= std::hash<std::string_view>{}(k.font) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h ^= static_cast<size_t>(k.pixelSize) * 0x100000001b3ull + static_cast<size_t>(k.outline);
+    return h;
+}
+
+const GlyphRun* GlyphRunCache::Get(TTF_Font* font, std::string_view fontName, int pixelSize, int outline,
+                                   std::string_view text) {
     if (!font || text.empty()) return nullptr;
-    std::string key =
-        fontName + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(outline) + '\x1f' + text;
-    auto it = runs_.find(key);
+    auto it = runs_.find(KeyView{fontName, pixelSize, outline, text});
     if (it == runs_.end()) {
+        Key key{std::string(fontName), pixelSize, outline, std::string(text)};
         Image image;
-        if (!Render(font, outline, text, image)) return nullptr;
+        if (!Render(font, outline, key.text, image)) return nullptr;
         Entry entry{{backend_.CreateTexture(image), image.width(), image.height()}, frame_};
         it = runs_.emplace(std::move(key), entry).first;
     }

@@ -84,18 +84,23 @@ void Image::DecodePending() const {
         return;
     }
     if (!decoded.Empty()) Log::Error("Image " + path + ": expected the size its header gave; it changed");
-    bytes_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    width_ = height_ = 0;
+    bytes_.clear();
 }
 
 Rgba8 Image::At(int x, int y) const {
+    const std::vector<uint8_t>& pixels = Decoded();
+    if (pixels.empty()) return {0, 0, 0, 0};  // a file that failed to decode
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
-    const uint8_t* p = &Decoded()[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Image::Set(int x, int y, Rgba8 value) {
+    std::vector<uint8_t>& pixels = Decoded();
+    if (pixels.empty()) return;
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
-    uint8_t* p = &Decoded()[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &pixels[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = value.r;
     p[1] = value.g;
     p[2] = value.b;

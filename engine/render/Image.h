@@ -23,7 +23,8 @@ class Image {
     Image() = default;
     Image(int width, int height, Rgba8 fill = {});
     // A picture of the PNG file at `path`, whose header gave its size, decoded on first read. A file that
-    // fails to decode then reads as transparent, with one error line.
+    // fails to decode then becomes an empty image (0 × 0, no pixels, nothing drawn), with one error line:
+    // a damaged file costs no memory. So a reader takes the pixels (bytes, data) before the size.
     static std::shared_ptr<const Image> OfPngFile(std::string path, int width, int height);
 
     int width() const { return width_; }
@@ -47,8 +48,8 @@ class Image {
     }
     void DecodePending() const;
 
-    int width_ = 0, height_ = 0;
-    mutable std::string pendingPng_;  // the file of pixels not decoded yet
+    mutable int width_ = 0, height_ = 0;  // set to 0 by a failed decode
+    mutable std::string pendingPng_;      // the file of pixels not decoded yet
     mutable std::vector<uint8_t> bytes_;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -16,8 +17,25 @@
 
 namespace engine {
 
+namespace {
+
+// Why a header's size is refused, or empty when it is within the cap.
+std::string OversizeReason(int width, int height) {
+    if (width <= ImageIO::kMaxSide && height <= ImageIO::kMaxSide) return {};
+    return "at most " + std::to_string(ImageIO::kMaxSide) + " pixels a side, the header says " +
+           std::to_string(width) + " x " + std::to_string(height);
+}
+
+}  // namespace
+
 bool ImageIO::DecodePng(std::span<const uint8_t> bytes, Image& out, std::string* error) {
     int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
+        if (std::string oversize = OversizeReason(w, h); !oversize.empty()) {
+            if (error) *error = oversize;
+            return false;
+        }
+    }
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!pixels) {
@@ -61,6 +79,10 @@ bool ImageIO::ReadPngSize(const std::string& path, int& width, int& height) {
         const char* reason = stbi_failure_reason();
         Log::Error("Image " + path + ": expected a PNG image (" + (reason ? reason : "not a PNG image") +
                    ")");
+        return false;
+    }
+    if (std::string oversize = OversizeReason(width, height); !oversize.empty()) {
+        Log::Error("Image " + path + ": expected " + oversize + "; not loaded");
         return false;
     }
     return true;

@@ -12,6 +12,10 @@ namespace engine {
 
 class ImageIO {
   public:
+    // The widest and tallest picture read: a header that claims more (16384 × 16384 would take 1 GiB
+    // decoded) is refused before any pixel memory is taken.
+    static constexpr int kMaxSide = 4096;
+
     static bool LoadPng(const std::string& path, Image& out);
     // The size of a PNG file from its header, without decoding its pixels.
     static bool ReadPngSize(const std::string& path, int& width, int& height);

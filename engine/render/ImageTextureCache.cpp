@@ -7,7 +7,9 @@ ImageTextureCache::~ImageTextureCache() {
 }
 
 TextureId ImageTextureCache::Get(const std::shared_ptr<const Image>& image) {
-    if (!image || image->Empty()) return 0;
+    if (!image) return 0;
+    image->bytes();  // decodes a picture read lazily: one that fails to decode is empty from here on
+    if (image->Empty()) return 0;
     auto it = entries_.find(image.get());
     // The same address may have been reused by a newer image after the old one died.
     if (it != entries_.end() && it->second.image.lock() == image) return it->second.texture;

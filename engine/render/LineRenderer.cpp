@@ -34,8 +34,8 @@ const LineStyle* LineRenderer::Style() {
 void LineRenderer::Render(Canvas2D& canvas) {
     if (positions.size() < 2 || width <= 0 || color.a <= 0) return;
     if (!useWorldSpace) ApplyPlacement(canvas);
-    std::vector<Vec2> points;
-    points.reserve(positions.size());
+    std::vector<Vec2>& points = points_;
+    points.clear();
     for (Vec3 p : positions) points.push_back(p.xy());
     const LineStyle* style = Style();
     if (style && !style->layers.empty())

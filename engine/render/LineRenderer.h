@@ -40,6 +40,7 @@ class LineRenderer final : public Renderer {
     }
 
   private:
+    std::vector<Vec2> points_;  // the drawn points, kept from frame to frame
     const LineStyle* Style();
 
     std::string material_ = "solid";

@@ -28,43 +28,62 @@ bool LineStyle::IsSolid() const {
 }
 
 std::vector<std::vector<Vec2>> LineStyle::Dash(std::span<const Vec2> path, bool closed, float unit) const {
-    std::vector<Vec2> points(path.begin(), path.end());
-    if (closed && !points.empty()) points.push_back(points.front());
-    if (IsSolid() || unit <= 1e-4f || points.size() < 2) return {points};
-
-    // An odd pattern repeats with on and off swapped, as dash arrays do.
-    std::vector<float> lengths = pattern;
-    if (lengths.size() % 2 == 1) lengths.insert(lengths.end(), pattern.begin(), pattern.end());
-    for (float& len : lengths) len = std::max(len, 0.f) * unit;
-
     std::vector<std::vector<Vec2>> pieces;
-    std::vector<Vec2> current{points[0]};
+    pieces.resize(DashInto(path, closed, unit, pieces));
+    return pieces;
+}
+
+size_t LineStyle::DashInto(std::span<const Vec2> path, bool closed, float unit,
+                           std::vector<std::vector<Vec2>>& pieces) const {
+    // A closed path runs on back to its first point.
+    const size_t count = path.size() + (closed && !path.empty() ? 1 : 0);
+    auto point = [&](size_t i) { return i < path.size() ? path[i] : path[0]; };
+    size_t used = 0;
+    auto next = [&]() -> std::vector<Vec2>& {
+        if (used == pieces.size()) pieces.emplace_back();
+        std::vector<Vec2>& piece = pieces[used++];
+        piece.clear();
+        return piece;
+    };
+    if (IsSolid() || unit <= 1e-4f || count < 2) {
+        std::vector<Vec2>& all = next();
+        for (size_t i = 0; i < count; ++i) all.push_back(point(i));
+        return used;
+    }
+
+    // An odd pattern repeats with on and off swapped, as dash arrays do: taking its lengths in turn
+    // does just that.
+    auto length = [&](size_t index) { return std::max(pattern[index % pattern.size()], 0.f) * unit; };
+    const size_t period = pattern.size() % 2 == 1 ? 2 * pattern.size() : pattern.size();
+    std::vector<Vec2>* current = &next();
+    current->push_back(point(0));
     size_t index = 0;
     bool on = true;
-    float remaining = lengths[0];
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        Vec2 a = points[i], b = points[i + 1];
-        float length = Vec2::Distance(a, b);
+    float remaining = length(0);
+    for (size_t i = 0; i + 1 < count; ++i) {
+        Vec2 a = point(i), b = point(i + 1);
+        float segment = Vec2::Distance(a, b);
         float pos = 0;
-        while (length - pos > remaining) {
+        while (segment - pos > remaining) {
             pos += remaining;
-            Vec2 q = Vec2::Lerp(a, b, pos / length);
+            Vec2 q = Vec2::Lerp(a, b, pos / segment);
             if (on) {
-                current.push_back(q);
-                if (current.size() >= 2) pieces.push_back(std::move(current));
-                current.clear();
+                current->push_back(q);
+                if (current->size() >= 2) current = &next();
+                current->clear();
             } else {
-                current = {q};
+                current->assign(1, q);
             }
             on = !on;
-            index = (index + 1) % lengths.size();
-            remaining = lengths[index];
+            index = (index + 1) % period;
+            remaining = length(index);
         }
-        remaining -= length - pos;
-        if (on) current.push_back(b);
+        remaining -= segment - pos;
+        if (on) current->push_back(b);
     }
-    if (on && current.size() >= 2) pieces.push_back(std::move(current));
-    return pieces;
+    // The piece being built counts only when it is a visible piece of at least two points.
+    if (!(on && current->size() >= 2)) --used;
+    return used;
 }
 
 const LineStyle* LineStyle::Find(std::string_view name) {

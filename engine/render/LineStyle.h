@@ -58,6 +58,10 @@ struct LineStyle {
     bool IsSolid() const;
     // The visible pieces of a path; unit is the length one pattern unit covers (the line width).
     std::vector<std::vector<Vec2>> Dash(std::span<const Vec2> path, bool closed, float unit) const;
+    // The same into the first pieces of `pieces` (kept from call to call, so they allocate only to
+    // grow); returns how many pieces there are.
+    size_t DashInto(std::span<const Vec2> path, bool closed, float unit,
+                    std::vector<std::vector<Vec2>>& pieces) const;
 
     // Built in: "solid", "dashed", "dotted", "dashdot". Unknown names give null.
     static const LineStyle* Find(std::string_view name);

@@ -28,6 +28,12 @@ bool IsConvex(std::span<const Vec2> points) {
 
 std::vector<Vec2> WithoutDuplicates(std::span<const Vec2> points, bool closed, float epsilon) {
     std::vector<Vec2> out;
+    WithoutDuplicatesInto(points, closed, out, epsilon);
+    return out;
+}
+
+void WithoutDuplicatesInto(std::span<const Vec2> points, bool closed, std::vector<Vec2>& out, float epsilon) {
+    out.clear();
     out.reserve(points.size());
     float eps2 = epsilon * epsilon;
     for (Vec2 p : points) {
@@ -36,7 +42,6 @@ std::vector<Vec2> WithoutDuplicates(std::span<const Vec2> points, bool closed, f
     if (closed) {
         while (out.size() > 1 && (out.back() - out.front()).SqrLength() <= eps2) out.pop_back();
     }
-    return out;
 }
 
 float Length(std::span<const Vec2> points, bool closed) {
@@ -49,10 +54,16 @@ float Length(std::span<const Vec2> points, bool closed) {
 }
 
 std::vector<Vec2> Offset(std::span<const Vec2> polygon, float distance) {
+    std::vector<Vec2> out;
+    OffsetInto(polygon, distance, out);
+    return out;
+}
+
+void OffsetInto(std::span<const Vec2> polygon, float distance, std::vector<Vec2>& out) {
     size_t n = polygon.size();
-    std::vector<Vec2> out(polygon.begin(), polygon.end());
+    out.assign(polygon.begin(), polygon.end());
     float area2 = SignedArea2(polygon);
-    if (n < 3 || area2 == 0 || distance == 0) return out;
+    if (n < 3 || area2 == 0 || distance == 0) return;
     float outward = area2 > 0 ? 1.f : -1.f;
     auto normal = [&](size_t i) {
         Vec2 d = (polygon[(i + 1) % n] - polygon[i]).Normalized();
@@ -65,7 +76,6 @@ std::vector<Vec2> Offset(std::span<const Vec2> polygon, float distance) {
         if (len2 > 1e-6f) m *= std::min(1.f / len2, 16.f);
         out[i] = polygon[i] + m * distance;
     }
-    return out;
 }
 
 }  // namespace engine::PathGeometry

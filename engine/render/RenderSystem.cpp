@@ -30,6 +30,17 @@ void Collect(Transform* t, const Camera& camera, float zMin, float zMax, std::ve
     for (Transform* child : t->children()) Collect(child, camera, zMin, zMax, out);
 }
 
+// A stable sort in place: what comes first stays first among equals.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        T item = items[i];
+        size_t j = i;
+        for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
 Vec2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
@@ -88,18 +99,32 @@ void RenderSystem::RemoveDebugSource(DebugDrawSource* source) {
 
 std::vector<Renderer*> RenderSystem::VisibleRenderers(const Camera& camera) const {
     std::vector<Renderer*> out;
-    float cameraZ = camera.transform()->position().z;
-    for (Transform* root : scene().Roots())
-        Collect(root, camera, cameraZ + camera.nearClipPlane, cameraZ + camera.farClipPlane, out);
-    std::stable_sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->sortingDepth < b->sortingDepth;
-    });
+    VisibleRenderersInto(camera, out);
     return out;
 }
 
+void RenderSystem::VisibleRenderersInto(const Camera& camera, std::vector<Renderer*>& out) const {
+    out.clear();
+    float cameraZ = camera.transform()->position().z;
+    for (Transform* root : scene().Roots())
+        Collect(root, camera, cameraZ + camera.nearClipPlane, cameraZ + camera.farClipPlane, out);
+    // Stable through the hierarchy index as the last key, and in place (a stable sort's buffer would
+    // be an allocation every frame).
+    std::vector<SortKey>& keys = sortKeys_;
+    keys.clear();
+    for (size_t i = 0; i < out.size(); ++i)
+        keys.push_back({out[i]->sortingOrder, out[i]->sortingDepth, static_cast<uint32_t>(i), out[i]});
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.index < b.index;
+    });
+    for (size_t i = 0; i < keys.size(); ++i) out[i] = keys[i].renderer;
+}
+
 void RenderSystem::DrawWorld(const Camera& camera, Canvas2D& canvas) {
-    for (Renderer* renderer : VisibleRenderers(camera)) {
+    VisibleRenderersInto(camera, visible_);
+    for (Renderer* renderer : visible_) {
         canvas.Save();
         renderer->Render(canvas);
         canvas.Restore();
@@ -110,19 +135,20 @@ void RenderSystem::DrawWorld(const Camera& camera, Canvas2D& canvas) {
 }
 
 void RenderSystem::DrawScreen(Canvas2D& canvas) {
-    std::vector<Camera*> order;
+    std::vector<Camera*>& order = cameraOrder_;
+    order.clear();
     for (Camera* camera : cameras_)
         if (!camera->targetTexture()) order.push_back(camera);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    InsertionSort(order, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // The first full-screen camera's background is the frame's clear colour.
     bool clearedByFrame =
         !order.empty() && order.front()->clearBackground && order.front()->rect == Rect{0, 0, 1, 1};
     canvas.BeginFrame(clearedByFrame ? order.front()->backgroundColor : Color::Black(), ScreenSize());
     for (size_t i = 0; i < order.size(); ++i)
         order[i]->RenderTo(canvas, order[i]->clearBackground && !(i == 0 && clearedByFrame));
-    std::vector<ScreenOverlay*> overlays = overlays_;
-    std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+    std::vector<ScreenOverlay*>& overlays = overlayOrder_;
+    overlays.assign(overlays_.begin(), overlays_.end());
+    InsertionSort(overlays, [](const ScreenOverlay* a, const ScreenOverlay* b) {
         return a->overlayOrder() < b->overlayOrder();
     });
     for (ScreenOverlay* overlay : overlays) {

@@ -53,6 +53,8 @@ class RenderSystem final : public SceneSystem {
     void DrawWorld(const Camera& camera, Canvas2D& canvas);
     // The renderers a camera sees, in drawing order.
     std::vector<Renderer*> VisibleRenderers(const Camera& camera) const;
+    // The same into `out` (cleared first): a kept buffer allocates only to grow.
+    void VisibleRenderersInto(const Camera& camera, std::vector<Renderer*>& out) const;
 
     long framesDrawn() const { return framesDrawn_; }
     // Requested captures that could not be written (each logged as an error).
@@ -80,6 +82,17 @@ class RenderSystem final : public SceneSystem {
     std::vector<Camera*> cameras_;
     std::vector<ScreenOverlay*> overlays_;
     std::vector<DebugDrawSource*> debugSources_;
+    // A frame's working lists, kept so that drawing allocates nothing once they have grown.
+    std::vector<Renderer*> visible_;
+    struct SortKey {
+        int order;
+        float depth;
+        uint32_t index;
+        Renderer* renderer;
+    };
+    mutable std::vector<SortKey> sortKeys_;
+    std::vector<Camera*> cameraOrder_;
+    std::vector<ScreenOverlay*> overlayOrder_;
     long framesDrawn_ = 0;
     int failedCaptures_ = 0;
 };

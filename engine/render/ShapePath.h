@@ -17,6 +17,13 @@ class ShapePath {
     static std::vector<Vec2> Circle(Vec2 center, float radius, float pixelScale);
     // A box with fully rounded ends along its longer side.
     static std::vector<Vec2> Capsule(Vec2 center, Vec2 size, float pixelScale);
+
+    // The same into `out` (cleared first): a kept buffer allocates only to grow.
+    static void BoxInto(Vec2 center, Vec2 size, std::vector<Vec2>& out);
+    static void RoundedBoxInto(Vec2 center, Vec2 size, float radius, float pixelScale,
+                               std::vector<Vec2>& out);
+    static void CircleInto(Vec2 center, float radius, float pixelScale, std::vector<Vec2>& out);
+    static void CapsuleInto(Vec2 center, Vec2 size, float pixelScale, std::vector<Vec2>& out);
 };
 
 }  // namespace engine

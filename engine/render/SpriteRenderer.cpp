@@ -12,37 +12,40 @@ ENGINE_REGISTER_COMPONENT(SpriteRenderer)
 
 namespace {
 
-std::vector<Vec2> Ellipse(Vec2 radii, float pixelScale) {
+void EllipseInto(Vec2 radii, float pixelScale, std::vector<Vec2>& out) {
     float r = std::max(std::fabs(radii.x), std::fabs(radii.y));
-    std::vector<Vec2> points = ShapePath::Circle({}, 1, r * pixelScale);
-    for (Vec2& p : points) p = {p.x * radii.x, p.y * radii.y};
-    return points;
+    ShapePath::CircleInto({}, 1, r * pixelScale, out);
+    for (Vec2& p : out) p = {p.x * radii.x, p.y * radii.y};
 }
 
 // The sprite's outline path, moved inwards by `inset` (half the outline width, so the outline's outer
-// edge is the shape's edge).
-std::vector<Vec2> ShapeOutline(const Sprite& sprite, Vec2 size, float inset, float pixelScale) {
+// edge is the shape's edge), into `out`; `scratch` is working room. Both are kept by the caller.
+void ShapeOutline(const Sprite& sprite, Vec2 size, float inset, float pixelScale, std::vector<Vec2>& out,
+                  std::vector<Vec2>& scratch) {
     Vec2 inner{std::max(size.x - 2 * inset, 0.f), std::max(size.y - 2 * inset, 0.f)};
     switch (sprite.shape) {
         case SpriteShape::Box:
-            return ShapePath::Box({}, inner);
+            return ShapePath::BoxInto({}, inner, out);
         case SpriteShape::RoundedBox:
-            return ShapePath::RoundedBox({}, inner, std::max(sprite.radius - inset, 0.f), pixelScale);
+            return ShapePath::RoundedBoxInto({}, inner, std::max(sprite.radius - inset, 0.f), pixelScale,
+                                             out);
         case SpriteShape::Circle:
-            return Ellipse(inner * 0.5f, pixelScale);
+            return EllipseInto(inner * 0.5f, pixelScale, out);
         case SpriteShape::Capsule:
-            return ShapePath::Capsule({}, inner, pixelScale);
+            return ShapePath::CapsuleInto({}, inner, pixelScale, out);
         case SpriteShape::Polygon: {
             Vec2 scale{sprite.size.x != 0 ? size.x / sprite.size.x : 1,
                        sprite.size.y != 0 ? size.y / sprite.size.y : 1};
-            std::vector<Vec2> points = sprite.points;
+            std::vector<Vec2>& points = inset > 0 ? scratch : out;
+            points.assign(sprite.points.begin(), sprite.points.end());
             for (Vec2& p : points) p = {p.x * scale.x, p.y * scale.y};
-            return inset > 0 ? PathGeometry::Offset(points, -inset) : points;
+            if (inset > 0) PathGeometry::OffsetInto(points, -inset, out);
+            return;
         }
         case SpriteShape::Image:
             break;
     }
-    return {};
+    out.clear();
 }
 
 }  // namespace
@@ -73,8 +76,9 @@ void SpriteRenderer::RenderShape(Canvas2D& canvas, const Sprite& sprite, Vec2 dr
         std::min(sprite.outlineWidth, std::min(std::fabs(drawSize.x), std::fabs(drawSize.y)) * 0.5f);
     bool outlined = width > 0 && line.a > 0;
     // The fill stops under the middle of the outline, so no fill colour bleeds past its outer edge.
-    std::vector<Vec2> path =
-        ShapeOutline(sprite, drawSize, outlined ? width * 0.5f : 0.f, canvas.PixelScale());
+    // Kept from shape to shape: drawing allocates only while they grow.
+    thread_local std::vector<Vec2> path, scratch;
+    ShapeOutline(sprite, drawSize, outlined ? width * 0.5f : 0.f, canvas.PixelScale(), path, scratch);
     if (fill.a > 0) canvas.FillPolygon(path, fill);
     if (outlined) canvas.StrokePath(path, true, width, line);
 }

@@ -110,8 +110,12 @@ class StrokeBuilder {
 
 }  // namespace
 
-void Tessellator::FillConvex(std::span<const Vec2> points, Color color, TriangleMesh& out) const {
-    std::vector<Vec2> p = PathGeometry::WithoutDuplicates(points, true);
+void Tessellator::FillConvex(std::span<const Vec2> points, Color color, TriangleMesh& out) {
+    PathGeometry::WithoutDuplicatesInto(points, true, points_);
+    FillDistinctConvex(points_, color, out);
+}
+
+void Tessellator::FillDistinctConvex(std::span<const Vec2> p, Color color, TriangleMesh& out) {
     if (p.size() < 3) return;
     // Zigzag from the topmost point down, so each triangle spans only a few rows of pixels: a fan's long
     // slivers would make a row-by-row rasteriser revisit every row once per triangle.
@@ -119,7 +123,8 @@ void Tessellator::FillConvex(std::span<const Vec2> points, Color color, Triangle
     uint32_t top = 0;
     for (uint32_t i = 1; i < n; ++i)
         if (p[i].y < p[top].y) top = i;
-    std::vector<uint32_t> strip;
+    std::vector<uint32_t>& strip = triangles_;
+    strip.clear();
     strip.reserve((n - 2) * 3);
     auto at = [&](uint32_t offset) { return (top + offset) % n; };
     // Offsets of the last point used on each side of the top point.
@@ -137,24 +142,26 @@ void Tessellator::FillConvex(std::span<const Vec2> points, Color color, Triangle
     FillIndexed(p, strip, color, out);
 }
 
-void Tessellator::FillPolygon(std::span<const Vec2> points, Color color, TriangleMesh& out) const {
-    std::vector<Vec2> p = PathGeometry::WithoutDuplicates(points, true);
-    if (p.size() < 3) return;
-    if (PathGeometry::IsConvex(p)) {
-        FillConvex(p, color, out);
+void Tessellator::FillPolygon(std::span<const Vec2> points, Color color, TriangleMesh& out) {
+    PathGeometry::WithoutDuplicatesInto(points, true, points_);
+    if (points_.size() < 3) return;
+    if (PathGeometry::IsConvex(points_)) {
+        FillDistinctConvex(points_, color, out);
         return;
     }
-    FillIndexed(p, Triangulator::Triangulate(p), color, out);
+    Triangulator::TriangulateInto(points_, triangles_, ring_);
+    FillIndexed(points_, triangles_, color, out);
 }
 
 void Tessellator::FillIndexed(std::span<const Vec2> p, std::span<const uint32_t> triangles, Color color,
-                              TriangleMesh& out) const {
+                              TriangleMesh& out) {
     size_t n = p.size();
     float area2 = PathGeometry::SignedArea2(p);
     if (std::fabs(area2) < 1e-6f) return;
     float outwardSign = area2 > 0 ? 1.f : -1.f;
 
-    std::vector<Vec2> edgeNormal(n);
+    std::vector<Vec2>& edgeNormal = normals_;
+    edgeNormal.resize(n);
     for (size_t i = 0; i < n; ++i) {
         Vec2 d = (p[(i + 1) % n] - p[i]).Normalized();
         edgeNormal[i] = Vec2{d.y, -d.x} * outwardSign;
@@ -178,8 +185,9 @@ void Tessellator::FillIndexed(std::span<const Vec2> p, std::span<const uint32_t>
 }
 
 void Tessellator::Stroke(std::span<const Vec2> points, bool closed, float width, Color color,
-                         TriangleMesh& out) const {
-    std::vector<Vec2> p = PathGeometry::WithoutDuplicates(points, closed);
+                         TriangleMesh& out) {
+    PathGeometry::WithoutDuplicatesInto(points, closed, points_);
+    const std::vector<Vec2>& p = points_;
     size_t n = p.size();
     if (n < 2 || width <= 0) return;
     if (n < 3) closed = false;
@@ -195,7 +203,8 @@ void Tessellator::Stroke(std::span<const Vec2> points, bool closed, float width,
     StrokeBuilder strip(out, color, coreHalf, outerHalf, fringe_);
 
     size_t segments = closed ? n : n - 1;
-    std::vector<Vec2> dir(segments);
+    std::vector<Vec2>& dir = normals_;
+    dir.resize(segments);
     for (size_t i = 0; i < segments; ++i) dir[i] = (p[(i + 1) % n] - p[i]).Normalized();
 
     if (!closed) {

@@ -21,7 +21,18 @@ TextStyle TextMesh::style() const {
 void TextMesh::Render(Canvas2D& canvas) {
     if (text.empty()) return;
     ApplyPlacement(canvas);
-    canvas.DrawText(text, {0, 0}, style());
+    // One style kept for every text mesh's drawing, so its font name keeps its room.
+    thread_local TextStyle drawn;
+    drawn.font = font;
+    drawn.size = size;
+    drawn.color = color;
+    drawn.align = align;
+    drawn.vertical = vertical;
+    drawn.wrapWidth = wrapWidth;
+    drawn.lineSpacing = lineSpacing;
+    drawn.outlineWidth = outlineWidth;
+    drawn.outlineColor = outlineColor;
+    canvas.DrawText(text, {0, 0}, drawn);
 }
 
 }  // namespace engine

@@ -13,13 +13,20 @@ bool InsideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 }  // namespace
 
 std::vector<uint32_t> Triangulator::Triangulate(std::span<const Vec2> polygon) {
-    std::vector<uint32_t> out;
+    std::vector<uint32_t> out, ring;
+    TriangulateInto(polygon, out, ring);
+    return out;
+}
+
+void Triangulator::TriangulateInto(std::span<const Vec2> polygon, std::vector<uint32_t>& out,
+                                   std::vector<uint32_t>& ring) {
+    out.clear();
     size_t n = polygon.size();
-    if (n < 3) return out;
+    if (n < 3) return;
     out.reserve((n - 2) * 3);
 
     // Work on an anticlockwise ring of indices.
-    std::vector<uint32_t> ring(n);
+    ring.resize(n);
     bool clockwise = PathGeometry::SignedArea2(polygon) < 0;
     for (size_t i = 0; i < n; ++i) ring[i] = static_cast<uint32_t>(clockwise ? n - 1 - i : i);
 
@@ -58,7 +65,6 @@ std::vector<uint32_t> Triangulator::Triangulate(std::span<const Vec2> polygon) {
         }
     }
     out.insert(out.end(), {ring[0], ring[1], ring[2]});
-    return out;
 }
 
 }  // namespace engine

@@ -84,12 +84,14 @@ const char* Needs(const HandlerArgument& argument, HandlerValue value) {
 
 // The constant argument of {"handler": ..., "argument": v}; an integer suits a method taking a float.
 bool ReadArgument(const Json& j, const MethodInfo* m, HandlerArgument& out) {
+    int whole = 0;
+    float number = 0;
     if (j.is_boolean())
         out = j.get<bool>();
     else if (j.is_number_integer() && (!m || m->callInt || !m->callFloat))
-        out = j.get<int>();
+        return IntegerFrom(j, whole) ? (out = whole, true) : false;  // never wrapped
     else if (j.is_number())
-        out = j.get<float>();
+        return NumberFrom(j, number) ? (out = number, true) : false;  // never infinity
     else if (j.is_string())
         out = j.get<std::string>();
     else

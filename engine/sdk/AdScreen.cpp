@@ -38,8 +38,9 @@ Color FormatColor(AdFormat format) {
     return Color::Black();
 }
 
-TextStyle Style(float size, Color color = Color::White()) {
-    TextStyle style;
+// One style kept for the stand-in's texts, so drawing them allocates nothing.
+const TextStyle& Style(float size, Color color = Color::White()) {
+    thread_local TextStyle style;
     style.size = size;
     style.color = color;
     return style;
@@ -146,12 +147,16 @@ bool AdScreen::Opened(const Banner& banner) {
     return banner.ad.collapsible && banner.shownFor < kCollapseSeconds;
 }
 
+float AdScreen::BannerHeight(const Banner& b, Vec2 screen) const {
+    float height = ClosedBannerHeight(screen);
+    return Opened(b) ? height * kExpandedScale : height;
+}
+
 std::vector<Rect> AdScreen::BannerRects(Vec2 screen) const {
     std::vector<Rect> rects;
     float base = 0;
     for (const Banner& b : banners_) {
-        float height = ClosedBannerHeight(screen);
-        if (Opened(b)) height *= kExpandedScale;
+        float height = BannerHeight(b, screen);
         rects.push_back({0, base, screen.x, height});
         base += height;
     }
@@ -179,7 +184,8 @@ void AdScreen::ShowBanner(int owner, BannerAd banner) {
         else
             shownFor = kCollapseSeconds;  // too soon after the last one: it comes folded
     }
-    banners_.push_back({owner, std::move(banner), shownFor});
+    std::string label = "Test banner - " + banner.network;
+    banners_.push_back({owner, std::move(banner), shownFor, std::move(label)});
 }
 
 void AdScreen::HideBanner(int owner) {
@@ -237,14 +243,14 @@ void AdScreen::DrawOverlay(Canvas2D& canvas) {
         canvas.DrawText(c.network, c.rect.Center() - Vec2{0, h * 0.22f},
                         Style(std::min(28.f * unit, h * 0.16f), Color{0.4f, 0.4f, 0.4f, 1}));
     }
-    std::vector<Rect> bannerRects = BannerRects(screen);
-    for (size_t i = 0; i < banners_.size(); ++i) {
-        const Banner& b = banners_[i];
-        const Rect& r = bannerRects[i];
+    float bannerBase = 0;
+    for (const Banner& b : banners_) {
+        // As BannerRects places them, stacked from the bottom.
+        const Rect r{0, bannerBase, screen.x, BannerHeight(b, screen)};
+        bannerBase += r.height;
         canvas.FillBox(r.Center(), r.Size(), b.ad.background);
         canvas.StrokeBox(r.Center(), r.Size(), 2 * unit, Color{0.6f, 0.6f, 0.65f, 1});
-        canvas.DrawText("Test banner - " + b.ad.network, r.Center(),
-                        Style(34 * unit, Color{0.2f, 0.2f, 0.25f, 1}));
+        canvas.DrawText(b.label, r.Center(), Style(34 * unit, Color{0.2f, 0.2f, 0.25f, 1}));
         if (Opened(b))
             canvas.DrawText("collapsible - tap to fold", r.Center() - Vec2{0, 60 * unit},
                             Style(26 * unit, Color{0.4f, 0.4f, 0.45f, 1}));

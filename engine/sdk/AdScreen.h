@@ -97,6 +97,7 @@ class AdScreen final : public ScreenOverlay {
         int owner;
         BannerAd ad;
         double shownFor = 0;
+        std::string label;  // what it shows, made once
     };
     struct NativeCard {
         std::string slot;
@@ -112,6 +113,7 @@ class AdScreen final : public ScreenOverlay {
     static bool Opened(const Banner& banner);
     // Bottom up, as drawn: each banner's rectangle on a screen of this size, in the order of banners_.
     std::vector<Rect> BannerRects(Vec2 screen) const;
+    float BannerHeight(const Banner& banner, Vec2 screen) const;
     bool PressOnPlacedAd(Vec2 position);
 
     std::optional<Running> current_;

@@ -35,6 +35,17 @@ void TweenCore::Call(const std::function<void()>& fn) {
     copy();
 }
 
+void TweenCore::CallSlot(std::function<void()>& slot) {
+    if (!slot) return;
+    // Moved out while it runs (a move, where a copy would allocate every loop), so a callback that
+    // replaces or releases its own slot does not pull the code from under itself; put back unless it did.
+    const unsigned releases = releases_;
+    std::function<void()> running = std::move(slot);
+    slot = nullptr;
+    running();
+    if (!slot && releases_ == releases) slot = std::move(running);
+}
+
 void TweenCore::Update(double dt) {
     if (!active_) return;
     // Paused and finished tweens die with their target too, so none lingers for a target that is gone.
@@ -73,9 +84,9 @@ void TweenCore::Goto(double elapsed, bool callbacks) {
     }
     OnGoto(previousLoops, previousPosition, wasComplete, callbacks);
     if (!callbacks) return;
-    for (int i = previousLoops; i < completedLoops_ && active_; ++i) Call(onStepComplete);
+    for (int i = previousLoops; i < completedLoops_ && active_; ++i) CallSlot(onStepComplete);
     if (complete_ && !wasComplete && active_) {
-        Call(onComplete);
+        CallSlot(onComplete);
         // The callback may have restarted it.
         if (complete_ && autoKill && !parent_) active_ = false;
     }
@@ -117,6 +128,7 @@ void TweenCore::Restart(bool includeDelay) {
 }
 
 void TweenCore::Release() {
+    ++releases_;
     onComplete = nullptr;
     onStepComplete = nullptr;
     curve.reset();

@@ -94,6 +94,8 @@ class TweenCore {
   private:
     friend class SequenceTween;
     void Call(const std::function<void()>& fn);
+    // Calls one of this tween's own callbacks.
+    void CallSlot(std::function<void()>& slot);
 
     Ref<const Object> target_;
     bool hasTarget_ = false;
@@ -103,6 +105,7 @@ class TweenCore {
     bool delayDone_ = false;
     double elapsedDelay_ = 0;
     SequenceTween* parent_ = nullptr;
+    unsigned releases_ = 0;  // counts Release calls, so CallSlot sees one made by the callback it runs
 };
 
 }  // namespace engine

@@ -15,10 +15,15 @@ namespace engine::ImageGeometry {
 // The outline of `sprite` (null, or an image sprite: the rectangle, rounded by cornerRadius) stretched
 // over r, moved inwards by `inset`. pixelScale (screen pixels per unit) sets how finely curves are cut.
 std::vector<Vec2> Outline(const Sprite* sprite, Rect r, float cornerRadius, float inset, float pixelScale);
+// The same into `out` (cleared first), as the Into forms below: a kept buffer allocates only to grow.
+void OutlineInto(const Sprite* sprite, Rect r, float cornerRadius, float inset, float pixelScale,
+                 std::vector<Vec2>& out);
 
 // The part of a polygon on one side of the line x = value (axis 0) or y = value (axis 1): the side below
 // value when keepBelow, else the side above.
 std::vector<Vec2> Clip(const std::vector<Vec2>& polygon, int axis, float value, bool keepBelow);
+void ClipInto(const std::vector<Vec2>& polygon, int axis, float value, bool keepBelow,
+              std::vector<Vec2>& out);
 
 // The share `amount` (0..1) of a linear fill starting at origin 0 (left / bottom) or 1 (right / top).
 Rect LinearFill(Rect r, bool vertical, int origin, float amount);
@@ -29,6 +34,8 @@ Rect LinearFill(Rect r, bool vertical, int origin, float amount);
 // corner or the middle of an edge whatever its shape.
 std::vector<Vec2> RadialFill(const std::vector<Vec2>& outline, Rect r, float amount, int origin,
                              bool clockwise);
+void RadialFillInto(const std::vector<Vec2>& outline, Rect r, float amount, int origin, bool clockwise,
+                    std::vector<Vec2>& out);
 
 // Area of a simple polygon (positive when anticlockwise).
 float SignedArea(const std::vector<Vec2>& polygon);

@@ -9,7 +9,9 @@
 namespace engine {
 
 void LinearLayoutGroup::Arrange(const Rect& rect) {
-    std::vector<RectTransform*> children;
+    // Kept from frame to frame: a layout pass allocates only while a group grows.
+    std::vector<RectTransform*>& children = children_;
+    children.clear();
     for (Transform* child : transform()->children()) {
         SceneObject* o = child->gameObject();
         if (!o->activeSelf()) continue;
@@ -31,7 +33,8 @@ void LinearLayoutGroup::Arrange(const Rect& rect) {
     const float alignCross = vertical_ ? align.x : 1 - align.y;
 
     const size_t n = children.size();
-    std::vector<Vec2> sizes(n);  // (main, cross)
+    std::vector<Vec2>& sizes = sizes_;  // (main, cross)
+    sizes.resize(n);
     float total = spacing_ * static_cast<float>(n - 1);
     for (size_t i = 0; i < n; ++i) {
         Vec2 s = children[i]->RectIn(rect).Size();

@@ -5,11 +5,15 @@
 // childForceExpand… the spare room is shared out (grown children when controlled, wider slots otherwise).
 // Across the row a controlled child fills the room, others keep their size. childAlignment places the
 // children in the room that is left. The group sets its children's anchors to their top-left corner.
+#include <vector>
+
 #include "engine/reflect/EnumNames.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
+
+class RectTransform;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -61,6 +65,8 @@ class LinearLayoutGroup : public Component {
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
 
   private:
+    std::vector<RectTransform*> children_;  // Arrange's working room
+    std::vector<Vec2> sizes_;
     bool vertical_;
     float spacing_ = 0;
     Padding padding_;

@@ -5,6 +5,7 @@
 // simply composes.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -66,15 +67,65 @@ struct UiDrawCommand {
     std::variant<UiBox, UiPolygon, UiSprite, UiTextRun> shape;
 };
 
+// A list kept from frame to frame reuses its commands: Clear keeps them, and the next frame's commands
+// are built into them, so a steady screen's list (its polygons' points, its texts) allocates nothing. A
+// command that changes kind hands its buffers to the list's spares for the next one that needs them, so
+// a scrolling list, whose commands shift from frame to frame, settles too.
 class UiDrawList {
   public:
-    void Add(UiDrawCommand command) { commands_.push_back(std::move(command)); }
-    const std::vector<UiDrawCommand>& commands() const { return commands_; }
-    void Clear() { commands_.clear(); }
-    bool empty() const { return commands_.empty(); }
+    void Add(UiDrawCommand command) { Next() = std::move(command); }
+    // The next command with base's placement, holding a shape of type Shape: the one the command held
+    // the frame before when it was of that type (its buffers kept, every field to be set by the caller).
+    template <class Shape>
+    Shape& Add(const UiDrawCommand& base) {
+        UiDrawCommand& command = Next();
+        command.toScreen = base.toScreen;
+        command.clip = base.clip;
+        command.source = base.source;
+        if (!std::holds_alternative<Shape>(command.shape)) {
+            Spare(command.shape);
+            Reuse(command.shape.template emplace<Shape>());
+        }
+        return std::get<Shape>(command.shape);
+    }
+    // Takes back the last command added.
+    void DropLast() { --size_; }
+    std::span<const UiDrawCommand> commands() const { return {commands_.data(), size_}; }
+    void Clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
 
   private:
+    UiDrawCommand& Next() {
+        if (size_ == commands_.size()) commands_.emplace_back();
+        return commands_[size_++];
+    }
+    void Spare(decltype(UiDrawCommand::shape)& shape) {
+        if (auto* p = std::get_if<UiPolygon>(&shape)) spareVectors_.push_back(std::move(p->points));
+        if (auto* s = std::get_if<UiSprite>(&shape)) spareVectors_.push_back(std::move(s->fan));
+        if (auto* t = std::get_if<UiTextRun>(&shape)) {
+            spareStrings_.push_back(std::move(t->text));
+            spareStrings_.push_back(std::move(t->font));
+        }
+    }
+    void Reuse(UiBox&) {}
+    void Reuse(UiPolygon& p) { Take(spareVectors_, p.points); }
+    void Reuse(UiSprite& s) { Take(spareVectors_, s.fan); }
+    void Reuse(UiTextRun& t) {
+        Take(spareStrings_, t.text);
+        Take(spareStrings_, t.font);
+    }
+    template <class T>
+    static void Take(std::vector<T>& spares, T& into) {
+        if (spares.empty()) return;
+        into = std::move(spares.back());
+        spares.pop_back();
+        into.clear();
+    }
+
     std::vector<UiDrawCommand> commands_;
+    size_t size_ = 0;
+    std::vector<std::vector<Vec2>> spareVectors_;
+    std::vector<std::string> spareStrings_;
 };
 
 }  // namespace engine

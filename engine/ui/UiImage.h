@@ -46,7 +46,9 @@ class UiImage : public Graphic {
 
   private:
     // The part of the image left by a fill of `amount` (< 1), in the element's units.
-    void DrawFill(UiDrawCommand& command, Rect r, Color color, float amount, float pixelScale) const;
+    void DrawFill(UiDrawList& list, const UiDrawCommand& base, Rect r, Color color, float amount,
+                  float pixelScale) const;
+    mutable std::vector<Vec2> fillOutline_;  // a fill's working room, kept from frame to frame
 
     SpritePtr sprite_;
     ImageType imageType_ = ImageType::Simple;

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 void DrawText(Canvas2D& canvas, const UiTextRun& t) {
-    TextStyle style;
+    // Kept from run to run, so its font name keeps its room.
+    thread_local TextStyle style;
     style.font = t.font;
     style.size = t.size;
     style.color = t.color;
@@ -34,8 +35,8 @@ void DrawSprite(Canvas2D& canvas, const UiSprite& s) {
         canvas.DrawImage(s.image, s.rect, s.color, s.uv);
         return;
     }
-    std::vector<Vec2> uvs;
-    uvs.reserve(s.fan.size());
+    thread_local std::vector<Vec2> uvs;  // kept from call to call
+    uvs.clear();
     for (Vec2 p : s.fan)
         uvs.push_back({s.uv.x + (p.x - s.rect.x) / s.rect.width * s.uv.width,
                        s.uv.y + (s.rect.yMax() - p.y) / s.rect.height * s.uv.height});
@@ -81,9 +82,9 @@ void UiRenderer::Draw(Canvas2D& canvas, const UiDrawList& list) {
 void UiRenderer::DrawScene(Canvas2D& canvas, Scene& scene) {
     UiSystem* ui = scene.FindSystem<UiSystem>();
     if (!ui) return;
-    UiDrawList list;
-    ui->BuildDrawList(list);
-    Draw(canvas, list);
+    ui->drawList().Clear();
+    ui->BuildDrawList(ui->drawList());
+    Draw(canvas, ui->drawList());
 }
 
 }  // namespace engine

@@ -13,12 +13,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
 class Canvas;
 class Selectable;
-class UiDrawList;
 
 class UiSystem final : public SceneSystem, public ScreenOverlay {
   public:
@@ -39,6 +39,8 @@ class UiSystem final : public SceneSystem, public ScreenOverlay {
     void Layout();
     // Lays out, refreshes the widgets' tints and appends the draw commands of every canvas.
     void BuildDrawList(UiDrawList& list);
+    // The list the frames are drawn from, kept so that its commands are reused frame after frame.
+    UiDrawList& drawList() { return drawList_; }
 
     PointerDispatcher& pointer() { return pointer_; }
 
@@ -49,6 +51,7 @@ class UiSystem final : public SceneSystem, public ScreenOverlay {
     std::vector<Ref<Selectable>> selectables_;
     std::vector<Canvas*> layoutRoots_, drawRoots_;  // the passes' scratch
     PointerDispatcher pointer_;
+    UiDrawList drawList_;
     bool overlay_ = false;  // registered with the render pass
 };
 

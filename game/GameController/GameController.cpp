@@ -84,6 +84,7 @@ void GameController::Start() {
             canvasScaler->SetMatchWidthOrHeight(1);
     }
     currentLevelBonusID = Settings::CurrentLevelBonusID();
+    RestorePassedBosses();
     currentLevelID = StoredCurrentLevel();
     if (!Settings::FirstOpen())
         if (UIController* ui = Ui(); ui && ui->LoadingPopup) ui->LoadingPopup->Run();

@@ -81,6 +81,11 @@ class GameController : public engine::Component {
     void NextLeveBonuslData();
     void NextLevelBonus();
     void RePlayOnLoseLvBonus();
+    // Bonus fight n: the boss standing at n while it is not passed, else bonus level n.
+    void LoadBonusFight(int n);
+    // After a fight is won or skipped (both advance alike): a boss fought is passed for good, and the
+    // next fight loads, a boss first where one stands. False, loading nothing, after the last fight.
+    bool NextBonusFight();
     void DoWinBonus();
     void DoLoseBonus();
     void DoLoseEndless();
@@ -119,6 +124,10 @@ class GameController : public engine::Component {
     void LeaveUnbuiltLevel();
     void PlayGameplayMusic();
     void SetFollowCamera(bool follow);
+    // The boss standing at bonus level n is beaten or skipped; after the last, every fight is done.
+    void PassBoss(int n);
+    // Bosses before the stored furthest level, and all of them once every fight is won, are passed.
+    void RestorePassedBosses();
     engine::SceneObject* SpawnEffect(const std::string& path, engine::Vec3 p);
     // Half a second later: the fight screen closes and `open` opens a result screen.
     void CloseFightAndOpen(std::function<void(UIController&)> open);

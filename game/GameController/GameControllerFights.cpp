@@ -128,6 +128,44 @@ void GameController::NextLevelBonus() {
     LoadLevelBonus(currentLevelBonusID);
 }
 
+void GameController::LoadBonusFight(int n) {
+    currentLevelBonusID = n;
+    if (CheckLevelBonusBoss())
+        LoadLevelBossBonus(currentLevelBonusBossData);
+    else
+        LoadLevelBonus(n);
+}
+
+void GameController::PassBoss(int n) {
+    for (LevelBonusBoss& record : listLevelBonusData)
+        if (record.position == n) record.isPass = true;
+    if (n >= Settings::TotalLevelBonus()) Settings::SetPassTotalLevelBonus(true);
+}
+
+void GameController::RestorePassedBosses() {
+    const int reached = Settings::CurrentLevelBonusID();
+    const bool all = Settings::PassTotalLevelBonus();
+    for (LevelBonusBoss& record : listLevelBonusData) record.isPass = all || record.position < reached;
+}
+
+bool GameController::NextBonusFight() {
+    if (CurrentLevelBonus && CurrentLevelBonus->isLevelBossBonus) {
+        PassBoss(currentLevelBonusID);
+        CurrentLevelBonus->isLevelBossBonus = false;
+    } else if (CheckLevelBonusBoss()) {
+        // A bonus level played where a boss stands (from the list) leads to that boss.
+        LoadLevelBossBonus(currentLevelBonusBossData);
+        return true;
+    }
+    if (currentLevelBonusID >= Settings::TotalLevelBonus()) {
+        Settings::SetPassTotalLevelBonus(true);
+        return false;
+    }
+    NextLeveBonuslData();
+    LoadBonusFight(currentLevelBonusID);
+    return true;
+}
+
 void GameController::RePlayOnLoseLvBonus() {
     if (CurrentLevelBonus && CurrentLevelBonus->isLevelBossBonus)
         LoadLevelBossBonus(currentLevelBonusBossData);
@@ -151,6 +189,7 @@ void GameController::DoWinBonus() {
     LevelBonus* level = CurrentLevelBonus.get();
     if (!level || level->IsWin() || level->IsLose()) return;
     level->SetIsWin(true);
+    if (level->isLevelBossBonus) PassBoss(currentLevelBonusID);
     level->isLevelBossBonus = false;
     CloseFightAndOpen([](UIController& ui) {
         if (ui.winSpecial) ui.winSpecial->OnOpen();
@@ -167,6 +206,9 @@ void GameController::DoLoseBonus() {
 }
 
 void GameController::DoLoseEndless() {
+    LevelBonus* level = CurrentLevelBonus.get();
+    if (level && level->IsLose()) return;
+    if (level) level->SetIsLose(true);
     CloseFightAndOpen([](UIController& ui) {
         if (ui.loseSpecialEndlessPopup) ui.loseSpecialEndlessPopup->OnOpen();
     });

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/AdScreen.h"
+#include "engine/sdk/SdkSystem.h"
 #include "game/GameController/GameController.h"
 #include "game/GameSpecial/LevelBonus.h"
 #include "game/GameSpecial/StickMan.h"
@@ -12,6 +15,7 @@
 #include "game/Sound/SoundManager.h"
 #include "game/UI/ListLevel/ListLevelBonus.h"
 #include "game/UI/Popup/GameModePopup.h"
+#include "game/UI/Popup/ShopCoinPopup.h"
 #include "game/UI/Popup/UIController.h"
 #include "game/Utils/SectionSettings.h"
 
@@ -30,7 +34,28 @@ GameController* Game() {
 
 bool GameSpecial::IsGameReady() {
     UIController* ui = Ui();
-    return ui && ui->gameSpecial && ui->gameSpecial->GameReady;
+    return ui && ui->gameSpecial && ui->gameSpecial->GameReady && !LevelBonus::FightPaused();
+}
+
+bool GameSpecial::FightCovered() {
+    // The platform's ad overlay: the ad networks draw their full-screen ads on it.
+    auto* sdk = engine::Scene::Current().FindSystem<engine::sdk::SdkSystem>();
+    if (sdk && sdk->adScreen().fullScreenShowing()) return true;
+    UIController* ui = Ui();
+    if (!ui) return false;
+    if (ui->shopCoinPopup && ui->shopCoinPopup->gameObject()->activeInHierarchy()) return true;
+    return ui->shopGameSpecialPopup && ui->shopGameSpecialPopup->IsOpen();
+}
+
+// Polled rather than told: every ad network, and any screen that opens over a fight, is covered alike.
+void GameSpecial::Update() {
+    LevelBonus* fight = Fight();
+    if (!fight) return;
+    const bool covered = FightCovered();
+    if (covered != fight->IsPaused())
+        fight->SetPaused(covered);
+    else if (covered)
+        fight->KeepPaused();
 }
 
 LevelBonus* GameSpecial::Fight() {
@@ -66,12 +91,12 @@ engine::Sequence GameSpecial::Countdown() {
         CounterText->SetText(std::to_string(count));
     }
     while (count > 0) {
-        co_await engine::WaitSeconds{1};
+        co_await LevelBonus::FightSeconds(1);
         --count;
         if (CounterText) CounterText->SetText(count > 0 ? std::to_string(count) : "GO!");
     }
     GameReady = true;
-    co_await engine::WaitSeconds{1};
+    co_await LevelBonus::FightSeconds(1);
     if (CounterText) CounterText->gameObject()->SetActive(false);
     if (LevelBonus* fight = Fight())
         for (auto& fighter : fight->sticMans)
@@ -81,6 +106,7 @@ engine::Sequence GameSpecial::Countdown() {
 
 void GameSpecial::OnClose() {
     LevelBonus::SetTimeScale(1);
+    if (LevelBonus* fight = Fight()) fight->SetPaused(false);
     gameObject()->SetActive(false);
 }
 

@@ -34,8 +34,12 @@ class GameSpecial : public engine::Component {
     bool firstClickBoosterDamge = false;   // true: ad look
     engine::SequenceHandle startGame;
 
-    // The fight screen's GameReady, false without a screen.
+    // The fight screen's GameReady, false without a screen and while the fight is paused.
     static bool IsGameReady();
+    // A full-screen ad or a popup (the coin shop, the weapon shop) is over the fight.
+    static bool FightCovered();
+
+    void Update() override;
 
     void OnOpen();
     void OnClose();

@@ -71,9 +71,12 @@ void LevelBonus::AttachBot(engine::SceneObject* bot) {
     engine::Transform* root = bot->transform();
     if (root->childCount() > 0) {
         engine::SceneObject* steered = root->GetChild(0)->gameObject();
-        EnemyFollow* follow = steered->AddComponent<EnemyFollow>();
+        // A template may bring its own steering, set for how that bot fights.
+        EnemyFollow* follow = steered->GetComponent<EnemyFollow>();
+        if (!follow) follow = steered->AddComponent<EnemyFollow>();
         AI = follow;
         if (player) {
+            follow->playerFighter = player->GetComponent<StickMan>();
             engine::Transform* playerRoot = player->transform();
             engine::Transform* body = playerRoot->childCount() > 5 ? playerRoot->GetChild(5) : nullptr;
             follow->playerBody = body;
@@ -144,10 +147,19 @@ void LevelBonus::SpawnWepon() {
 }
 
 void LevelBonus::UpdateBestKillUI() {
-    if (SectionSettings::BestKills() < spawnedBots) SectionSettings::SetBestKills(spawnedBots - 1);
+    if (SectionSettings::BestKills() < kills) SectionSettings::SetBestKills(kills);
     UIController* ui = UIController::instance.get();
-    if (ui && ui->gameSpecial && ui->gameSpecial->BestKill)
+    if (!ui || !ui->gameSpecial) return;
+    if (ui->gameSpecial->BestKill)
         ui->gameSpecial->BestKill->SetText("BEST KILL: " + std::to_string(SectionSettings::BestKills()));
+    // The run's own count where a bonus fight shows its level.
+    if (ui->gameSpecial->LevelName) ui->gameSpecial->LevelName->SetText("KILL: " + std::to_string(kills));
+}
+
+void LevelBonus::CountKill() {
+    kills += 1;
+    if (GameController* game = GameController::instance.get()) game->OnCoinChanged(CoinsPerKill, false);
+    UpdateBestKillUI();
 }
 
 void LevelBonus::Win() {

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Transform.h"
+#include "engine/sequence/Sequence.h"
 
 namespace game {
 
 class EnemyFollow;
 class StickMan;
+class balance;
 
 class LevelBonus : public engine::Component {
   public:
@@ -31,6 +34,7 @@ class LevelBonus : public engine::Component {
     int totalBots = 1;
     bool firstSpawn = false;
     int spawnedBots = 0;
+    int kills = 0;  // bots beaten in this endless run, paid and recorded the moment each falls
     int aliveBots = 1;
     engine::Ref<engine::SceneObject> player;
     engine::Ref<EnemyFollow> AI;
@@ -43,11 +47,23 @@ class LevelBonus : public engine::Component {
     bool IsLose() const { return isLose_; }
     void SetIsLose(bool value) { isLose_ = value; }
 
+    // While a full-screen ad or a popup covers the fight, it holds still: every body of it sleeps with its
+    // motion kept, the steering and the fight's own clock stop; it goes on from there when uncovered.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
+    // Each frame of a pause: whatever woke (a body spawned or pushed meanwhile) is put back to sleep.
+    void KeepPaused();
+    // The fight now loaded is paused.
+    static bool FightPaused();
+    // Waits `seconds` of fight time: game time that does not run while the fight is paused.
+    static engine::WaitUntil FightSeconds(float seconds);
+
     static float TimeScale();
     // 1 restores the 0.02 s physics step; any other scale shrinks the step with it.
     static void SetTimeScale(float value);
 
     void Start() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     void SpawnPlayer();
@@ -55,6 +71,9 @@ class LevelBonus : public engine::Component {
     void SpawnBotEndLess();
     void UpdateBotEndlessStats();
     void UpdateBestKillUI();
+    // An endless bot fell: the kill is paid, counted and recorded at once, so a result shown in the same
+    // moment (both fighters down together) agrees with what was paid and saved.
+    void CountKill();
     void SpawnWepon();
     void Win();
     void Lose();
@@ -77,6 +96,19 @@ class LevelBonus : public engine::Component {
     engine::SceneObject* SpawnFighter(const std::string& path, engine::Vec3 at);
     void AttachBot(engine::SceneObject* bot);
 
+    struct HeldBody {
+        engine::Ref<engine::RigidBody2D> body;
+        engine::Vec2 velocity;
+        float angularVelocity = 0;
+    };
+    void Hold(engine::RigidBody2D* body);
+    void HoldAll();
+
+    bool paused_ = false;
+    static inline double pausedSeconds_ = 0;  // game time any fight spent paused, for FightSeconds
+    std::vector<HeldBody> held_;
+    std::vector<engine::Ref<balance>> heldBalances_;
+    std::vector<engine::RigidBody2D*> scratchBodies_;
     bool isWin_ = false;
     bool isLose_ = false;
     int slowHandler_ = 0;

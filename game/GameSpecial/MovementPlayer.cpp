@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "game/GameSpecial/LevelBonus.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void MovementPlayer::Start() {
 }
 
 void MovementPlayer::Update() {
-    if (!rb || !rb->simulated()) return;
+    if (!rb || !rb->simulated() || LevelBonus::FightPaused()) return;
     rb->AddVelocity({engine::Input::GetAxisRaw("Horizontal") * moveSpeed,
                      engine::Input::GetAxisRaw("Vertical") * moveSpeed});
 }

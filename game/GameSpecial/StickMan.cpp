@@ -129,6 +129,7 @@ void StickMan::Die() {
         if (fight)
             std::erase_if(fight->sticMans,
                           [this](const engine::Ref<StickMan>& s) { return s.get() == this; });
+        if (fight && Mode() == UIController::GAME_MODE::ENDLESS) fight->CountKill();
         engine::Ref<StickMan> self = this;
         // Hosted by the fight: the bot's own object is gone when the step runs.
         engine::Component* host = fight ? static_cast<engine::Component*>(fight) : this;
@@ -152,8 +153,9 @@ void StickMan::Die() {
 void StickMan::BotDeathStep() {
     scene().Destroy(gameObject());
     LevelBonus* fight = Fight();
+    // A fight already lost (the player fell too) brings no new bot to fight behind its result.
+    if (fight && fight->IsLose()) return;
     if (Mode() == UIController::GAME_MODE::ENDLESS) {
-        if (GameController* game = Game()) game->OnCoinChanged(LevelBonus::CoinsPerKill, false);
         if (fight) fight->SpawnBotEndLess();
     } else if (Mode() == UIController::GAME_MODE::LEVEL && fight) {
         fight->SpawnBot();
@@ -180,7 +182,8 @@ float StickMan::BarFill() const {
 
 void StickMan::ClickBuyHealth(int value) {
     HP += value;
-    if (HP > HealMaxThreshold) maxHP = HP;
+    // A heal past the maximum raises it; one below it never lowers it (fighters start above 100 too).
+    maxHP = std::max(maxHP, HP);
     if (isBot) return;
     GameController* game = Game();
     if (LevelBonus* fight = Fight(); fight && game)
@@ -201,16 +204,15 @@ void StickMan::ClickBuyDamage(int value) {
         if (!part) continue;
         part->power += value;
         SetEffects(true);
-        engine::Ref<StickManPartLvBonus> boosted = part;
-        engine::Ref<StickMan> self = this;
-        TaskUtil::Delay(
-            this,
-            [boosted, self, value] {
-                if (boosted) boosted->power -= value;
-                if (self) self->SetEffects(false);
-            },
-            BoostSeconds);
+        StartSequence(EndBoost(part, value));
     }
+}
+
+// The boost runs on fight time: an ad or a popup over the fight does not use it up.
+engine::Sequence StickMan::EndBoost(engine::Ref<StickManPartLvBonus> part, int value) {
+    co_await LevelBonus::FightSeconds(BoostSeconds);
+    if (part) part->power -= value;
+    SetEffects(false);
 }
 
 void StickMan::ActiveRigidBody() {

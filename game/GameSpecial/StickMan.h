@@ -20,7 +20,6 @@ class StickManPartLvBonus;
 class StickMan : public engine::Component {
   public:
     static constexpr float BoostSeconds = 7;
-    static constexpr int HealMaxThreshold = 100;
 
     std::vector<engine::Ref<engine::HingeJoint2D>> hingeJoints;
     std::vector<engine::Ref<engine::RigidBody2D>> rigidbodies2D;
@@ -93,6 +92,7 @@ class StickMan : public engine::Component {
     void PlayFace(const std::vector<std::string>& names, bool watchCompletion);
     void SetEffects(bool shown);
     engine::Sequence Cooldown();
+    engine::Sequence EndBoost(engine::Ref<StickManPartLvBonus> part, int value);
 
     int damageHandler_ = 0;
     uint32_t completionId_ = 0;

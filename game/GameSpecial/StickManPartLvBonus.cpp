@@ -33,7 +33,9 @@ bool IsBot(const std::string& tag) {
 
 void StickManPartLvBonus::Awake() {
     if (!_sprite) _sprite = gameObject()->GetComponent<engine::SpriteRenderer>();
-    if (_sprite) _sprite->color = StickManPart::SkinColor();
+    // The player wears the shop's skin; a bot keeps its template's own colour, so the two sides tell apart
+    // at a glance.
+    if (_sprite && !IsBot(tag())) _sprite->color = StickManPart::SkinColor();
     if (!stickMan) stickMan = gameObject()->GetComponentInParent<StickMan>();
 }
 
@@ -106,8 +108,11 @@ void StickManPartLvBonus::OnCollisionEnter(const engine::Collision2D& collision)
 
 void StickManPartLvBonus::ShowDamage() {
     if (_isFadeColor || !_sprite) return;
+    // Back to what the part wore before the hit: the skin on the player, a bot's own colour (or its
+    // endless tint) on a bot.
+    const engine::Color rest = IsBot(tag()) ? _sprite->color : StickManPart::SkinColor();
     _sprite->color = _damageColor;
-    TweenSpriteColor(_damageColor, StickManPart::SkinColor(), _hitFadeTime);
+    TweenSpriteColor(_damageColor, rest, _hitFadeTime);
 }
 
 void StickManPartLvBonus::TweenSpriteColor(engine::Color, engine::Color to, float seconds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/resources/Resources.h"
 
@@ -41,20 +42,24 @@ engine::Vec2 WinningFling::PointAlong(engine::Vec2 start, const std::vector<engi
     return path.back();
 }
 
-std::shared_ptr<const WinningFlings> WinningFlings::Load() {
-    return engine::Resources::Load<const WinningFlings>(ResourcePath);
+std::shared_ptr<const WinningFlings> WinningFlings::Load(const char* path) {
+    return engine::Resources::Load<const WinningFlings>(path);
 }
 
-const WinningFling* WinningFlings::Find(int level) const {
-    auto it = std::find_if(flings.begin(), flings.end(),
-                           [level](const WinningFling& f) { return f.level == level; });
+const WinningFling* WinningFlings::Find(int level, float stiffness, float elasticity) const {
+    auto it = std::find_if(flings.begin(), flings.end(), [&](const WinningFling& f) {
+        return f.level == level && f.stiffness == stiffness && f.elasticity == elasticity;
+    });
     return it == flings.end() ? nullptr : &*it;
 }
 
 std::string WinningFlings::ToJson() const {
     std::vector<const WinningFling*> sorted;
     for (const WinningFling& f : flings) sorted.push_back(&f);
-    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->level < b->level; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) {
+        if (a->level != b->level) return a->level < b->level;
+        return std::tie(a->stiffness, a->elasticity) < std::tie(b->stiffness, b->elasticity);
+    });
     NoReferences context;
     std::string out = "{\n  \"flings\": [";
     for (size_t i = 0; i < sorted.size(); ++i) {
@@ -63,8 +68,14 @@ std::string WinningFlings::ToJson() const {
         // The level number first, so the file reads as a list of levels.
         nlohmann::ordered_json line;
         line["level"] = entry["level"];
-        for (auto& [key, value] : entry.items())
-            if (key != "level") line[key] = value;
+        // Settings are written only where they are not the defaults.
+        const WinningFling& f = *sorted[i];
+        for (auto& [key, value] : entry.items()) {
+            if (key == "level") continue;
+            if (key == "stiffness" && f.stiffness == WinningFling::DefaultStiffness) continue;
+            if (key == "elasticity" && f.elasticity == WinningFling::DefaultElasticity) continue;
+            line[key] = value;
+        }
         out += (i == 0 ? "\n    " : ",\n    ") + line.dump();
     }
     out += sorted.empty() ? "]\n}\n" : "\n  ]\n}\n";

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceConversion.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/Utils/DateTime.h"
 
@@ -37,8 +38,8 @@ int FirstPlayDate::DaysSinceFirstPlay() {
     std::optional<Date> date = stored.empty() ? std::nullopt : Parse(stored);
     if (!date) {
         if (!stored.empty())
-            engine::Log::Warning(std::string(kKey) + " \"" + stored +
-                                 "\" is not a date; expected yyyy-MM-dd, so the count starts again today");
+            engine::Log::Warning(std::string(kKey) + " " + engine::PreferenceConversion::Quoted(stored) +
+                                 " is not a date; expected yyyy-MM-dd, so the count starts again today");
         prefs.SetString(kKey, Today());
         return 0;
     }

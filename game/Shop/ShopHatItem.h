@@ -1,24 +1,24 @@
 #pragma once
-// One hat of the shop's catalogue. A tap plays the choice sound, also on the equipped entry; an
-// unlocked hat is equipped, a locked one unlocked by its way (an advertisement, the gacha, or the special
-// pair) and equipped with it.
+// One hat of the shop's catalogue (the shared shape: ShopCatalogueEntry).
+#include <vector>
+
+#include "game/Shop/ShopCatalogueEntry.h"
 #include "game/Shop/ShopItemData.h"
-#include "game/Shop/ShopItemFrame.h"
 
 namespace game {
 
-class ShopHatItem : public ShopItemFrame {
+class ShopHatItem : public ShopCatalogueEntry<ShopHatItem> {
   public:
     ShopHatData Data;
 
-    void UpdateUI();
-    void OnItemClick();
+    static ShopHatItem* Equipped(ShopPopup& shop);
+    static const std::vector<HatType>& Owned(ShopPopup& shop);
+    static void Equip(ShopPopup& shop, HatType type);
+    static constexpr bool kTapOnEquippedSounds = true;
 
     template <class F>
     static void Describe(F& f) {
-        f.Field("Data", &ShopHatItem::Data);
-        DescribeFrame(f);
-        f.Method("OnItemClick", &ShopHatItem::OnItemClick);
+        DescribeEntry(f);
     }
 };
 

@@ -1,35 +1,19 @@
 #include "game/Shop/ShopLineItem.h"
 
-#include "game/Shop/ShopCatalogue.h"
-#include "game/Shop/ShopItemUnlock.h"
 #include "game/Shop/ShopPopup.h"
 
 namespace game {
-namespace {
 
-void Unlock(ShopPopup& shop, ShopLineItem& entry) {
-    engine::Ref<ShopPopup> target = &shop;
-    const LineType type = entry.Data.Type;
-    if (catalogue::Contains(shop.ListLineActives, type)) return shop.ChangeLine(type);
-    ShopItemUnlock::ByWay(entry.Data.UnlockType, shop, [target, type] {
-        if (target) target->ChangeLine(type);
-    });
+ShopLineItem* ShopLineItem::Equipped(ShopPopup& shop) {
+    return shop.EquippedLine();
 }
 
-}  // namespace
-
-void ShopLineItem::UpdateUI() {
-    ShopPopup* shop = Shop();
-    if (!shop) return;
-    ShopItemFrame::ShowState(shop->EquippedLine() && shop->EquippedLine()->Data.Type == Data.Type,
-                             catalogue::Contains(shop->ListLineActives, Data.Type), Data.UnlockType);
+const std::vector<LineType>& ShopLineItem::Owned(ShopPopup& shop) {
+    return shop.ListLineActives;
 }
 
-void ShopLineItem::OnItemClick() {
-    PlayChoiceSound();
-    ShopPopup* shop = Shop();
-    if (!shop || shop->EquippedLine() == this) return;
-    Unlock(*shop, *this);
+void ShopLineItem::Equip(ShopPopup& shop, LineType type) {
+    shop.ChangeLine(type);
 }
 
 ENGINE_REGISTER_COMPONENT(ShopLineItem)

@@ -1,24 +1,24 @@
 #pragma once
-// One line of the shop's catalogue. A tap plays the choice sound, also on the equipped entry; an
-// unlocked line is equipped, a locked one unlocked by its way (an advertisement, the gacha, or the special
-// pair) and equipped with it.
+// One line style of the shop's catalogue (the shared shape: ShopCatalogueEntry).
+#include <vector>
+
+#include "game/Shop/ShopCatalogueEntry.h"
 #include "game/Shop/ShopItemData.h"
-#include "game/Shop/ShopItemFrame.h"
 
 namespace game {
 
-class ShopLineItem : public ShopItemFrame {
+class ShopLineItem : public ShopCatalogueEntry<ShopLineItem> {
   public:
     ShopLineData Data;
 
-    void UpdateUI();
-    void OnItemClick();
+    static ShopLineItem* Equipped(ShopPopup& shop);
+    static const std::vector<LineType>& Owned(ShopPopup& shop);
+    static void Equip(ShopPopup& shop, LineType type);
+    static constexpr bool kTapOnEquippedSounds = true;
 
     template <class F>
     static void Describe(F& f) {
-        f.Field("Data", &ShopLineItem::Data);
-        DescribeFrame(f);
-        f.Method("OnItemClick", &ShopLineItem::OnItemClick);
+        DescribeEntry(f);
     }
 };
 

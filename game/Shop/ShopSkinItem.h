@@ -1,23 +1,25 @@
 #pragma once
-// One skin of the shop's catalogue. Tapping the equipped skin does nothing, not even a sound; otherwise
-// as a hat: an unlocked skin is equipped, a locked one unlocked by its way and equipped with it.
+// One skin of the shop's catalogue (the shared shape: ShopCatalogueEntry). Tapping the equipped skin does
+// nothing, not even a sound.
+#include <vector>
+
+#include "game/Shop/ShopCatalogueEntry.h"
 #include "game/Shop/ShopItemData.h"
-#include "game/Shop/ShopItemFrame.h"
 
 namespace game {
 
-class ShopSkinItem : public ShopItemFrame {
+class ShopSkinItem : public ShopCatalogueEntry<ShopSkinItem> {
   public:
     ShopSkinData Data;
 
-    void UpdateUI();
-    void OnItemClick();
+    static ShopSkinItem* Equipped(ShopPopup& shop);
+    static const std::vector<SkinType>& Owned(ShopPopup& shop);
+    static void Equip(ShopPopup& shop, SkinType type);
+    static constexpr bool kTapOnEquippedSounds = false;
 
     template <class F>
     static void Describe(F& f) {
-        f.Field("Data", &ShopSkinItem::Data);
-        DescribeFrame(f);
-        f.Method("OnItemClick", &ShopSkinItem::OnItemClick);
+        DescribeEntry(f);
     }
 };
 

@@ -65,13 +65,27 @@ DateTime DateTime::FromFields(int y, int m, int d, int hour, int minute, int sec
 }
 
 DateTime DateTime::Now() {
-    const WallClock& clock = WallClockSource();
-    return LocalAt(clock ? clock() : system_clock::now());
+    if (const WallClock& clock = WallClockSource()) return LocalAt(clock());
+    // Read as seconds, not through system_clock::now(), whose nanoseconds wrap after 2262.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return LocalAtUnix(static_cast<int64_t>(now.tv_sec), static_cast<int64_t>(now.tv_nsec));
 }
 
 DateTime DateTime::LocalAt(system_clock::time_point instant) {
-    int64_t utcTicks = floor<Ticks>(instant.time_since_epoch()).count() +
-                       (sys_days(year(1970) / January / 1) - kFirstDay).count() * kTicksPerDay;
+    const auto since = instant.time_since_epoch();
+    const auto whole = floor<seconds>(since);
+    return LocalAtUnix(whole.count(), duration_cast<nanoseconds>(since - whole).count());
+}
+
+DateTime DateTime::LocalAtUnix(int64_t unixSeconds, int64_t nanos) {
+    const int64_t epochSeconds = (sys_days(year(1970) / January / 1) - kFirstDay).count() * 86'400;
+    // Keep a margin of a day at each end so the zone's offset cannot carry the value out of range.
+    const int64_t lowest = -epochSeconds + 86'400,
+                  highest = kMaxTicks / kTicksPerSecond - epochSeconds - 86'400;
+    if (unixSeconds < lowest) unixSeconds = lowest, nanos = 0;
+    if (unixSeconds > highest) unixSeconds = highest, nanos = 0;
+    const int64_t utcTicks = (unixSeconds + epochSeconds) * kTicksPerSecond + nanos / 100;
     long offset = LocalOffsetSecondsAt(utcTicks);
     return DateTime(utcTicks + offset * kTicksPerSecond, Kind::Local, static_cast<int>(offset / 60));
 }

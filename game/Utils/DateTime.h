@@ -26,6 +26,10 @@ class DateTime {
     static DateTime Now();
     // The local clock time at an instant.
     static DateTime LocalAt(std::chrono::system_clock::time_point instant);
+    // The same from seconds and nanoseconds since 1970 UTC, as the system clock gives them: a
+    // system_clock::time_point counts nanoseconds in 64 bits and runs out in 2262. Instants outside
+    // years 1 to 9999 read as the nearest end of that range.
+    static DateTime LocalAtUnix(int64_t seconds, int64_t nanoseconds = 0);
     // Tests pin the wall clock; an empty function restores the system clock.
     static void SetWallClock(WallClock clock);
 

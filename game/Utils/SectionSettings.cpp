@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceConversion.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/Utils/PlayerPrefsX.h"
 
@@ -27,6 +28,7 @@ constexpr std::string_view kCurrentLevelKey = "CurrentLevelKey";
 constexpr std::string_view kIsReplyLevelKey = "IsReplyLevelKey";
 constexpr std::string_view kPassTotalLevelKey = "PassTotalLevelKey";
 constexpr std::string_view kCurrentLevelBonusKey = "CurrentLevelBonusKey";
+constexpr std::string_view kPassTotalLevelBonusKey = "PassTotalLevelBonusKey";
 constexpr std::string_view kBestKillsKey = "BestKillsKey";
 constexpr std::string_view kFirstOpenKey = "FirstOpenKey";
 constexpr std::string_view kStiffnessSliderKey = "StiffnessSliderKey";
@@ -47,6 +49,7 @@ constexpr std::string_view kOpenRoomAtLevel30Key = "OpenRoomAtLevel30Key";
 constexpr std::string_view kCurrentRoomDataKey = "CurrentRoomDataKey";
 constexpr std::string_view kListRoomUnlockKey = "ListRoomUnlockKey";
 constexpr std::string_view kRoomClaimCoinLastTimeKey = "RoomClaimCoinLastTimeKey";
+constexpr std::string_view kRoomCoinsOnFloorKey = "RoomCoinsOnFloorKey";
 
 engine::PreferenceStore& Store() {
     return engine::PreferenceStore::Current();
@@ -81,8 +84,8 @@ E GetEnum(std::string_view key, const char* typeName) {
     const E fallback = static_cast<E>(0);
     std::string name = Store().GetString(key, engine::EnumToName(fallback));
     if (std::optional<E> value = engine::EnumFromName<E>(name)) return *value;
-    Log::Error(std::string(key) + " holds \"" + name + "\", expected a " + typeName +
-               " member name; reading it as " + engine::EnumToName(fallback));
+    Log::Error(std::string(key) + " holds " + engine::PreferenceConversion::Quoted(name) + ", expected a " +
+               typeName + " member name; reading it as " + engine::EnumToName(fallback));
     return fallback;
 }
 
@@ -100,7 +103,8 @@ std::vector<E> GetEnumList(std::string_view key, const char* typeName) {
         if (std::optional<E> value = engine::EnumFromName<E>(name))
             out.push_back(*value);
         else
-            Log::Warning(std::string(key) + ": skipped \"" + name + "\", which names no " + typeName);
+            Log::Warning(std::string(key) + ": skipped " + engine::PreferenceConversion::Quoted(name) +
+                         ", which names no " + typeName);
     }
     return out;
 }
@@ -154,10 +158,26 @@ bool SectionSettings::PassTotalLevel() {
     return LastLevel() >= TotalLevel() && PlayerPrefsX::GetBool(kPassTotalLevelKey, false);
 }
 int SectionSettings::CurrentLevelBonusID() {
-    return Store().GetInt(kCurrentLevelBonusKey, 1);
+    const int stored = Store().GetInt(kCurrentLevelBonusKey, 1);
+    const int value = std::clamp(stored, 1, TotalLevelBonus());
+    if (value == stored) return value;
+    // Read by every list cell and result screen: one warning per stored value, not per read.
+    static std::optional<int> reported;
+    if (reported != stored) {
+        reported = stored;
+        Log::Warning("Stored bonus level " + std::to_string(stored) + " is outside 1.." +
+                     std::to_string(TotalLevelBonus()) + "; reading it as " + std::to_string(value));
+    }
+    return value;
 }
 void SectionSettings::SetCurrentLevelBonusID(int value) {
     Store().SetInt(kCurrentLevelBonusKey, value);
+}
+bool SectionSettings::PassTotalLevelBonus() {
+    return PlayerPrefsX::GetBool(kPassTotalLevelBonusKey, false);
+}
+void SectionSettings::SetPassTotalLevelBonus(bool value) {
+    PlayerPrefsX::SetBool(kPassTotalLevelBonusKey, value);
 }
 int SectionSettings::BestKills() {
     return Store().GetInt(kBestKillsKey, 0);
@@ -281,7 +301,8 @@ void SectionSettings::SetListRoomActives(const std::vector<int>& list) {
     PlayerPrefsX::SetIntArray(kCurrentRoomDataKey, list);
 }
 bool SectionSettings::FirstSetupRoom() {
-    return !Store().HasKey(kCurrentRoomDataKey);
+    // Decided by what is owned, too: a lost placement alone must not reset every purchase to the defaults.
+    return !Store().HasKey(kCurrentRoomDataKey) && !Store().HasKey(kListRoomUnlockKey);
 }
 std::vector<int> SectionSettings::GetListRoomUnlocks() {
     return PlayerPrefsX::GetIntArray(kListRoomUnlockKey);
@@ -294,14 +315,28 @@ DateTime SectionSettings::RoomCoinLastClaimed() {
     DateTime now = DateTime::Now();
     if (!Store().HasKey(kRoomClaimCoinLastTimeKey)) SetRoomCoinLastClaimed(now);
     std::string text = Store().GetString(kRoomClaimCoinLastTimeKey, now.ToRoundTripString());
-    if (std::optional<DateTime> claimed = DateTime::ParseRoundTrip(text)) return *claimed;
-    // Counting from now pays no coins for time that cannot be known.
-    Log::Error(std::string(kRoomClaimCoinLastTimeKey) + " holds \"" + text +
-               "\", expected a date-time like 2024-03-05T14:07:09.1234567+07:00; reading it as now");
+    std::optional<DateTime> claimed = DateTime::ParseRoundTrip(text);
+    const char* why = "expected a date-time like 2024-03-05T14:07:09.1234567+07:00";
+    if (claimed) {
+        if (*claimed - now <= std::chrono::days(kFarAheadDays)) return *claimed;
+        why = "which lies more than a year ahead of the clock";
+    }
+    // Counting from now pays no coins for time that cannot be known, and storing now lets the coins come
+    // again five minutes on (a time far ahead would stop them until the clock gets there).
+    Log::Error(std::string(kRoomClaimCoinLastTimeKey) + " holds " +
+               engine::PreferenceConversion::Quoted(text) + ", " + why +
+               "; reading it as now and storing that");
+    SetRoomCoinLastClaimed(now);
     return now;
 }
 void SectionSettings::SetRoomCoinLastClaimed(const DateTime& value) {
     Store().SetString(kRoomClaimCoinLastTimeKey, value.ToRoundTripString());
+}
+int SectionSettings::RoomCoinsOnFloor() {
+    return std::max(0, Store().GetInt(kRoomCoinsOnFloorKey, 0));
+}
+void SectionSettings::SetRoomCoinsOnFloor(int value) {
+    Store().SetInt(kRoomCoinsOnFloorKey, std::max(0, value));
 }
 
 }  // namespace game

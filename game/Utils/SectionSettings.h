@@ -33,8 +33,12 @@ class SectionSettings {
     static void SetIsReplyLevel(bool value);
     // True only once every puzzle level is reached and the flag is stored; nothing writes the flag.
     static bool PassTotalLevel();
+    // The furthest bonus level reached, 1..TotalLevelBonus (a stored value outside reads clamped).
     static int CurrentLevelBonusID();
     static void SetCurrentLevelBonusID(int value);
+    // Every bonus level and boss is won: the last fight leads nowhere further.
+    static bool PassTotalLevelBonus();
+    static void SetPassTotalLevelBonus(bool value);
     static int BestKills();
     static void SetBestKills(int value);
     static bool FirstOpen();
@@ -90,16 +94,21 @@ class SectionSettings {
     static void SetFirstOpenRoom(bool value);
     static bool OpenRoomAtLV30();
     static void SetOpenRoomAtLV30(bool value);
-    // Room item IDs placed in the rooms; FirstSetupRoom while never stored.
+    // Room item IDs placed in the rooms; FirstSetupRoom while neither this list nor the owned one is stored.
     static std::vector<int> GetCurrentRoomActives();
     static void SetListRoomActives(const std::vector<int>& list);
     static bool FirstSetupRoom();
     // Room item IDs the player owns, default items included.
     static std::vector<int> GetListRoomUnlocks();
     static void SetListRoomUnlocks(const std::vector<int>& list);
-    // When the room's coins were last collected; the first read stores the current local time.
+    // When the room's coins were last collected; the first read stores the current local time, and so does
+    // a read of a stored time that does not parse or lies more than kFarAheadDays ahead (with one line).
+    static constexpr int kFarAheadDays = 366;
     static DateTime RoomCoinLastClaimed();
     static void SetRoomCoinLastClaimed(const DateTime& value);
+    // Coin icons lying in the rooms, not yet collected: they are laid out again when a room is shown.
+    static int RoomCoinsOnFloor();
+    static void SetRoomCoinsOnFloor(int value);
 };
 
 }  // namespace game

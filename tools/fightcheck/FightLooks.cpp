@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/GameSpecial/GameSpecial.h"
 #include "game/GameSpecial/StickMan.h"
+#include "game/Shop/ShopGameSpecial.h"
 #include "tools/fightcheck/FightWorld.h"
 
 namespace fightcheck {
@@ -24,6 +25,12 @@ bool FightLooks::Write(const std::string& dir) {
         game::LevelBonus* fight = world.booted() ? world.LoadBonus(3) : nullptr;
         if (!fight) return false;
         world.harness().Advance(Countdown);
+        // The weapon shop over the fight, as its button opens it.
+        world.ui().gameSpecial->OnClickShopWeapon();
+        world.harness().Advance(0.7f);
+        world.harness().Screenshot(dir + "/weapon-shop.png");
+        world.ui().shopGameSpecialPopup->OnClose();
+        world.harness().Step();
         world.ui().gameSpecial->NextLevel();
         world.harness().Advance(1.5f);
         world.harness().Screenshot(dir + "/giveup-result.png");

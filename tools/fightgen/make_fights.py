@@ -6,16 +6,39 @@ import copy
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets')
+from tools.content.jsonfiles import ASSETS as ROOT, write as write_file
+from tools.shopart import screens as shop  # the shop's catalogue: the hats the head can wear
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BOT_COLOUR = '#f0754f'  # bots' own colour: warm red against the player's skin
 PLAYER_LAYER, BOT_LAYER = 9, 10
+PLAYER_SPEED = float(os.environ.get('FG_PSPEED', 0.9))
+# ^ the joystick's push on the player's body at full deflection, added every frame
+BALANCE = float(os.environ.get('FG_BAL', 0.4))  # how hard a fighter keeps upright, against the puzzle ragdoll's balance
+# Every hit throws the other part back by 70 units of impulse times this: enough to part the fighters,
+# not so much that a fight is pinball.
+KNOCKBACK = float(os.environ.get('FG_KNOCK', 1))
+
+# Everything is built in memory first and written only once every file was made, so a failing run
+# leaves the committed content as it was.
+PENDING = {}
 
 
 def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
+    PENDING[path] = data
+
+
+def flush():
+    for path, data in PENDING.items():
+        write_file(path, data)
+
+
+def component(obj, kind):
+    """The first component of the given type: prefabs gain components, so never look one up by index."""
+    for c in obj['components']:
+        if c['type'] == kind:
+            return c
+    raise KeyError('%s has no %s component' % (obj.get('name', '?'), kind))
 
 
 def sprite(shape, size, fill, outline='#1e232d', width=0.06, **extra):
@@ -37,13 +60,29 @@ def face_skeleton():
     for n in range(1, 16):
         anims['z-%02d-1-hit' % n] = hurt
     head['animations'] = anims
+    # The hats come from the shop's catalogue itself, not from whatever the puzzle head last held.
+    head['skins']['default']['attachments']['hat-shop'] = shop.hat_attachments()
     # The open mouth as a capsule: the skeleton draws a circle attachment as a blot over the whole head.
     head['skins']['default']['attachments']['mouth']['ouch'] = {'shape': 'Capsule', 'size': [0.07, 0.09],
                                                                 'fill': '#1e232d'}
     write('Skeletons/FighterHead.json', head)
+    # Bots frown: the same face with slanted brows, and no hats.
+    bot = copy.deepcopy(head)
+    bot['skins']['default']['attachments']['hat-shop'] = {}
+    bot['bones'].append({'name': 'brows', 'parent': 'head', 'position': [0, 0.12]})
+    bot['slots'].append({'name': 'brows', 'bone': 'brows', 'attachment': 'frown'})
+    ink = '#1e232d'
+    bot['skins']['default']['attachments']['brows'] = {'frown': {
+        'shape': 'Polygon', 'closed': False, 'outline': ink, 'outlineWidth': 0.035,
+        'points': [[-0.14, 0.03], [-0.03, -0.02], [0, 0], [0.03, -0.02], [0.14, 0.03]]}}
+    write('Skeletons/BotHead.json', bot)
 
 
 # Body parts of the ragdoll, by name: power as (player, bot), head flag, knockback multiplier.
+# Both heads are the weakest part of their fighter, weaker than any part of the other side: a head hit
+# always costs its owner double, and no head ever meets a part it is at least as strong as (which would
+# hurt both sides alike). A bot's body is a little stronger than the player's, its fists much stronger,
+# and the player's weapon beats everything a bot has: who lands the stronger part wins.
 POWERS = {
     'Head': (10, 6), 'Torso': (5, 5),
     'UpperArmL': (8, 6), 'LowerArmL': (10, 8), 'UpperArmR': (8, 6), 'LowerArmR': (10, 8),
@@ -59,23 +98,39 @@ def scaled(v, s):
     return [round(x * s, 4) for x in v]
 
 
-def weapon_object(name, power, tag, layer, color, length, active=True, oid=None):
+# The weapons as drawn in the shop (assets/Shop/WeaponReward, tools/shopart/art.py), in the hand: the
+# picture points up with its grip at the bottom, so it is turned to point along the forearm with the grip
+# in the hand. The size of each picture in world units.
+WEAPON_LOOKS = {'Normal': 1.3, 'Weapon1': 2.2, 'Weapon2': 2.2, 'Weapon3': 2.2, 'Weapon4': 2.6, 'Weapon5': 2.3}
+
+
+def weapon_object(name, power, tag, layer, look, reach, active=True, oid=None):
+    """A held weapon: a stick of `reach` along the forearm that takes the blows, drawn as `look`."""
+    size = WEAPON_LOOKS[look]
     o = {
         'name': name, 'tag': tag, 'layer': layer, 'active': active,
-        'transform': {'position': [0, -length / 2]},
+        'transform': {'position': [0, -reach / 2]},
         'components': [
-            {'type': 'BoxCollider2D', 'size': [0.16, length], 'friction': 0.5},
-            {'type': 'SpriteRenderer', 'sprite': 'Sprites/Fight/Blade', 'size': [0.16, length],
-             'color': color, 'sortingOrder': 4},
-            {'type': 'StickManPartLvBonus', 'power': power, 'knockBackMultiplies': 1.2},
+            {'type': 'BoxCollider2D', 'size': [0.16, reach], 'friction': 0.5},
+            {'type': 'StickManPartLvBonus', 'power': power, 'knockBackMultiplies': KNOCKBACK * 1.2},
         ],
+        'children': [{'name': 'Look', 'transform': {'position': [0, round(reach / 2 - size * 0.42, 3)],
+                                                     'rotation': 180},
+                      'components': [{'type': 'SpriteRenderer', 'sprite': 'Shop/WeaponReward/' + look,
+                                      'size': [size, size], 'sortingOrder': 4}]}],
     }
     if oid:
         o['id'] = oid
     return o
 
 
-def fighter(kind, hp, scale, look=None):
+# How bots fight (the EnemyFollow each bot template carries), from the first bot to the toughest.
+BRAIN = {'speed': 4, 'avoidRadius': 1.6, 'flankBehind': 0.9, 'dodgeRadius': 2.2, 'dodgeSpeed': 5,
+         'dodgeSeconds': 0.3, 'dodgeCooldown': 1.2, 'stuckSeconds': 2, 'detourSeconds': 0.8,
+         'strikeRadius': 2.5, 'strikeSpeed': 2, 'attackSeconds': 2.5, 'restSeconds': 2}
+
+
+def fighter(kind, hp, scale, look=None, brain=None):
     """kind: 'player' or 'bot'. look: (skin colour, knockback) for bosses."""
     with open(os.path.join(ROOT, 'Prefabs', 'Ragdoll.json')) as f:
         ragdoll = json.load(f)
@@ -105,13 +160,19 @@ def fighter(kind, hp, scale, look=None):
         if look:
             power = look[2].get(name, power)
         part = {'type': 'StickManPartLvBonus', '_sprite': '#%sLook:SpriteRenderer' % pid, 'power': power,
-                '_isHead': name == 'Head', 'knockBackMultiplies': look[1] if look else 1,
+                '_isHead': name == 'Head', 'knockBackMultiplies': KNOCKBACK * (look[1] if look else 1),
                 '_boneSprite': '#%sBone:SpriteRenderer' % pid}
         out_comps.append(part)
+        if bot and name == 'Torso' and brain:
+            out_comps.append(dict({'type': 'EnemyFollow'}, **brain))
+        look_sprite = {'type': 'SpriteRenderer', 'sprite': sprite_comp['sprite'],
+                       'sortingOrder': sprite_comp.get('sortingOrder', 2)}
+        if bot:
+            # A bot wears its own colour (the player wears the shop's skin, set as the parts wake).
+            look_sprite['color'] = look[0] if look and look[0] else BOT_COLOUR
         children = [{
             'name': 'Look', 'id': pid + 'Look', 'transform': {'scale': [scale, scale, 1]},
-            'components': [{'type': 'SpriteRenderer', 'sprite': sprite_comp['sprite'],
-                            'sortingOrder': sprite_comp.get('sortingOrder', 2)}],
+            'components': [look_sprite],
         }]
         for child in c.get('children', []):
             if child['name'] == 'Bone':
@@ -121,7 +182,8 @@ def fighter(kind, hp, scale, look=None):
                 children.append(bone)
         if name == 'Head':
             children.append({'name': 'Face', 'id': 'face', 'transform': {'scale': [scale, scale, 1]},
-                             'components': [{'type': 'SkeletonAnimation', 'skeletonData': 'Skeletons/FighterHead',
+                             'components': [{'type': 'SkeletonAnimation',
+                                             'skeletonData': 'Skeletons/BotHead' if bot else 'Skeletons/FighterHead',
                                              'sortingOrder': 6}]})
         if name == 'Torso':
             children.append({'name': 'Top', 'transform': {'position': [0, 0.5 * scale]}})
@@ -134,17 +196,17 @@ def fighter(kind, hp, scale, look=None):
             hand = {'name': 'Hand', 'id': 'hand', 'transform': {'position': [0, -0.2 * scale]}}
             if bot:
                 hand['children'] = [
-                    weapon_object('Knife', 12, tag, layer, '#b9c3cf', 0.9, False, 'botWeapon0'),
-                    weapon_object('Club', 14, tag, layer, '#8a5a2b', 1.1, False, 'botWeapon1'),
+                    weapon_object('Knife', 12, tag, layer, 'Weapon1', 0.9, False, 'botWeapon0'),
+                    weapon_object('Club', 14, tag, layer, 'Weapon5', 1.1, False, 'botWeapon1'),
                 ]
             else:
                 hand['components'] = [{'type': 'ShopListenEvent', '_dataType': 'Weapon', '_weaponParent': '#hand'}]
             children.append(hand)
         if name == 'LowerArmL' and not bot:
             children.append({'name': 'Hand', 'transform': {'position': [0, -0.2 * scale]}, 'children': [
-                weapon_object('Axe', 16, tag, layer, '#d04a3a', 1.0, False, 'random0'),
-                weapon_object('Bat', 15, tag, layer, '#e0b050', 1.2, False, 'random1'),
-                weapon_object('Spear', 18, tag, layer, '#6fb0e0', 1.5, False, 'random2'),
+                weapon_object('Axe', 16, tag, layer, 'Weapon2', 1.0, False, 'random0'),
+                weapon_object('Bat', 15, tag, layer, 'Weapon3', 1.2, False, 'random1'),
+                weapon_object('Spear', 18, tag, layer, 'Weapon4', 1.5, False, 'random2'),
             ]})
         parts[name] = {
             'name': name, 'id': pid, 'tag': tag, 'layer': layer,
@@ -189,15 +251,20 @@ def fighter(kind, hp, scale, look=None):
     comps = [
         {'type': 'LayerCollisionSettings', 'ignore': [{'a': layer, 'b': layer}]},
         stick,
+    ]
+    if not bot:
+        # The hat equipped in the shop, on the fighter's head as on the puzzle stickman's.
+        comps.append({'type': 'ShopListenEvent', '_dataType': 'Hat', '_skeltonAnimation': '#face:SkeletonAnimation'})
+    comps += [
         {'type': 'balance', 'bones': [
-            {'bone': '#' + b['bone'].lstrip('#'), 'restRotation': b['restRotation'], 'force': b['force'] * 0.4}
-            for b in ragdoll['components'][1]['bones']]},
+            {'bone': '#' + b['bone'].lstrip('#'), 'restRotation': b['restRotation'], 'force': b['force'] * BALANCE}
+            for b in component(ragdoll, 'balance')['bones']]},
     ]
     root = {'name': 'Bot' if bot else 'Player', 'components': comps,
             'children': [parts[n] for n in order] + [bar]}
     if not bot:
         torso = parts['Torso']
-        torso['components'].append({'type': 'MoveByJoyStick', 'speed': 0.9})
+        torso['components'].append({'type': 'MoveByJoyStick', 'speed': PLAYER_SPEED})
         torso['components'].append({'type': 'MovementPlayer', 'moveSpeed': 0.9})
     return root
 
@@ -235,13 +302,13 @@ def effects():
     burst('Heal', ('#7bff9a', '#2ecc7100'), 30, 2.5, 0.4)
 
 
-WEAPONS = [('Normal', 12, '#b0b8c4', 1.0), ('Weapon1', 14, '#d9a441', 1.1), ('Weapon2', 16, '#c0392b', 1.2),
-           ('Weapon3', 18, '#2e86de', 1.3), ('Weapon4', 20, '#8e44ad', 1.4), ('Weapon5', 22, '#16a085', 1.6)]
+WEAPONS = [('Normal', 12, 1.0), ('Weapon1', 14, 1.1), ('Weapon2', 16, 1.2), ('Weapon3', 18, 1.3), ('Weapon4', 20, 1.4),
+           ('Weapon5', 22, 1.6)]  # power and reach
 
 
 def weapons():
-    for name, power, color, length in WEAPONS:
-        w = weapon_object(name, power, 'StickMan', PLAYER_LAYER, color, length)
+    for name, power, reach in WEAPONS:
+        w = weapon_object(name, power, 'StickMan', PLAYER_LAYER, name, reach)
         write('Shop/Weapon/%s.json' % name, w)
 
 
@@ -301,11 +368,11 @@ def platforms(n):
 
 def bonus_levels():
     for n in range(1, 21):
-        bots = 1 + (n - 1) // 5          # 1 bot at levels 1-5, 4 at levels 16-20
+        bots = level_plan(n)[0]
         write('LevelBonus/LevelBonus_%d.json' % n, {
             'name': 'LevelBonus_%d' % n,
             'components': [{'type': 'LevelBonus', 'playerTemplate': 'Fighters/Player',
-                            'botTemplate': 'Fighters/Bot%d' % min(5, 1 + (n - 1) // 4),
+                            'botTemplate': 'Fighters/Bot%d' % n,
                             'spawnPointPlayer': [-5, -3.5, 0], 'spawnPointBot': [5, -3.5, 0],
                             'totalBots': bots, 'aliveBots': bots}],
             'children': arena(n, extra=platforms(n)),
@@ -319,7 +386,7 @@ def endless():
         children.append({'name': 'Spawn%d' % i, 'id': 'spawn%d' % i, 'transform': {'position': p}})
     write('Endless/LevelEndLess.json', {
         'name': 'LevelEndLess',
-        'components': [{'type': 'LevelBonus', 'playerTemplate': 'Fighters/Player', 'botTemplate': 'Fighters/Bot1',
+        'components': [{'type': 'LevelBonus', 'playerTemplate': 'Fighters/Player', 'botTemplate': 'Fighters/BotEndless',
                         'spawnPointPlayer': [-5, -3.5, 0], 'spawnPointBot': [5, -3.5, 0],
                         'spawnPointEndLess': ['#spawn%d' % i for i in range(len(points))],
                         'totalBots': 1, 'aliveBots': 1}],
@@ -328,31 +395,50 @@ def endless():
 
 
 BOSSES = [  # hp, scale, skin, knockback, stronger parts
-    (50, 2.5, '#7d5ba6', 1.3, {'LowerArmL': 10, 'LowerArmR': 10}),
-    (60, 2.7, '#2d6a4f', 1.4, {'LowerArmL': 10, 'LowerArmR': 10, 'Head': 10}),
-    (70, 2.9, '#9d0208', 1.5, {'LowerArmL': 10, 'LowerArmR': 10, 'LowerLegL': 8, 'LowerLegR': 8}),
-    (80, 3.1, '#1d3557', 1.6, {'LowerArmL': 10, 'LowerArmR': 10, 'UpperArmL': 8, 'UpperArmR': 8}),
+    (80, 2.5, '#7d5ba6', 1.3, {}),
+    (90, 2.7, '#2d6a4f', 1.4, {'LowerLegL': 8, 'LowerLegR': 8}),
+    (100, 2.9, '#9d0208', 1.5, {'UpperArmL': 8, 'UpperArmR': 8}),
+    (110, 3.1, '#1d3557', 1.6, {'UpperArmL': 8, 'UpperArmR': 8, 'LowerLegL': 8, 'LowerLegR': 8}),
 ]
 
 
+def tuning():
+    """Hit points per bot of each fight, as tools/fightgen/tune_fights.py found them against the fight
+    checker's players (missing: the plan's own figure)."""
+    path = os.path.join(HERE, 'tuning.json')
+    if not os.path.exists(path):
+        return {'bonus': {}, 'boss': {}}
+    with open(path) as f:
+        return json.load(f)
+
+
+def level_plan(n):
+    """Bonus level n (1-20): how many bots in a row, each one's hit points and how it fights. The bots
+    grow in number, toughness, speed and wits with the level; the first levels forgive a clumsy player."""
+    t = (n - 1) / 19
+    bots = 1 + (n - 1) // 5
+    hp = int(round(float(os.environ.get('FG_HPMUL', 1)) * (12, 15, 18, 20, 22)[min(5, 1 + (n - 1) // 4) - 1]))
+    base = float(os.environ.get('FG_BSPEED', 9))
+    brain = dict(BRAIN, speed=round(base * (1 + 0.3 * t), 2), dodgeCooldown=round(1.6 - 0.8 * t, 2))
+    for key in os.environ.get('FG_OFF', '').split(','):
+        if key:
+            brain[key] = 0
+    if os.environ.get('FG_BRAIN', '0') == '0':
+        brain = None
+    hp = tuning()['bonus'].get(str(n), hp)
+    return bots, hp, brain
+
+
 def fighters():
-    write('Fighters/Player.json', fighter('player', 150, 2.0))
-    for tier, hp in enumerate((12, 15, 18, 20, 22), 1):
-        write('Fighters/Bot%d.json' % tier, fighter('bot', hp, 2.0))
+    write('Fighters/Player.json', fighter('player', int(os.environ.get('FG_PLAYER_HP', 150)), 2.0))
+    for n in range(1, 21):
+        bots, hp, brain = level_plan(n)
+        write('Fighters/Bot%d.json' % n, fighter('bot', int(os.environ.get('FG_BOT_HP', hp)), 2.0, brain=brain))
+    write('Fighters/BotEndless.json', fighter('bot', 10, 2.0))
     for i, (hp, scale, skin, knock, strong) in enumerate(BOSSES, 1):
+        hp = tuning()['boss'].get(str(i), hp)
         boss = fighter('bot', hp, scale, (skin, knock, strong))
         boss['name'] = 'Boss%d' % i
-        # The parts keep the skin colour (their hit flash fades back to it); a boss wears its colour on top.
-        for c in boss['children']:
-            looks = [ch for ch in c.get('children', []) if ch['name'] == 'Look']
-            for look in looks:
-                paint = copy.deepcopy(look)
-                paint['name'] = 'Paint'
-                del paint['id']
-                comp = paint['components'][0]
-                comp['color'] = skin + 'b0'
-                comp['sortingOrder'] = comp.get('sortingOrder', 2) + 0
-                c['children'].append(paint)
         write('Fighters/Boss%d.json' % i, boss)
 
 
@@ -376,3 +462,4 @@ if __name__ == '__main__':
     bonus_levels()
     endless()
     boss_levels()
+    flush()

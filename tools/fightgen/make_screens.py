@@ -2,58 +2,20 @@
 """Writes the fight screens under assets/Screens/: the mode screen, the fight screen with its joystick
 and boosters, the weapon shop, the fight win screen and the two lose screens. Reference canvas 1080 x 1920;
 every button stays above y = 220 so the closed bottom banner never covers one."""
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets')
-FONT = 'Fonts/DejaVuSans-Bold'
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
-
-
-def rect(amin, amax, pos, size, pivot=None):
-    r = {'type': 'RectTransform', 'anchorMin': amin, 'anchorMax': amax, 'anchoredPosition': pos, 'sizeDelta': size}
-    if pivot:
-        r['pivot'] = pivot
-    return r
-
-
-def full():
-    return rect([0, 0], [1, 1], [0, 0], [0, 0])
-
-
-def image(color, sprite=None, raycast=False, **extra):
-    c = {'type': 'UiImage', 'color': color, 'raycastTarget': raycast}
-    if sprite:
-        c['sprite'] = sprite
-    c.update(extra)
-    return c
+from tools.content import ui
+from tools.content.jsonfiles import write
+from tools.content.ui import fill as full, image, rect
+from tools.fightgen import make_fights as fights  # the weapons and their powers
 
 
 def text(value, size, color='#ffffff', outline='#22324a', width=5, align='MiddleCenter'):
-    t = {'type': 'Text', 'text': value, 'font': FONT, 'fontSize': size, 'color': color, 'alignment': align,
-         'raycastTarget': False, 'wrap': False}
-    if outline:
-        t.update({'outline': True, 'outlineColor': outline, 'outlineWidth': width})
-    return t
+    return ui.text(value, size, color, width if outline else 0, outline or ui.INK, alignment=align)
 
 
 def node(name, comps, children=(), oid=None, active=None, scale=None):
-    n = {'name': name, 'components': list(comps)}
-    if oid:
-        n['id'] = oid
-    if active is not None:
-        n['active'] = active
+    n = ui.node(name, list(comps), list(children), oid, active)
     if scale is not None:
         n['transform'] = {'scale': scale}
-    if children:
-        n['children'] = list(children)
     return n
 
 
@@ -189,9 +151,10 @@ def fight_screen():
 
 def weapon_shop():
     entries, refs = [], []
-    names = ['Normal', 'Weapon1', 'Weapon2', 'Weapon3', 'Weapon4', 'Weapon5']
-    colors = ['#b0b8c4', '#d9a441', '#c0392b', '#2e86de', '#8e44ad', '#16a085']
-    for i, name in enumerate(names):
+    # Each card shows the weapon as the fight draws it, its name and its power (make_fights.WEAPONS).
+    titles = {'Normal': 'FISTS', 'Weapon1': 'SWORD', 'Weapon2': 'AXE', 'Weapon3': 'HAMMER', 'Weapon4': 'SPEAR',
+              'Weapon5': 'SPIKED CLUB'}
+    for i, (name, power, _reach) in enumerate(fights.WEAPONS):
         oid = 'weapon%d' % i
         x = -270 + (i % 3) * 270
         y = 230 - (i // 3) * 330
@@ -206,8 +169,10 @@ def weapon_shop():
              '_image': '#%s:UiImage' % oid, '_spriteLock': 'Sprites/Fight/SlotLocked',
              '_spriteUse': 'Sprites/Fight/SlotEquipped', '_spriteActive': 'Sprites/Fight/SlotOwned', '_adsIcon': '#%sAds' % oid, '_tickIcon': '#%sTick' % oid,
              '_gachaIcon': '#%sGacha' % oid}], [
-            node('Blade', [rect([0.5, 0.5], [0.5, 0.5], [0, 20], [44, 60 + 24 * i]), image(colors[i], 'Sprites/UI/PillPlain')]),
-            node('Name', [rect([0.5, 0], [0.5, 0], [0, 36], [230, 50]), text(name.upper(), 30, '#1d2b42', None)]),
+            node('Picture', [rect([0.5, 0.5], [0.5, 0.5], [0, 38], [170, 170]),
+                             image('#ffffff', 'Shop/WeaponReward/' + name)]),
+            node('Name', [rect([0.5, 0], [0.5, 0], [0, 70], [230, 44]), text(titles[name], 28, '#1d2b42', None)]),
+            node('Power', [rect([0.5, 0], [0.5, 0], [0, 32], [230, 40]), text('POWER %d' % power, 26, '#c0392b', None)]),
             node('Ads', [rect([1, 1], [1, 1], [-36, -36], [60, 60]), image('#ff7a45', 'Sprites/UI/Play')], oid=oid + 'Ads',
                  active=False),
             node('Gacha', [rect([1, 1], [1, 1], [-36, -36], [60, 60]), image('#9b6bff', 'Sprites/UI/StarGold')],

@@ -31,9 +31,20 @@ std::string Describe(const game::WinningFling& f) {
     return f.grab + " at " + Point(f.press) + path + timing;
 }
 
-fs::path FlingsFile() {
-    return fs::path(engine::Resources::AssetsRoot()) /
-           (std::string(game::WinningFlings::ResourcePath) + ".json");
+fs::path FlingsFile(const char* resourcePath) {
+    return fs::path(engine::Resources::AssetsRoot()) / (std::string(resourcePath) + ".json");
+}
+
+// The book at a resource path, empty when there is none yet; a file that does not read is said.
+game::WinningFlings ReadBook(const char* path) {
+    std::string error;
+    engine::LogCapture loading;  // the log is quiet here; what the file gets wrong is said below
+    auto stored = engine::Resources::TryLoad<const game::WinningFlings>(path, error);
+    if (!stored && fs::exists(FlingsFile(path)))
+        std::printf("levelcheck: the stored flings of %s are not used: %s\n", path, error.c_str());
+    for (const engine::LogLine& line : loading.Lines())
+        if (line.level != engine::LogLevel::Info) std::printf("levelcheck: %s\n", line.text.c_str());
+    return stored ? *stored : game::WinningFlings{};
 }
 
 }  // namespace
@@ -56,22 +67,19 @@ std::vector<int> PresentLevels() {
 
 bool CheckRun::Run() {
     const auto start = std::chrono::steady_clock::now();
-    std::string error;
-    engine::LogCapture loading;  // the log is quiet here; what the file gets wrong is said below
-    auto stored =
-        engine::Resources::TryLoad<const game::WinningFlings>(game::WinningFlings::ResourcePath, error);
-    game::WinningFlings known = stored ? *stored : game::WinningFlings{};
-    // No file yet is fine (every level is searched); a file that does not read is worth saying.
-    if (!stored && fs::exists(FlingsFile()))
-        std::printf("levelcheck: the stored flings are not used: %s\n", error.c_str());
-    for (const engine::LogLine& line : loading.Lines())
-        if (line.level != engine::LogLevel::Info) std::printf("levelcheck: %s\n", line.text.c_str());
+    const game::WinningFlings known = ReadBook(BookPath());
+    const game::WinningFlings defaults =
+        AtDefaults() ? game::WinningFlings{} : ReadBook(game::WinningFlings::ResourcePath);
+    const LevelWorld::PlayedAt played(options_.at);
     LevelChecker checker(options_.settings);
 
     std::printf("%-6s %-4s %-8s %-8s %-8s %s\n", "level", "won", "try", "break", "wall", "fling");
     std::vector<LevelReport> reports;
     for (int level : options_.levels) {
-        reports.push_back(checker.Check(level, known.Find(level)));
+        const game::WinningFling* proof = known.Find(level, options_.at.stiffness, options_.at.elasticity);
+        // A settings corner without a proof yet starts a search from the level's default fling.
+        if (proof == nullptr && options_.settings.search && !AtDefaults()) proof = defaults.Find(level);
+        reports.push_back(checker.Check(level, proof));
         Print(reports.back());
         std::fflush(stdout);
         if (!options_.shots.empty() && reports.back().won)
@@ -82,9 +90,17 @@ bool CheckRun::Run() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d of %zu levels won in %.1f s\n", won, reports.size(), wall);
     for (const LevelReport& r : reports)
-        if (!r.won) std::printf("not won: level %d%s\n", r.level, r.loaded ? "" : " (does not load)");
+        if (!r.won)
+            std::printf("not won: level %d%s\n", r.level,
+                        !r.loaded         ? " (does not load)"
+                        : r.stale.empty() ? ""
+                                          : (": " + r.stale).c_str());
     if (options_.save && !Save(reports, known)) return false;
     return won == static_cast<int>(reports.size());
+}
+
+const char* CheckRun::BookPath() const {
+    return AtDefaults() ? game::WinningFlings::ResourcePath : game::WinningFlings::SettingsResourcePath;
 }
 
 void CheckRun::Print(const LevelReport& r) const {
@@ -95,11 +111,14 @@ void CheckRun::Print(const LevelReport& r) const {
     else
         std::snprintf(brk, sizeof brk, "-");
     std::snprintf(wall, sizeof wall, "%.0f ms", r.wallSeconds * 1000);
-    std::string fling =
-        r.won ? Describe(r.fling) + " (" + r.idea + ")" : (r.loaded ? "no fling won" : "does not load");
+    std::string fling = r.won ? Describe(r.fling) + " (" + r.idea + ")"
+                              : (r.loaded || r.tries == 0 ? "no fling won" : "does not load");
     std::printf("%-6d %-4s %-8s %-8s %-8s %s\n", r.level, r.won ? "yes" : "NO", tries, brk, wall,
                 fling.c_str());
     for (const std::string& problem : r.problems) std::printf("       log: %s\n", problem.c_str());
+    if (!r.stale.empty() && r.triedKnown) std::printf("       stale proof: %s\n", r.stale.c_str());
+    if (!r.stale.empty() && !r.triedKnown && !options_.settings.search && options_.settings.useKnown)
+        std::printf("       %s (levelcheck --save %d proves it anew)\n", r.stale.c_str(), r.level);
     if (!r.nudgeLosses.empty()) {
         std::string lost;
         for (const std::string& nudge : r.nudgeLosses) lost += (lost.empty() ? "" : ", ") + nudge;
@@ -112,18 +131,24 @@ bool CheckRun::Save(const std::vector<LevelReport>& reports, const game::Winning
     for (const LevelReport& r : reports) {
         if (!r.won) continue;
         auto& flings = book.flings;
-        flings.erase(
-            std::remove_if(flings.begin(), flings.end(), [&](auto& f) { return f.level == r.level; }),
-            flings.end());
+        flings.erase(std::remove_if(flings.begin(), flings.end(),
+                                    [&](auto& f) {
+                                        return f.level == r.level && f.stiffness == options_.at.stiffness &&
+                                               f.elasticity == options_.at.elasticity;
+                                    }),
+                     flings.end());
         flings.push_back(r.fling);
     }
-    const fs::path file = FlingsFile();
+    const fs::path file = FlingsFile(BookPath());
     std::ofstream out(file, std::ios::trunc);
     out << book.ToJson();
     if (!out) {
         std::fprintf(stderr, "levelcheck: could not write %s\n", file.string().c_str());
         return false;
     }
+    out.close();
+    // The next run of this process (another settings corner) reads the book as written, not as cached.
+    engine::Resources::ClearCache();
     std::printf("winning flings stored in %s\n", file.string().c_str());
     return true;
 }

@@ -78,6 +78,8 @@ game::WinningFling FlingPlayer::ToWinning(int level, const Fling& fling, const F
     w.seconds = fling.seconds;
     w.hold = fling.hold;
     w.breakAt = outcome.breakAt;
+    w.stiffness = LevelWorld::Settings().stiffness;
+    w.elasticity = LevelWorld::Settings().elasticity;
     return w;
 }
 

@@ -1,6 +1,8 @@
 #include "tools/levelcheck/LevelChecker.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 
 #include "tools/levelcheck/FlingPlanner.h"
 #include "tools/levelcheck/LevelScan.h"
@@ -49,16 +51,30 @@ LevelReport LevelChecker::Check(int level, const game::WinningFling* known) cons
         report.fling = FlingPlayer::ToWinning(level, fling, outcome);
     };
 
+    if (known == nullptr) report.stale = "no stored fling";
     if (known && settings_.useKnown) {
         Fling fling = FlingPlayer::FromWinning(*known);
         report.triedKnown = true;
         FlingOutcome outcome = Try(level, fling, report);
-        if (Robust(level, fling, outcome, &report.nudgeLosses)) {
+        const float slack = (static_cast<float>(BreakSlackFrames) + 0.5f) * LevelWorld::FrameTime;
+        const bool search = settings_.search;
+        if (!outcome.won) {
+            report.stale = "the stored fling does not win";
+        } else if (!Robust(level, fling, outcome, &report.nudgeLosses)) {
+            report.stale = "the stored fling does not survive its nudges";
+        } else if (std::fabs(outcome.breakAt - known->breakAt) > slack) {
+            char text[96];
+            std::snprintf(text, sizeof text, "the stored fling breaks at %.2f s, stored %.2f s",
+                          outcome.breakAt, known->breakAt);
+            report.stale = text;
+            // Still a winner: saving keeps it with the break it now has.
+            if (search) finish(fling, outcome);
+        } else {
             report.knownFlingWon = true;
             finish(fling, outcome);
         }
     }
-    if (!report.won && (report.loaded || report.tries == 0)) {
+    if (!report.won && (settings_.search || !settings_.useKnown) && (report.loaded || report.tries == 0)) {
         std::vector<Fling> plan;
         {
             LevelWorld world;

@@ -1,8 +1,9 @@
 #pragma once
-// Proves that a puzzle level can be won: plays the level's stored winning fling first, and when there is
-// none (or it no longer wins) searches the planner's flings and then seeded random ones, each on a freshly
-// loaded level, until one wins or the tries run out. With nudges on, a fling counts only when its nudges
-// win as well.
+// Proves that a puzzle level can be won. The proof is the level's stored winning fling played as stored: it
+// must win, and break within `BreakSlackFrames` frames of its stored break time, or the level fails; a
+// stored proof that silently stopped holding is a level nobody checked. Only when asked to (`search`, for
+// --save and --fresh) does the checker then search the planner's flings and seeded random ones, each on a
+// freshly loaded level, for a new proof. With nudges on, a fling counts only when its nudges win as well.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct LevelReport {
     int plannedTries = 0;     // what the search had in hand
     bool triedKnown = false;  // the stored fling was played first
     bool knownFlingWon = false;
+    std::string stale;  // why the stored fling is no proof any more ("no stored fling", "breaks at ...")
     std::string idea;
     game::WinningFling fling;  // valid when won
     double wallSeconds = 0;
@@ -31,12 +33,16 @@ struct CheckSettings {
     int maxTries = 120;
     float patience = 4;  // game seconds to wait for a break after letting go
     bool useKnown = true;
+    bool search = false;    // look for a new winner when the stored one fails (for --save, --fresh)
     bool nudges = true;     // a win must survive the nudges of NudgeCheck
     int randomTries = 150;  // seeded random flings after the planned ones, when none of those won
 };
 
 class LevelChecker {
   public:
+    // How far the stored fling's break may drift from its stored break time and still be its proof.
+    static constexpr int BreakSlackFrames = 2;
+
     explicit LevelChecker(CheckSettings settings) : settings_(settings), player_(settings.patience) {}
 
     LevelReport Check(int level, const game::WinningFling* known) const;

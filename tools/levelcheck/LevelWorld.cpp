@@ -14,12 +14,16 @@
 
 namespace levelcheck {
 
-LevelWorld::LevelWorld() {
-    engine::Screen::SetSize(ScreenWidth, ScreenHeight);
+LevelWorld::LevelWorld(int screenWidth, int screenHeight) {
+    engine::Screen::SetSize(screenWidth, screenHeight);
     engine::PreferenceStore::SetCurrent(&store_);
     // Not a first start: that would open level 1 by itself, and its bodies would share the first physics
     // step of the level loaded here (a destroyed level leaves at the end of the frame).
     game::SectionSettings::SetFirstOpen(false);
+    if (current_ != SpringSettings{}) {
+        game::SectionSettings::SetStiffnessSlider(current_.stiffness);
+        game::SectionSettings::SetElasticitySlider(current_.elasticity);
+    }
     engine::RecordingAudioDevice::Install();
 
     // As in the game scene: the camera under the shaker, framed for the screen by CameraScale.
@@ -67,6 +71,12 @@ game::LevelContent* LevelWorld::level() const {
 engine::Vec2 LevelWorld::ToScreen(engine::Vec2 world) const {
     engine::Vec3 s = camera_->WorldToScreenPoint({world.x, world.y, 0});
     return {s.x, s.y};
+}
+
+engine::Rect LevelWorld::View() const {
+    const engine::Vec3 a = camera_->ViewportToWorldPoint({0, 0, 10});
+    const engine::Vec3 b = camera_->ViewportToWorldPoint({1, 1, 10});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 engine::SceneObject* LevelWorld::InLevel(const std::string& path) const {

@@ -1,7 +1,10 @@
 // levelcheck: proves that every puzzle level can be won by a scripted fling, and draws contact sheets.
 //
-//   levelcheck [N...]                  check the levels (default: every Level/lv<N> in the assets)
-//   levelcheck --save [N...]           also store the winning flings in Level/WinningFlings
+//   levelcheck [N...]                  check the levels (default: every Level/lv<N> in the assets): each
+//                                      level's stored fling must win as stored, breaking within two
+//                                      frames of its stored break time, and survive its nudges
+//   levelcheck --save [N...]           search a new winner where the stored one fails, and store the
+//                                      winning flings (with the break times they have now)
 //   levelcheck --fresh [N...]          search anew instead of trying the stored fling first
 //   levelcheck --tries K [N...]        search at most K flings per level (0: only the stored fling)
 //   levelcheck --random K [N...]       then at most K seeded random flings (150)
@@ -13,6 +16,12 @@
 //                                      the share of K seeded random flings (200) that win each level,
 //                                      and the curve of it as a PNG plot in FILE
 //   levelcheck --coverage [N...]       how many levels after 30 use each trap (also part of a full check)
+//   levelcheck --corners [--save] [N...]
+//                                      each level won at each corner of the spring settings (Stiffness 1
+//                                      and 3, Elasticity 0 and 2) by its stored proof there (also part of a
+//                                      full check); --save proves the corners anew where they fail
+//   levelcheck --layout [N...]         the layout faults of each level at 9:16 and 9:19.5 (also part of a
+//                                      full check)
 //
 // Levels are numbers or ranges ("31-60"); none: every level. A full check (no levels given) also checks
 // that every trap is used in enough levels.
@@ -30,6 +39,7 @@
 #include "tools/levelcheck/CheckRun.h"
 #include "tools/levelcheck/ContactSheet.h"
 #include "tools/levelcheck/Difficulty.h"
+#include "tools/levelcheck/LayoutCheck.h"
 #include "tools/levelcheck/TrapCoverage.h"
 
 namespace {
@@ -42,6 +52,8 @@ int Usage(const char* problem) {
         "       levelcheck --sheet FILE [--at SECONDS] [N...]\n"
         "       levelcheck --difficulty FILE [--flings K] [N...]\n"
         "       levelcheck --coverage [N...]\n"
+        "       levelcheck --corners [--save] [N...]\n"
+        "       levelcheck --layout [N...]\n"
         "levels are numbers or ranges (31-60)\n");
     return problem ? 2 : 0;
 }
@@ -87,6 +99,32 @@ int MeasureDifficulty(const std::vector<int>& levels, int flings, float patience
     return 0;
 }
 
+// Prints each level's layout faults; true when there are none.
+bool ReportLayout(const std::vector<int>& levels) {
+    int faulty = 0;
+    for (int level : levels) {
+        const std::vector<std::string> faults = levelcheck::LayoutCheck::Faults(level);
+        if (!faults.empty()) ++faulty;
+        for (const std::string& fault : faults) std::printf("layout of level %d: %s\n", level, fault.c_str());
+    }
+    std::printf("layout: %d of %zu levels with faults\n", faulty, levels.size());
+    return faulty == 0;
+}
+
+// The levels played at each corner of the spring settings, by the proofs stored for it.
+bool AtEveryCorner(const levelcheck::RunOptions& options) {
+    bool ok = true;
+    for (const levelcheck::SettingCorner& corner : levelcheck::SettingCorners) {
+        std::printf("at %s:\n", corner.name);
+        levelcheck::RunOptions at = options;
+        at.at = corner.at;
+        at.settings.nudges = false;  // the nudges are the default proof's; a corner only has to be won
+        at.shots.clear();
+        ok = levelcheck::CheckRun(at).Run() && ok;
+    }
+    return ok;
+}
+
 // The levels send analytics events and may save settings: into a throw-away data folder, never the
 // user's or the working directory.
 class ScratchDataFolder {
@@ -104,7 +142,7 @@ int main(int argc, char** argv) {
     std::string sheet, plot;
     float at = 0;
     int flings = 200;
-    bool coverage = false;
+    bool coverage = false, layout = false, corners = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -116,6 +154,7 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") return Usage(nullptr);
         if (arg == "--save") {
             options.save = true;
+            options.settings.search = true;
         } else if (arg == "--random") {
             if (!value(text) || !ParseCount(text, 0, options.settings.randomTries))
                 return Usage("--random needs a count of random flings to search after the planned ones");
@@ -140,6 +179,10 @@ int main(int argc, char** argv) {
             if (!value(text) || !ParseCount(text, 1, flings)) return Usage("--flings needs a count");
         } else if (arg == "--coverage") {
             coverage = true;
+        } else if (arg == "--corners") {
+            corners = true;
+        } else if (arg == "--layout") {
+            layout = true;
         } else if (!ParseLevels(arg, options.levels)) {
             return Usage(("not a level number, range or option: " + arg).c_str());
         }
@@ -163,7 +206,11 @@ int main(int argc, char** argv) {
     if (!plot.empty()) return MeasureDifficulty(options.levels, flings, options.settings.patience, plot);
     if (coverage)
         return levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) ? 0 : 1;
+    if (layout) return ReportLayout(options.levels) ? 0 : 1;
+    if (corners) return AtEveryCorner(options) ? 0 : 1;
     bool ok = levelcheck::CheckRun(options).Run();
+    if (full) ok = AtEveryCorner(options) && ok;
+    if (full) ok = ReportLayout(options.levels) && ok;
     if (full) ok = levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) && ok;
     return ok ? 0 : 1;
 }

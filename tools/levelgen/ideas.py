@@ -5,7 +5,7 @@ the template's own screen walls (None: the level content places the usual ones) 
 may be built mirrored. Hardness moves things the way a player feels it: targets smaller and farther,
 walls higher, openings narrower.
 """
-from pieces import GROUND, STAND, block, ground, mirror, prefab, r, ragdoll
+from pieces import HALF_WIDTH, EDGE, GROUND, STAND, block, ground, mirror, prefab, r, ragdoll
 
 SAW_RADIUS = 0.55  # Prefabs/Hazards/Saw's circle
 
@@ -48,13 +48,18 @@ def saw_post(x, top, h):
     return post
 
 
+def wall_ledge(name, inner_x, y, h):
+    """A ledge out of the left screen wall, ending at inner_x."""
+    return block(name, (inner_x - EDGE) / 2, y, inner_x + EDGE, h)
+
+
 def start_spot(rng, d):
     """Where the ragdoll starts on the left: the ground or a ledge, higher as levels go on."""
     x = rng.uniform(-2.1, -1.5)
     if rng.random() < 0.35 + 0.3 * d:
         top = rng.uniform(-1.0, 1.2)
         w = rng.uniform(1.4, 1.9)
-        return x, top, [block("Ledge", -2.8 + w / 2, top - 0.2, w, 0.4)]
+        return x, top, [wall_ledge("Ledge", -2.8 + w, top - 0.2, 0.4)]
     return x, GROUND, []
 
 
@@ -63,7 +68,7 @@ def over_wall(rng, d):
     wx = rng.uniform(-0.4, 0.5)
     h = lerp(1.6, 4.2, d) * rng.uniform(0.85, 1.1)
     hx = rng.uniform(wx + 1.1, 2.2)
-    kids = [ground(-2.9, 2.9), block("Wall", wx, GROUND + h / 2, rng.uniform(0.35, 0.6), h),
+    kids = [ground(-EDGE, EDGE), block("Wall", wx, GROUND + h / 2, rng.uniform(0.35, 0.6), h),
             ragdoll(rng.uniform(-2.1, -1.4))]
     kids += hazard_on_ground(rng, hx)
     if d > 0.5 and rng.random() < 0.6:
@@ -76,7 +81,7 @@ def ceiling_spikes(rng, d):
     cx = rng.uniform(-0.6, 1.6)
     cy = rng.uniform(2.6, 3.5)
     w = lerp(2.8, 1.2, d)
-    kids = [ground(-2.9, 2.9), block("Ceiling", cx, cy, w + 0.3, 0.35),
+    kids = [ground(-EDGE, EDGE), block("Ceiling", cx, cy, w + 0.3, 0.35),
             prefab("Prefabs/Hazards/Spikes", cx, cy - 0.42, rotation=180, scale=[w / 2, 1])]
     x, top, ledge = start_spot(rng, d * 0.5)
     kids += ledge + [ragdoll(x, top)]
@@ -86,9 +91,10 @@ def ceiling_spikes(rng, d):
 
 
 def drop_on_him(rng, d):
-    """He sits in a box out of reach of any hazard: bring a crate, a spiked ball or a bomb down on him."""
+    """He stands in a box out of reach of any hazard: bring a crate, a spiked ball or a bomb down on him.
+    The lid over the box stays clear of his head; a bomb goes off when it comes down on him."""
     bx = rng.uniform(-1.8, -0.8)
-    kids = [ground(-2.9, 2.9),
+    kids = [ground(-EDGE, EDGE),
             block("BoxL", bx - 0.9, GROUND + 0.7, 0.3, 1.4), block("BoxR", bx + 0.9, GROUND + 0.7, 0.3, 1.4),
             ragdoll(bx)]
     sx = rng.uniform(1.0, 2.0)
@@ -100,9 +106,10 @@ def drop_on_him(rng, d):
     elif what == "ball":
         kids.append(prefab("Prefabs/Hazards/SpikeBall", sx, sy + 0.55))
     else:
-        kids.append(prefab("Prefabs/Traps/FallingBomb", sx, sy + 0.72, name="Bomb"))
+        kids.append(prefab("Prefabs/Traps/LooseBomb", sx, sy + 0.72, name="Bomb"))
     if d > 0.4:
-        kids.append(block("Awning", bx + rng.choice([-0.4, 0.4]), GROUND + lerp(2.6, 2.1, d), lerp(0.8, 1.3, d), 0.25))
+        # His head tops out 2.14 above the floor: the lid's underside stays half a unit above that.
+        kids.append(block("Awning", bx + rng.choice([-0.4, 0.4]), GROUND + lerp(3.2, 2.8, d), lerp(0.8, 1.3, d), 0.25))
     return kids, None, True
 
 
@@ -112,7 +119,7 @@ def rope_swing(rng, d):
     n = rng.choice([1, 2, 2, 3])
     bx = rng.uniform(-0.4, 0.4)
     beam_y = rng.uniform(3.0, 3.5)
-    kids = [ground(-2.9, 2.9)] + ledge + [ragdoll(x, top), block("Beam", bx + 0.4 * (n - 1), beam_y, 0.9 + 0.8 * n, 0.3)]
+    kids = [ground(-EDGE, EDGE)] + ledge + [ragdoll(x, top), block("Beam", bx + 0.4 * (n - 1), beam_y, 0.9 + 0.8 * n, 0.3)]
     length = rng.uniform(4.8, 6.0)
     for i in range(n):
         rx = bx + 0.8 * i
@@ -121,7 +128,8 @@ def rope_swing(rng, d):
                      "components": [{"type": "RopeCreator", "segmentsCount": int(length / 0.5), "PointB": "#%sEnd" % name}],
                      "children": [{"name": "End", "id": name + "End", "transform": {"position": [0, r(-length)]}}]})
     sy = rng.uniform(-2.2, 0.5) if d > 0.3 else -1.75
-    kids.append(prefab("Prefabs/Traps/Saw", rng.uniform(1.6, 2.0), sy, scale=[lerp(1, 0.7, d)] * 2))
+    scale = lerp(1, 0.7, d)
+    kids.append(prefab("Prefabs/Traps/Saw", min(rng.uniform(1.6, 2.0), 2.7 - 1.1 * scale), sy, scale=[scale] * 2))
     return kids, None, True
 
 
@@ -130,7 +138,7 @@ def spinning_blade(rng, d):
     bx = rng.uniform(0.4, 0.9)
     h = rng.uniform(1.0, 2.4)
     s = lerp(0.7, 0.5, d)
-    kids = [ground(-2.9, 2.9),
+    kids = [ground(-EDGE, EDGE),
             {"name": "Post", "transform": {"position": [r(bx), r(GROUND + h / 2)]},
              "components": [{"type": "BoxCollider2D", "size": [0.28, r(h)], "friction": 0.8},
                             {"type": "SpriteRenderer", "sprite": "Sprites/Traps/BladePost", "size": [0.28, r(h)],
@@ -146,7 +154,7 @@ def spinning_blade(rng, d):
 def glide_timing(rng, d):
     """A blade glides across the screen again and again: throw him into its path."""
     y = rng.uniform(0.4, 2.6)
-    kids = [ground(-2.9, 2.9)]
+    kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, d * 0.5)
     kids += ledge + [ragdoll(x if ledge else rng.uniform(-1.5, 1.5), top)]
     kids.append(prefab("Prefabs/Traps/GlidingBlade", 0, y, scale=[1, lerp(1, 0.75, d)]))
@@ -159,7 +167,7 @@ def shuttle_timing(rng, d):
     """A saw shuttles on a rail overhead: fling him up when it comes by."""
     kind = "shuttle"
     y = rng.uniform(0.6, 2.8)
-    kids = [ground(-2.9, 2.9)]
+    kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, d * 0.4)
     kids += ledge + [ragdoll(x if ledge else rng.uniform(-1.5, 1.5), top)]
     s = lerp(0.95, 0.7, d)
@@ -176,7 +184,7 @@ def car_road(rng, d):
     """Time a throw into the road when the car comes by."""
     lx = rng.uniform(-0.5, 1.8)
     ly = rng.uniform(-0.4, 1.6)
-    kids = [ground(-2.9, 4.9), block("Ledge", lx, ly, rng.uniform(1.6, 2.4), 0.4), ragdoll(lx, ly + 0.2),
+    kids = [ground(-EDGE, 4.9), block("Ledge", lx, ly, rng.uniform(1.6, 2.4), 0.4), ragdoll(lx, ly + 0.2),
             prefab("Prefabs/Traps/CarLauncher", -1.75, GROUND, components=[{"type": "PoolingTrapOto", "amountToPool": 1}])]
     if d > 0.5:
         kids.append(block("Bump", rng.uniform(0.3, 1.5), GROUND + 0.15, 0.5, 0.3))
@@ -199,8 +207,8 @@ def switch_spikes(rng, d):
     x = rng.uniform(-2.0, -1.2)
     sx = rng.uniform(-1.4, 0.4)
     sy = rng.uniform(1.6, 3.0)
-    px = rng.uniform(1.4, 2.1)  # the plate's own spikes wait off screen to its right
-    kids = [ground(-2.9, 2.9), ragdoll(x), block("Shelf", sx, sy, 2.2, 0.3),
+    px = rng.uniform(1.4, 1.9)  # the plate's own spikes wait off screen to its right
+    kids = [ground(-EDGE, EDGE), ragdoll(x), block("Shelf", sx, sy, 2.2, 0.3),
             prefab("Prefabs/Traps/Spikes", sx, sy + 0.15, scale=[0.8, 1], id="spikes"),
             prefab("Prefabs/Traps/SwitchPlate", px, GROUND, components=[{"type": "TrapSwichPos", "SwichPos": "#spikes"}])]
     if d > 0.35:
@@ -214,12 +222,12 @@ def burning_chain(rng, d):
     x, top, ledge = start_spot(rng, 0.8)
     cx = rng.uniform(-0.2, 1.0)
     n = rng.choice([2, 3, 3])
-    kids = [ground(-2.9, 2.9)] + ledge + [ragdoll(x, top)]
+    kids = [ground(-EDGE, EDGE)] + ledge + [ragdoll(x, top)]
     for i in range(n):
         kids.append({"name": "Crate%c" % (65 + i), "transform": {"position": [r(cx + (0.02 * i if i else 0)), r(GROUND + 0.51 + 1.02 * i)]},
                      "components": [{"type": "RigidBody2D", "mass": 2, "angularDrag": 0.2}],
                      "children": [{"template": "Prefabs/Traps/BurnCrate", "transform": {"position": [0, 0]}}]})
-    kids.append(prefab("Prefabs/Traps/Fire", rng.uniform(cx + 1.2, 2.3), GROUND))
+    kids.append(prefab("Prefabs/Traps/Fire", rng.uniform(min(cx + 1.2, 1.9), 1.9), GROUND))  # its glow on screen
     if d > 0.5:
         kids.append(block("Lintel", rng.uniform(cx + 0.8, 2.2), rng.uniform(-0.2, 1.0), 1.2, 0.3))
     if d > 0.8:
@@ -233,7 +241,7 @@ def portal(rng, d):
     """A shrinking portal hangs on the way to the saw: miss it, or use it."""
     x, top, ledge = start_spot(rng, 1.0)
     px = rng.uniform(0.2, 1.8)
-    kids = [ground(-2.9, 2.9)] + ledge + [ragdoll(x, top),
+    kids = [ground(-EDGE, EDGE)] + ledge + [ragdoll(x, top),
                                           prefab("Prefabs/Traps/ShrinkPortal", px, rng.uniform(0.0, 2.2), scale=[lerp(0.8, 1.1, d)] * 2)]
     hx = rng.uniform(0.6, 2.0)
     if rng.random() < 0.5:
@@ -248,7 +256,7 @@ def up_and_fall(rng, d):
     px = rng.uniform(0.4, 1.4)
     w = lerp(2.0, 1.2, d)
     rim = rng.uniform(0.8, 2.2)
-    kids = [ground(-2.9, px - w / 2 - 0.2), ground(px + w / 2 + 0.2, 2.9, name="FloorR"),
+    kids = [ground(-EDGE, px - w / 2 - 0.2), ground(px + w / 2 + 0.2, EDGE, name="FloorR"),
             ground(px - w / 2 - 0.2, px + w / 2 + 0.2, top=GROUND - 0.6, name="PitBed"),
             block("PitL", px - w / 2 - 0.1, GROUND - 0.6 + rim / 2, 0.2, rim),
             block("PitR", px + w / 2 + 0.1, GROUND - 0.6 + rim / 2, 0.2, rim),
@@ -260,17 +268,21 @@ def up_and_fall(rng, d):
 
 def decoys(rng, d):
     """Three hazards, two behind glass or walls: find the one he can reach."""
-    kids = [ground(-2.9, 2.9)]
+    kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, 0.6)
     kids += ledge + [ragdoll(x, top)]
     spots = [(rng.uniform(0.6, 2.0), 2.6), (rng.uniform(0.4, 2.0), GROUND), (rng.uniform(-0.6, 0.4), 0.6)]
     open_spot = rng.randrange(3)
     for i, (sx, sy) in enumerate(spots):
         if sy == GROUND:
-            kids += hazard_on_ground(rng, sx, kinds=("spikes", "fire"))
+            hazard = hazard_on_ground(rng, sx, kinds=("fire",))  # the flames on the ground, spikes on the shelves
+            kids += hazard
             if i != open_spot:
-                kids.append(block("Cover%d" % i, sx, GROUND + 1.0, 1.8, 0.3))
-                kids.append(block("CoverPost%d" % i, sx - 0.8, GROUND + 0.45, 0.2, 0.9))
+                # A lid over the hazard on one post, both clear of its spikes or flames.
+                half = max(0.7, HALF_WIDTH[hazard[0]["template"]] * abs(hazard[0]["transform"]["scale"][0]))
+                lid = GROUND + 1.45
+                kids.append(block("Cover%d" % i, sx, lid + 0.15, 2 * half + 0.5, 0.3))
+                kids.append(block("CoverPost%d" % i, sx - half - 0.15, (GROUND + lid) / 2, 0.2, lid - GROUND))
         else:
             kids.append(block("Shelf%d" % i, sx, sy - 0.15, 1.6, 0.3))
             kids.append(prefab("Prefabs/Hazards/Spikes", sx, sy + 0.25, scale=[0.7, 1]))
@@ -282,14 +294,14 @@ def decoys(rng, d):
 def shark_pool(rng, d):
     """Throw him into the pool: the shark does the rest."""
     wx = rng.uniform(-0.6, 0.2)
-    kids = [ground(-2.9, wx, name="Floor"), ground(wx, 2.9, top=GROUND - 0.35, name="PoolBed", depth=4),
+    kids = [ground(-EDGE, wx, name="Floor"), ground(wx, EDGE, top=GROUND - 0.35, name="PoolBed", depth=4),
             block("PoolWall", wx, GROUND - 0.7, 0.2, 1.4), ragdoll(rng.uniform(-2.1, wx - 0.7))]
-    cx = (wx + 2.9) / 2
+    cx = (wx + EDGE) / 2
     kids += [
-        {"name": "Water", "transform": {"position": [r(cx), -3.7], "scale": [r((2.9 - wx) / 4.6), 1, 1]},
+        {"name": "Water", "transform": {"position": [r(cx), -3.7], "scale": [r((EDGE - wx) / 4.6), 1, 1]},
          "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Traps/Water", "sortingOrder": 2}]},
         {"name": "Splash", "layer": 2, "transform": {"position": [r(cx), -3.9]},
-         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [r(2.9 - wx - 0.3), 0.6]},
+         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [r(EDGE - wx - 0.3), 0.6]},
                         {"type": "AudioSource", "clip": "Sounds/splash", "playOnAwake": False},
                         {"type": "TrapBoom", "BoomFxShow": ["#shark", "#spray"]}]},
         prefab("Prefabs/Traps/Shark", cx + 0.2, -3.35, mirrored=True, scale=[0.72, 0.72], id="shark", active=False),
@@ -306,7 +318,7 @@ def shark_pool(rng, d):
 def toilet(rng, d):
     """Put him in the toilet and flush: the geyser throws him against the spikes above."""
     tx = rng.uniform(0.8, 1.9)
-    kids = [ground(-2.9, 2.9), ragdoll(rng.uniform(-2.1, -1.2)),
+    kids = [ground(-EDGE, EDGE), ragdoll(rng.uniform(-2.1, -1.2)),
             prefab("Prefabs/Traps/Toilet", tx, GROUND + 1.0, components=[{"type": "TrapBonCau", "WaterBonCau": "#geyser"}]),
             {"name": "Geyser", "id": "geyser", "active": False, "layer": 2, "tag": "Heo",
              "transform": {"position": [r(tx + 0.3), r(GROUND + 1.25)]},
@@ -324,7 +336,7 @@ def toilet(rng, d):
 def bow_wall(rng, d):
     """A bow in the wall shoots on a rhythm: hold him in the arrow's path."""
     by = rng.uniform(-2.0, 1.5)
-    kids = [ground(-2.9, 2.9), block("WallPlate", 2.62, by + 0.5, 0.36, 4.4 if by < 0 else 3.0),
+    kids = [ground(-EDGE, EDGE), block("WallPlate", (2.44 + EDGE) / 2, by + 0.5, EDGE - 2.44, 4.4 if by < 0 else 3.0),
             prefab("Prefabs/Traps/Bow", 2.05, by, mirrored=True)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
@@ -337,7 +349,7 @@ def bomb_shelf(rng, d):
     """A bomb sits on a shelf: touch it with him and stand in the blast."""
     sx = rng.uniform(0.6, 1.9)
     sy = rng.uniform(-1.2, 2.0)
-    kids = [ground(-2.9, 2.9), block("Shelf", sx, sy, 1.6, 0.4), prefab("Prefabs/Traps/Bomb", sx, sy + 0.76)]
+    kids = [ground(-EDGE, EDGE), block("Shelf", sx, sy, 1.6, 0.4), prefab("Prefabs/Traps/Bomb", sx, sy + 0.76)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
     if d > 0.5:
@@ -348,7 +360,7 @@ def bomb_shelf(rng, d):
 def tree_fire(rng, d):
     """The tree is in the way of the fire: over it or through its crown."""
     tx = rng.uniform(-0.6, 0.6)
-    kids = [ground(-2.9, 2.9), ragdoll(rng.uniform(-2.1, tx - 1.4)), prefab("Prefabs/Traps/Tree", tx, GROUND),
+    kids = [ground(-EDGE, EDGE), ragdoll(rng.uniform(-2.1, tx - 1.4)), prefab("Prefabs/Traps/Tree", tx, GROUND),
             prefab("Prefabs/Traps/Fire", rng.uniform(tx + 1.2, 2.2), GROUND)]
     if d > 0.5:
         kids.append(block("Cloud", rng.uniform(-0.5, 1.5), rng.uniform(2.4, 3.4), 1.6, 0.3))
@@ -358,7 +370,7 @@ def tree_fire(rng, d):
 def hanging_balls(rng, d):
     """Spiked balls hang from beams: knock one loose onto him or fling him into it."""
     n = rng.choice([1, 2])
-    kids = [ground(-2.9, 2.9)]
+    kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
     for i in range(n):
@@ -372,7 +384,7 @@ def hanging_balls(rng, d):
 def mine_field(rng, d):
     """Set off the mine: the blast throws him into the spikes above."""
     mx = rng.uniform(0.2, 1.8)
-    kids = [ground(-2.9, 2.9), ragdoll(rng.uniform(-2.1, -1.3)),
+    kids = [ground(-EDGE, EDGE), ragdoll(rng.uniform(-2.1, -1.3)),
             prefab("Prefabs/Traps/Mine", mx, GROUND + 0.1,
                    components=[{"type": "AddForceBomb", "implosionForce": 60, "implosionRadius": 3, "upwardsModifier": -100}])]
     cy = rng.uniform(2.0, 3.4)
@@ -385,7 +397,7 @@ def mine_field(rng, d):
 
 def glass_floor(rng, d):
     """He stands on glass over fire: break it with the falling bombs, or with him."""
-    kids = [ground(-2.9, -1.1), ground(1.1, 2.9, name="FloorR"), ground(-1.1, 1.1, top=GROUND - 1.45, name="PitBed", depth=4),
+    kids = [ground(-EDGE, -1.1), ground(1.1, EDGE, name="FloorR"), ground(-1.1, 1.1, top=GROUND - 1.45, name="PitBed", depth=4),
             prefab("Prefabs/Traps/Fire", 0, GROUND - 1.45, scale=[1.6, 0.8]),
             prefab("Prefabs/Traps/GlassWindow", 0, GROUND - 0.12, scale=[0.67, 1]), ragdoll(rng.uniform(-0.4, 0.4))]
     if rng.random() < 0.6:
@@ -397,7 +409,7 @@ def glass_floor(rng, d):
 
 def bomb_rain(rng, d):
     """Bombs fall from a pipe: get him under one."""
-    kids = [ground(-2.9, 2.9)]
+    kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
     dx = rng.uniform(0.2, 1.9)
@@ -410,11 +422,11 @@ def bomb_rain(rng, d):
 def dog_yard(rng, d):
     """The dog guards its yard: throw him in and keep him there."""
     ly = rng.uniform(-0.6, 1.0)
-    kids = [ground(-2.9, 2.9), block("Ledge", -1.85, ly, 1.9, 0.4), ragdoll(-1.9, ly + 0.2),
+    kids = [ground(-EDGE, EDGE), wall_ledge("Ledge", -0.9, ly, 0.4), ragdoll(-1.9, ly + 0.2),
             prefab("Prefabs/Traps/ChaseZone", 0.95, GROUND, scale=[0.6, 1], id="yard",
                    components=[{"type": "ChaseControlTrap", "enemyArray": ["#dog:TrapFollow"]}]),
-            prefab("Prefabs/Traps/Kennel", 2.0, GROUND, scale=[0.8, 0.8]),
-            {"name": "DogHome", "id": "dogHome", "transform": {"position": [1.7, GROUND]}},
+            prefab("Prefabs/Traps/Kennel", 1.45, GROUND, scale=[0.8, 0.8]),
+            {"name": "DogHome", "id": "dogHome", "transform": {"position": [1.2, GROUND]}},
             prefab("Prefabs/Traps/Dog", rng.uniform(-0.2, 0.6), GROUND, id="dog",
                    components=[{"type": "DogTrap", "DogHide": "#dogHome"},
                                {"type": "TrapFollow", "player": "#ragdoll/Torso", "startingPoint": "#dogHome",
@@ -431,7 +443,7 @@ def dog_yard(rng, d):
 def grinder_gap(rng, d):
     """A grinder in a gap of the ground: drop him in."""
     gx = rng.uniform(-0.2, 1.6)
-    kids = [ground(-2.9, gx - 1.1), ground(gx + 1.1, 2.9, name="FloorR"), prefab("Prefabs/Hazards/Grinder", gx, GROUND - 0.6),
+    kids = [ground(-EDGE, gx - 1.1), ground(gx + 1.1, EDGE, name="FloorR"), ground(gx - 1.1, gx + 1.1, top=GROUND - 1.35, name="PitBed"), prefab("Prefabs/Hazards/Grinder", gx, GROUND - 0.6),
             ragdoll(rng.uniform(-2.2, gx - 1.6))]
     if d > 0.3:
         kids.append(block("Cover", gx + rng.choice([-0.5, 0.5]), GROUND + lerp(2.4, 1.5, d), lerp(1.0, 1.6, d), 0.3))
@@ -440,7 +452,7 @@ def grinder_gap(rng, d):
 
 def ledge_hop(rng, d):
     """Small platforms: the hazard waits on a far platform, a ledge shapes the throw."""
-    kids = [ground(-2.9, 2.9)]
+    kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, 1.0)
     kids += ledge + [ragdoll(x, top)]
     px = rng.uniform(0.9, 2.0)
@@ -457,9 +469,9 @@ def saw_arm(rng, d):
     """A saw on a long arm from the wall, a crate in the way."""
     sy = rng.uniform(-0.6, 2.6)
     sx = rng.uniform(0.3, 1.6)
-    kids = [ground(-2.9, 2.9),
-            {"name": "SawArm", "transform": {"position": [r((sx + 2.9) / 2), r(sy)]},
-             "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Hazards/SawArm", "size": [r(2.9 - sx), 0.16], "sortingOrder": -6}]},
+    kids = [ground(-EDGE, EDGE),
+            {"name": "SawArm", "transform": {"position": [r((sx + EDGE) / 2), r(sy)]},
+             "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Hazards/SawArm", "size": [r(EDGE - sx), 0.16], "sortingOrder": -6}]},
             prefab("Prefabs/Hazards/Saw", sx, sy)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
@@ -468,7 +480,8 @@ def saw_arm(rng, d):
             kids.append(prefab("Prefabs/Crate", rng.uniform(-0.6, 0.6), GROUND + 0.35))
         else:
             kids.append(prefab("Prefabs/Hazards/SpikeBall", rng.uniform(-0.6, 0.6), GROUND + 0.38))
-        kids.append(block("Plank", sx - rng.uniform(0.2, 0.8), sy - 1.3, 1.2, 0.25, sprite="Sprites/Level/Plank"))
+        inner = sx - rng.uniform(0.2, 0.8) - 0.6
+        kids.append(block("Plank", (inner + EDGE) / 2, sy - 1.3, EDGE - inner, 0.25, sprite="Sprites/Level/Plank"))
     return kids, None, True
 
 

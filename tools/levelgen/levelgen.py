@@ -27,7 +27,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import ideas  # noqa: E402
-from pieces import level  # noqa: E402
+from pieces import EDGE, HALF_WIDTH, STAND, level  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 LEVELS = os.path.join(ROOT, "assets", "Level")
@@ -81,21 +81,14 @@ def save_plan(plan):
         f.write("\n")
 
 
-# Half widths of the prefabs at scale 1, for keeping every object on the screen.
-HALF_WIDTH = {"Prefabs/Hazards/Spikes": 1.0, "Prefabs/Traps/Spikes": 1.0, "Prefabs/Hazards/Fire": 0.95,
-              "Prefabs/Traps/Fire": 0.8, "Prefabs/Hazards/Saw": 0.55, "Prefabs/Traps/Saw": 0.9,
-              "Prefabs/Traps/SpinningBlade": 1.95, "Prefabs/Traps/Bomb": 0.56, "Prefabs/Traps/Mine": 0.7,
-              "Prefabs/Traps/GlassWindow": 1.7, "Prefabs/Traps/Tree": 1.2, "Prefabs/Traps/SwitchPlate": 0.55,
-              "Prefabs/Traps/Toilet": 0.95, "Prefabs/Traps/ShrinkPortal": 0.95, "Prefabs/Traps/SpikeBall": 0.62,
-              "Prefabs/Hazards/SpikeBall": 0.38, "Prefabs/Crate": 0.35, "Prefabs/Traps/BombDropper": 0.5,
-              "Prefabs/Hazards/Grinder": 1.2, "Prefabs/Traps/FallingBomb": 0.56, "Prefabs/Traps/Bow": 0.5}
 # The screen's buttons stand in the top corners and the level's title and tip between them, down to about
 # y 3.6 in the middle and 3.1 at the sides (9:16; a taller screen only adds room).
 SIDE, TOP, CORNER_X, CORNER_TOP = 2.8, 3.6, 1.9, 3.1
 
 
 HAZARDS = ("Prefabs/Hazards/", "Prefabs/Traps/Saw", "Prefabs/Traps/SpikeBall", "Prefabs/Traps/Spikes",
-           "Prefabs/Traps/SpinningBlade", "Prefabs/Traps/Fire", "Prefabs/Traps/Bomb", "Prefabs/Traps/FallingBomb")
+           "Prefabs/Traps/SpinningBlade", "Prefabs/Traps/Fire", "Prefabs/Traps/Bomb", "Prefabs/Traps/FallingBomb",
+           "Prefabs/Traps/LooseBomb")
 
 
 def clear_of_hazards(kids):
@@ -140,8 +133,31 @@ def fits(kids):
             return False
         if node.get("template") == "Prefabs/Ragdoll" and (abs(x) > 2.3 or y > 3.0):
             return False
-        if abs(x) + half > SIDE + 0.02 or y > TOP:
+        # A piece out of a screen wall runs past the edge on purpose.
+        held_by_wall = abs(x) + half >= EDGE - 0.05
+        if (abs(x) + half > SIDE + 0.02 and not held_by_wall) or y > TOP:
             return False
+    return clear_of_him(kids)
+
+
+def clear_of_him(kids):
+    """No solid piece where he stands: he starts touching nothing but his floor."""
+    him = [n["transform"]["position"] for n in kids if n.get("template") == "Prefabs/Ragdoll"]
+    if not him:
+        return True
+    x, y = him[0]
+    feet = y - STAND
+    for node in kids:
+        if node.get("template") or node.get("name") in ("Floor", "FloorR", "PitBed", "PoolBed"):
+            continue
+        bx, by = node.get("transform", {}).get("position", [0, 0])
+        for c in node.get("components", []):
+            if c["type"] != "BoxCollider2D" or c.get("isTrigger"):
+                continue
+            w, h = c["size"]
+            ox, oy = c.get("offset", [0, 0])
+            if abs(bx + ox - x) < w / 2 + 0.55 and by + oy + h / 2 > feet + 0.05 and by + oy - h / 2 < feet + 2.4:
+                return False
     return True
 
 
@@ -163,11 +179,14 @@ def write_level(n, entry):
 
 
 def unwon(levels):
-    """Runs the checker with --save over the levels; the numbers it did not win."""
+    """Runs the checker with --save over the levels, then its layout check; the numbers it did not win or
+    whose layout has a fault (a new layout mends both)."""
     args = [CHECKER, "--save"] + [str(n) for n in levels]
     out = subprocess.run(args, capture_output=True, text=True).stdout
-    lost = [int(m) for m in re.findall(r"^not won: level (\d+)", out, re.M)]
-    return lost, out
+    lost = {int(m) for m in re.findall(r"^not won: level (\d+)", out, re.M)}
+    layout = subprocess.run([CHECKER, "--layout"] + [str(n) for n in levels], capture_output=True, text=True).stdout
+    lost |= {int(m) for m in re.findall(r"^layout of level (\d+):", layout, re.M)}
+    return sorted(lost), out + layout
 
 
 def prove(levels, plan, rounds=40):

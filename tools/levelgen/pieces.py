@@ -6,6 +6,19 @@ unless a level raises or splits it. A ragdoll stands 1.22 above the surface unde
 
 GROUND = -3.4
 STAND = 1.22  # from the surface to the ragdoll's root
+# The floor and every piece held by a screen wall run out to here: past the edge of the widest view (a
+# 9:16 phone under its banner shows x up to about 3.1), so no backdrop shows beside them.
+EDGE = 3.6
+
+# Half widths of the prefabs at scale 1, for keeping every object on the screen.
+HALF_WIDTH = {"Prefabs/Hazards/Spikes": 1.0, "Prefabs/Traps/Spikes": 1.0, "Prefabs/Hazards/Fire": 0.95,
+              "Prefabs/Traps/Fire": 0.8, "Prefabs/Hazards/Saw": 0.55, "Prefabs/Traps/Saw": 0.9,
+              "Prefabs/Traps/SpinningBlade": 1.95, "Prefabs/Traps/Bomb": 0.56, "Prefabs/Traps/Mine": 0.7,
+              "Prefabs/Traps/GlassWindow": 1.7, "Prefabs/Traps/Tree": 1.2, "Prefabs/Traps/SwitchPlate": 0.55,
+              "Prefabs/Traps/Toilet": 0.95, "Prefabs/Traps/ShrinkPortal": 0.95, "Prefabs/Traps/SpikeBall": 0.62,
+              "Prefabs/Hazards/SpikeBall": 0.38, "Prefabs/Crate": 0.35, "Prefabs/Traps/BombDropper": 0.5,
+              "Prefabs/Hazards/Grinder": 1.2, "Prefabs/Traps/FallingBomb": 0.56, "Prefabs/Traps/LooseBomb": 0.56, "Prefabs/Traps/Bow": 0.5}
+
 
 
 def r(v):

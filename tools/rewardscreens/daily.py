@@ -1,6 +1,6 @@
 """The daily reward calendar's screen (Screens/DailyReward): seven day cells, coins rising over the week,
 days 3, 5 and 7 also giving a random locked item."""
-from ui import close_button, coin, image, node, offer_button, rt, text
+from tools.content.ui import close_button, coin, image, label as text, node, offer_button, rt
 
 DAYS = [(1, 50, False), (2, 80, False), (3, 120, True), (4, 150, False), (5, 200, True), (6, 250, False),
         (7, 500, True)]

@@ -1,23 +1,26 @@
 """The gacha's screen (Screens/Gacha): the start panel with every prize and its odds, the strip of pieces
 that spins under the marker, and the two result panels."""
-from ui import close_button, coin, image, node, rt, text
+from tools.content.ui import close_button, coin, image, label as text, node, rt
 
-# (reward, value, chance): coins of several sizes, and the gacha-only hats and line styles.
+# (reward, value, chance): coins of several sizes, and the gacha-only hats, line styles and weapon (the
+# spiked club, which the weapon shop marks as a gacha prize).
 PIECES = [("Coin", 20, 300), ("Hat", "Hat7", 50), ("Coin", 40, 250), ("Line", "Musical", 50),
           ("Coin", 60, 200), ("Hat", "Hat10", 50), ("Coin", 100, 150), ("Hat", "Hat22", 50),
-          ("Coin", 200, 80), ("Line", "Rainbow", 50), ("Coin", 500, 20), ("Hat", "Hat24", 50)]
+          ("Coin", 200, 80), ("Line", "Rainbow", 50), ("Coin", 500, 20), ("Hat", "Hat24", 50),
+          ("Weapon", "Weapon5", 50)]
 ITEM_WIDTH = 210
 CELL_HEIGHT = 250
 START_OFFSET = -11          # piece widths: where the strip rests before a spin
 BEFORE, AFTER = 14, 3       # copies before piece 0 and after the last piece fill the view at both ends
-COLOURS = {"Coin": "#5aa9f0", "Hat": "#a17ee6", "Line": "#ff9f2e"}
+COLOURS = {"Coin": "#5aa9f0", "Hat": "#a17ee6", "Line": "#ff9f2e", "Weapon": "#e8564a"}
 COIN_SIZES = {20: 0.34, 40: 0.39, 60: 0.44, 100: 0.48, 200: 0.52, 500: 0.56}
 
 
 def picture(kind, value):
     if kind == "Coin":
         return "Sprites/UI/Coin"
-    return ("Shop/HatReward/" if kind == "Hat" else "Shop/LineReward/") + value
+    folder = {"Hat": "Shop/HatReward/", "Line": "Shop/LineReward/", "Weapon": "Shop/WeaponReward/"}[kind]
+    return folder + value
 
 
 def reward(kind, value, odds_id=None, choice_id=None):
@@ -26,7 +29,7 @@ def reward(kind, value, odds_id=None, choice_id=None):
         d["amount"] = value
     elif kind == "Hat":
         d["_shopHatItem"] = {"Type": value, "UnlockType": "Gacha"}
-    else:
+    elif kind == "Line":
         d["_shopLineItem"] = {"Type": value, "UnlockType": "Gacha"}
     if odds_id:
         d["oddsText"] = "#%s:Text" % odds_id
@@ -36,7 +39,7 @@ def reward(kind, value, odds_id=None, choice_id=None):
 
 
 def label(kind, value):
-    return "%d" % value if kind == "Coin" else ("HAT" if kind == "Hat" else "LINE")
+    return "%d" % value if kind == "Coin" else kind.upper()
 
 
 def piece_cell(name, ref, kind, value, pos, size, highlight):

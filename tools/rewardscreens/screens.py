@@ -4,13 +4,13 @@ its day cells (Sprites/UI/Day*), and the gacha (Screens/Gacha)."""
 import json
 import os
 
-from daily import SPRITES, daily_screen
-from gacha import gacha_screen
-from ui import ASSETS, write
+from tools.content.jsonfiles import ASSETS, write_template
+from tools.rewardscreens.daily import SPRITES, daily_screen
+from tools.rewardscreens.gacha import gacha_screen
 
 if __name__ == "__main__":
-    write("Screens/DailyReward.json", daily_screen())
-    write("Screens/Gacha.json", gacha_screen())
+    write_template("Screens/DailyReward.json", daily_screen())
+    write_template("Screens/Gacha.json", gacha_screen())
     for name, fill in SPRITES.items():
         with open(os.path.join(ASSETS, "Sprites", "UI", name + ".json"), "w") as out:
             out.write(json.dumps({"shape": "RoundedBox", "radius": 40, "fill": fill, "outline": "#22324a",

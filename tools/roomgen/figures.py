@@ -1,6 +1,6 @@
 """The room's character (the player's stickman, in the puzzle ragdoll's look) and the pets, with the
 animations the room plays: walking, idling, sleeping and one use of each kind of furniture."""
-from art import Art, key, shade
+from tools.roomgen.art import Art, key, shade
 
 SKIN = "#ffffff"
 INK = "#1e232d"

@@ -1,6 +1,6 @@
 """The furniture of both rooms, group by group: each item is isometric art (see art.py), where it stands,
 and how it reacts to a tap. Item IDs: 100 + 10 × group + n in the living room, 200 + … in the bathroom."""
-from art import Art, iso, key, pulse, shade
+from tools.roomgen.art import Art, iso, key, pulse, shade
 
 GROUP_VALUE = {"Window": 0, "Sofa": 1, "Table": 2, "Shelf": 3, "Tivi": 4, "Carpet": 5, "Pet": 6, "Wall": 7,
                "Bathtub": 8, "Washstand": 9, "Shower": 10}

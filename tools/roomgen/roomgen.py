@@ -5,12 +5,12 @@ with its cells and group tabs. Run it after changing tools/roomgen/*.py; the out
 import json
 import math
 import os
-import re
 
-import figures
-from art import iso, shade
-from furniture import GROUP_VALUE, bathroom, floor, living_room
-from screen import screen
+from tools.roomgen import figures
+from tools.roomgen.art import iso, shade
+from tools.roomgen.furniture import GROUP_VALUE, bathroom, floor, living_room
+from tools.roomgen.screen import screen
+from tools.shopart import screens as shop
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -164,14 +164,13 @@ def build_room(room_id, spec):
 def dress(character):
     """The shop's skins (slot colours by the skin's name) and hats (the "hat-shop" slot) on the character, so
     the room shows the stickman as the player dressed him."""
-    shop = open(os.path.join(ROOT, "Screens", "Shop.json")).read()
     anchor = character.pop("hatAnchor")
     body = character.pop("skinSlots")
     skins = character["skins"]
-    for colour, name in re.findall(r'"SkinColor": "(#[0-9a-fA-F]{6})", "SkinName": "([^"]+)"', shop):
-        skins[name] = {"colors": {slot: colour for slot in body}}
+    for skin, colour in shop.SKINS.items():
+        skins[shop.SKIN_NAMES[skin]] = {"colors": {slot: colour for slot in body}}
     hats = skins["default"]["attachments"].setdefault("hat-shop", {})
-    for name, icon in re.findall(r'"AttachmentName": "([^"]+)", "IconUnlockPath": "([^"]+)"', shop):
+    for name, icon in shop.worn_hats():
         hats[name] = {"shape": "Image", "image": icon, "size": [0.21, 0.21], "offset": anchor}
     return character
 
@@ -213,23 +212,7 @@ def main():
     cells = []
     for room_id, spec in ROOMS.items():
         cells += build_room(room_id, spec)
-    tree, popup = screen(cells)
-    write("Screens/RoomPopup.json", tree)
-    patch_scene(popup)
-
-
-def patch_scene(popup):
-    """The screen's component lives in the game scene (beside the rooms' world parent): its one line there is
-    rewritten, the rest of the scene file is left as it stands."""
-    path = os.path.join(ROOT, "Scenes", "Game.json")
-    lines = open(path).read().split("\n")
-    at = [i for i, line in enumerate(lines) if line.lstrip().startswith('{"type": "RoomPopup"')]
-    if len(at) != 1:
-        raise SystemExit("roomgen: expected one RoomPopup component line in Scenes/Game.json, found %d" % len(at))
-    indent = lines[at[0]][:len(lines[at[0]]) - len(lines[at[0]].lstrip())]
-    lines[at[0]] = indent + json.dumps(popup)
-    with open(path, "w") as f:
-        f.write("\n".join(lines))
+    write("Screens/RoomPopup.json", screen(cells))
 
 
 if __name__ == "__main__":

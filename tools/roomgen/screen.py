@@ -1,7 +1,9 @@
 """The room screen's interface: the title with the arrows between the rooms, the close button, and the bottom
 panel of group tabs and item cells (each cell shows the item's own picture), with the level-30 panel."""
 
-FONT = "Fonts/DejaVuSans-Bold"
+from tools.content import ui
+from tools.content.ui import centred as centered, rect
+
 LABELS = {"Window": "WINDOW", "Sofa": "SOFA", "Table": "TABLE", "Shelf": "SHELF", "Tivi": "TV", "Carpet": "RUG",
           "Pet": "PET", "Wall": "WALL", "Bathtub": "BATH", "Washstand": "SINK", "Shower": "SHOWER"}
 PANEL_BOTTOM = 170   # the closed banner's height stays clear
@@ -9,33 +11,12 @@ PANEL_HEIGHT = 540
 CELL = 184
 
 
-def rect(anchor_min, anchor_max, pos, size, pivot=None):
-    c = {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "anchoredPosition": pos,
-         "sizeDelta": size}
-    if pivot:
-        c["pivot"] = pivot
-    return c
-
-
-def centered(pos, size):
-    return rect([0.5, 0.5], [0.5, 0.5], pos, size)
-
-
 def image(colour, sprite=None, radius=None, raycast=False):
-    c = {"type": "UiImage", "color": colour, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if radius:
-        c["cornerRadius"] = radius
-    return c
+    return ui.image(colour, sprite, raycast, **({"cornerRadius": radius} if radius else {}))
 
 
 def text(value, size, colour="#ffffff", outline=True):
-    t = {"type": "Text", "text": value, "font": FONT, "fontSize": size, "color": colour, "alignment": "MiddleCenter",
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        t.update({"outline": True, "outlineColor": "#22324a", "outlineWidth": 3})
-    return t
+    return ui.text(value, size, colour, 3 if outline else 0)
 
 
 def round_button(name, ident, pos, colour, icon_children, handler, anchor=(0.5, 0.5), size=130):
@@ -77,7 +58,7 @@ def cell_node(cell):
     ]
     return {"name": "Cell%d" % cell["id"], "id": ident, "components": [
         centered([0, 0], [CELL, CELL]),
-        {"type": "UiImage", "color": "#ffffff", "sprite": "Sprites/UI/RoomCellLocked", "raycastTarget": True},
+        image("#ffffff", "Sprites/UI/RoomCellLocked", raycast=True),
         {"type": "Button", "onClick": ["#%s:RoomCellView.OnCellClick" % ident], "targetGraphic": "#%s:UiImage" % ident},
         {"type": "RoomCellView", "CellID": cell["id"], "RoomID": cell["room"], "IsDefault": cell["default"],
          "UnlockType": cell["unlock"], "image": "#%s:UiImage" % ident,
@@ -101,7 +82,7 @@ def room_tab(room_id, groups, cells, columns):
     """The tabs and pages of one room."""
     tab_w = 1000 // columns
     rows = (len(groups) + columns - 1) // columns
-    tabs, pages, views = [], [], []
+    tabs, pages = [], []
     for i, group in enumerate(groups):
         gid = "group%d%s" % (room_id, group)
         row, col = divmod(i, columns)
@@ -131,21 +112,20 @@ def room_tab(room_id, groups, cells, columns):
         cells_y = (-PANEL_HEIGHT / 2 + 24 + tabs_bottom) / 2
         pages.append({"name": "Page" + group, "id": gid + "Page", "active": i == 0,
                       "components": [centered([0, cells_y], [1000, CELL])], "children": page_cells})
-        views.append("#roomScreen/Panel/Room%dTab/Tabs/Tab%s:RoomGroupCellView" % (room_id, group))
     node = {"name": "Room%dTab" % room_id, "id": "room%dTab" % room_id, "active": room_id == 1,
             "components": [rect([0, 0], [1, 1], [0, 0], [0, 0])],
             "children": [{"name": "Tabs", "id": "tabs%d" % room_id,
                           "components": [rect([0, 0], [1, 1], [0, 0], [0, 0]),
                                          {"type": "ToggleGroup", "allowSwitchOff": False}],
                           "children": tabs}] + pages}
-    return node, views
+    return node
 
 
 def screen(cells):
     groups1 = list(dict.fromkeys(c["group"] for c in cells if c["room"] == 1))
     groups2 = list(dict.fromkeys(c["group"] for c in cells if c["room"] == 2))
-    tab1, views1 = room_tab(1, groups1, cells, 4)
-    tab2, views2 = room_tab(2, groups2, cells, 3)
+    tab1 = room_tab(1, groups1, cells, 4)
+    tab2 = room_tab(2, groups2, cells, 3)
     arrow = lambda flip: [{"name": "Icon", "components": [centered([0, 0], [60, 60]),
                                                           image("#ffffff", "Sprites/UI/Play")],
                            "transform": {"scale": [-1 if flip else 1, 1, 1]}}]
@@ -177,14 +157,4 @@ def screen(cells):
                  tab1, tab2, lock_panel]},
         ],
     }
-    popup = {"type": "RoomPopup", "container": "#roomScreen", "roomParent": "#roomParent",
-             "roomTittleText": "#roomScreen/TitleBar/Title:Text",
-             "unlockLv30": "#roomScreen/Panel/UnlockLv30",
-             "room1Tab": "#roomScreen/Panel/Room1Tab", "room2Tab": "#roomScreen/Panel/Room2Tab",
-             "btnClose": "#roomScreen/BtnBack", "leftButton": "#roomScreen/BtnLeft",
-             "rightButton": "#roomScreen/BtnRight",
-             "btnNotification": "#homeRoomBadge", "btnNotificationWin": "#winRoomBadge",
-             "roomGroups": views1 + views2,
-             "roomsCellView": ["#roomScreen/Panel/Room%dTab/Page%s/Cell%d:RoomCellView" % (c["room"], c["group"], c["id"])
-                               for c in cells]}
-    return tree, popup
+    return tree

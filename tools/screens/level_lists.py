@@ -4,15 +4,10 @@
 Both are the same layout: the sky, a header with the back button, a scroll view whose recycling list
 shows rows of three level tiles, the inactive row and footer templates the list copies its cells from,
 the screen's native-ad slot, and the unlock offer's button in a strip of its own under the list, so that it
-never covers a tile nor sits under the banner. Run from the repository root: python3 tools/screens/level_lists.py
+never covers a tile nor sits under the banner. Run from the repository root: python3 -m tools.screens.level_lists
 """
-import os
-import sys
-
-from ui import centred, fill, image, rect, text, write
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shopart"))
-from screens import offer_button  # noqa: E402
+from tools.content.jsonfiles import write
+from tools.content.ui import centred, fill, image, offer_button, rect, text
 
 HEADER = 230
 BANNER_CLEARANCE = 260  # the closed bottom banner (225 high on a 3:4 screen) and a margin
@@ -135,9 +130,8 @@ def screen(name, screen_type, title, row_type, cell_type, prefix, header_color):
 
 
 if __name__ == "__main__":
-    os.makedirs("assets/Screens", exist_ok=True)
-    write("assets/Screens/ListLevelNew.json",
+    write("Screens/ListLevelNew.json",
           screen("ListLevel", "ListLevelNew", "LEVELS", "LevelRowCellView", "LevelCellView", "list", "#1d2b42"))
-    write("assets/Screens/ListLevelBonus.json",
+    write("Screens/ListLevelBonus.json",
           screen("ListLevelBonus", "ListLevelBonus", "BONUS LEVELS", "LevelRowCellViewBonus", "LevelCellViewBonus",
                  "bonus", "#5a2340"))

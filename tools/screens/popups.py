@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """Writes the popup screens: assets/Screens/SettingPopup.json, RatePopup.json and ShopCoinPopup.json.
 
-Run from the repository root: python3 tools/screens/popups.py
+Run from the repository root: python3 -m tools.screens.popups
 """
-import os
-
-from ui import button, centred, fill, image, rect, text, write
+from tools.content.jsonfiles import write
+from tools.content.ui import button, centred, fill, image, rect, text
 
 DIM = "#0b1220a0"
-TOP_BAR = 190  # the coin counter's band at the top of the screen
 
 
 def card(width, height, title, title_color, children, pos=(0, 40)):
@@ -103,8 +101,8 @@ def shop_coin_popup():
                        {"name": "Ad", "components": [centred([170, 50], [90, 56]), image("#ff6b9a", "Sprites/UI/Pill")],
                         "children": [{"name": "Label", "components": [centred([0, 2], [90, 56]), text("AD", 32, outline=3)]}]}]),
             close_button("ShopCoinPopup.OnClickClose", "coinClose")]
-    # The top bar stays bright, so the coins are seen landing in the counter; taps there still stop here.
-    dim = {"name": "Dim", "components": [rect([0, 0], [1, 1], [0, -TOP_BAR / 2], [0, -TOP_BAR]), image(DIM)]}
+    # The whole screen dims; the coins' flight lifts the counter above the dimming while they land.
+    dim = {"name": "Dim", "components": [fill(), image(DIM)]}
     return {"name": "ShopCoinPopup", "active": False,
             "components": [fill(), image("#00000000", raycast=True),
                            {"type": "ShopCoinPopup", "btnClose": "#coinClose", "coinAdsObj": "#coinAds"}],
@@ -112,7 +110,6 @@ def shop_coin_popup():
 
 
 if __name__ == "__main__":
-    os.makedirs("assets/Screens", exist_ok=True)
-    write("assets/Screens/SettingPopup.json", setting_popup())
-    write("assets/Screens/RatePopup.json", rate_popup())
-    write("assets/Screens/ShopCoinPopup.json", shop_coin_popup())
+    write("Screens/SettingPopup.json", setting_popup())
+    write("Screens/RatePopup.json", rate_popup())
+    write("Screens/ShopCoinPopup.json", shop_coin_popup())

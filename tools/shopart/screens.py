@@ -1,18 +1,14 @@
 #!/usr/bin/env python3
 """Writes the shop's data: the catalogue in the shop screen's template (Screens/Shop), the offer popup's
 template (Screens/ShopUnlockItem), the loose hats (Shop/Hat/HatN) and the hat attachments of the head's
-skeleton (the "hat-shop" slot of Skeletons/StickHead).
+skeleton (Skeletons/StickHead, its face in head.py).
 
 Unlock ways are chosen here: most items for one rewarded advertisement, a handful only in the gacha (lines
 and hats, the gacha's prizes), and the golden crown with the golden skin as the special pair.
 """
-import json
-import os
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
-FONT = "Fonts/DejaVuSans-Bold"
-INK = "#22324a"
+from tools.content.jsonfiles import write, write_template
+from tools.content.ui import close_button, image, label as text, node, offer_button, rt
+from tools.shopart import head
 
 LINES = ["Line", "Brick", "Chain", "Coil", "Grass", "Ice", "Musical", "Rainbow", "Rock", "Rope"]
 LINE_WAYS = {"Musical": "Gacha", "Rainbow": "Gacha"}
@@ -26,49 +22,6 @@ HAT_WAYS = {"Hat3": "SpecialBonus", "Hat7": "Gacha", "Hat10": "Gacha", "Hat22": 
 
 HAT_SIZE = 0.72          # world units of a hat picture on the head
 HAT_LIFT = 0.2 * HAT_SIZE  # the picture's centre above the head's top (its brim sits at y = -0.2 of it)
-
-
-def rt(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
-    d = {"type": "RectTransform"}
-    if stretch:
-        d.update(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, 0], sizeDelta=[0, 0])
-    else:
-        d.update(anchorMin=list(anchor), anchorMax=list(anchor), anchoredPosition=[round(pos[0], 1), round(pos[1], 1)],
-                 sizeDelta=[round(size[0], 1), round(size[1], 1)])
-    if pivot:
-        d["pivot"] = list(pivot)
-    return d
-
-
-def image(color="#ffffff", sprite=None, raycast=False, **kw):
-    d = {"type": "UiImage", "color": color}
-    if sprite:
-        d["sprite"] = sprite
-    if not raycast:
-        d["raycastTarget"] = False
-    d.update(kw)
-    return d
-
-
-def text(value, size, color="#ffffff", outline=True, **kw):
-    d = {"type": "Text", "text": value, "font": FONT, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        d.update(outline=True, outlineColor=INK, outlineWidth=max(3, size // 14))
-    d.update(kw)
-    return d
-
-
-def node(name, components, children=None, id=None, active=None):
-    d = {"name": name}
-    if id:
-        d["id"] = id
-    if active is not None:
-        d["active"] = active
-    d["components"] = components
-    if children:
-        d["children"] = children
-    return d
 
 
 def badge(name, id, anchor, pos, size, color, icon=None, label=None):
@@ -143,29 +96,6 @@ def toggle(name, id, label, x, on):
                  node("Label", [rt(size=(296, 118)), text(label, 50)])], id=id)
 
 
-def close_button(handler, face_id):
-    return node("BtnClose", [rt((1, 1), (-20, -20), (110, 110)),
-                             {"type": "Button", "onClick": [handler], "targetGraphic": "#%s:UiImage" % face_id}], [
-        node("Shadow", [rt(stretch=True) | {"anchoredPosition": [0, -12]}, image("#c7446f", "Sprites/UI/Disc")]),
-        node("Face", [rt(stretch=True), image("#ff6fa0", "Sprites/UI/RoundFace")],
-             [node("Icon", [rt(size=(55, 55)), image(sprite="Sprites/UI/Cross")])], id=face_id)])
-
-
-def offer_button(id, pos, size, anchor=(0, 0)):
-    """An UnlockRandomItem: the offered item's icon on a disc, with the advertisement badge."""
-    b = size * 0.36
-    return node("UnlockRandomItem", [rt(anchor, pos, (size, size)),
-                                     {"type": "Button", "onClick": ["#%s:UnlockRandomItem.OnItemClick" % id],
-                                      "targetGraphic": "#%sDisc:UiImage" % id},
-                                     {"type": "UnlockRandomItem", "_icon": "#%sIcon:UiImage" % id}], [
-        node("Disc", [rt(stretch=True), image("#fff4d6", "Sprites/UI/RoundFace", raycast=True)], id=id + "Disc"),
-        node("Icon", [rt(size=(size * 0.74, size * 0.74)), image()], id=id + "Icon"),
-        node("Badge", [rt((1, 0), (-b * 0.35, b * 0.35), (b, b)), image("#ff9f2e", "Sprites/UI/RoundFace")],
-             [node("Icon", [rt(size=(b * 0.5, b * 0.5)), image(sprite="Sprites/UI/Play")])]),
-        node("Label", [rt((0.5, 0), (0, -12), (size * 1.3, 50)), text("FREE", 38)]),
-    ], id=id, active=False)
-
-
 def shop_screen():
     lines = [entry("ShopLineItem", "Line" + n, line_data(n), "Shop/LineReward/" + n, 255, p, "line" + n)
              for n, p in zip(LINES, grid(len(LINES), 3, 255, 25))]
@@ -235,52 +165,20 @@ def loose_hat(name):
                                       "size": [HAT_SIZE, HAT_SIZE], "sortingOrder": 6}]}]}
 
 
-def dump_node(node, indent):
-    """A scene object as the game's templates lay it out: keys one to a line, a component to a line."""
-    pad, inner = " " * indent, " " * (indent + 2)
-    lines = []
-    for key, value in node.items():
-        if key == "components":
-            comps = (",\n").join(inner + "  " + json.dumps(c) for c in value)
-            lines.append('%s"components": [\n%s\n%s]' % (inner, comps, inner))
-        elif key == "children":
-            kids = (",\n").join(inner + "  " + dump_node(c, indent + 4).lstrip() for c in value)
-            lines.append('%s"children": [\n%s\n%s]' % (inner, kids, inner))
-        else:
-            lines.append("%s%s: %s" % (inner, json.dumps(key), json.dumps(value)))
-    return pad + "{\n" + ",\n".join(lines) + "\n" + pad + "}"
+def worn_hats():
+    """(attachment name, picture) of every hat of the catalogue that a head wears ("Normal" is none)."""
+    return [("hair/shop/" + n, "Shop/HatReward/" + n) for n in HATS if n != "Normal"]
 
 
-def write(path, data):
-    full = os.path.join(ASSETS, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as out:
-        out.write(dump_node(data, 0) + "\n")
-
-
-def head_attachments():
-    """Replaces the attachments of the "hat-shop" slot in the head's skeleton, leaving the rest as it is."""
-    path = os.path.join(ASSETS, "Skeletons", "StickHead.json")
-    with open(path) as f:
-        text = f.read()
-    key = '        "hat-shop": {'
-    start = text.index(key)
-    depth, i = 0, text.index("{", start)
-    while True:
-        depth += {"{": 1, "}": -1}.get(text[i], 0)
-        if depth == 0:
-            break
-        i += 1
-    rows = ['          "hair/shop/%s": {"shape": "Image", "image": "Shop/HatReward/%s", "size": [%g, %g], "offset": [0, %g]}'
-            % (n, n, HAT_SIZE, HAT_SIZE, round(HAT_LIFT, 4)) for n in HATS if n != "Normal"]
-    block = key + "\n" + ",\n".join(rows) + "\n        }"
-    with open(path, "w") as out:
-        out.write(text[:start] + block + text[i + 1:])
+def hat_attachments():
+    """The "hat-shop" slot's attachments: every hat of the catalogue as the head wears it."""
+    return {name: {"shape": "Image", "image": picture, "size": [HAT_SIZE, HAT_SIZE], "offset": [0, round(HAT_LIFT, 4)]}
+            for name, picture in worn_hats()}
 
 
 if __name__ == "__main__":
-    write("Screens/Shop.json", shop_screen())
-    write("Screens/ShopUnlockItem.json", offer_popup())
+    write_template("Screens/Shop.json", shop_screen())
+    write_template("Screens/ShopUnlockItem.json", offer_popup())
     for n in HATS[1:]:
-        write("Shop/Hat/%s.json" % n, loose_hat(n))
-    head_attachments()
+        write_template("Shop/Hat/%s.json" % n, loose_hat(n))
+    write("Skeletons/StickHead.json", head.skeleton(hat_attachments()))

@@ -6,8 +6,12 @@
 // Time is the player's local wall clock, compared clock face to clock face, and the claim is stored as
 // its calendar date at 00:00:01: the next day is claimable from 00:00:01 of the following calendar day,
 // whatever the hour, the daylight-saving changes or the time zone. A clock set back before the stored
-// time makes nothing claimable until it passes a full day beyond it. A stored time that does not parse,
-// or that lies more than a year ahead, is logged and counted as a claim today, so tomorrow goes on.
+// time makes nothing claimable until it passes a full day beyond it. A stored time that does not parse, is
+// missing after a claim, or lies more than a year ahead, is logged and counted as a claim today, so
+// tomorrow goes on; one more than a year ahead is also kept aside and holds again once the clock is back
+// past it, so setting the clock back and restoring it gives no second claim on one day. A stored day
+// outside the calendar reads clamped into it, with one warning.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,8 @@ class DailyReward : public engine::Component {
   public:
     static constexpr const char* LAST_REWARD_TIME = "LastRewardTime";
     static constexpr const char* LAST_REWARD = "LastReward";
+    // The claim time that lay more than a year ahead when the clock was set back (empty: none).
+    static constexpr const char* LAST_REWARD_TIME_SET_ASIDE = "LastRewardTimeSetAside";
     static constexpr float kCheckInterval = 3;  // seconds of frame time between the periodic checks
     static constexpr int kFarAheadDays = 366;   // a stored time further ahead no clock change explains
 
@@ -57,6 +63,9 @@ class DailyReward : public engine::Component {
 
   private:
     void Show(int available, bool badge);
+    int StoredLastReward();
+    // The claim set aside, put back when the clock has come back past it and it is later than `stored`.
+    std::optional<DateTime> SetAsideClaim(const DateTime& now, const DateTime& stored);
     // Rewrites an unusable stored time as a claim today; nothing is claimable until tomorrow.
     void Reanchor(const std::string& text, const char* why);
 };

@@ -1,5 +1,6 @@
 #include "game/UI/DailyBonus/DailyRewardItem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -17,7 +18,19 @@ void SetActive(engine::SceneObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
+template <class List, class Item>
+bool Owns(const List& list, const Item* item) {
+    return item && std::find(list.begin(), list.end(), item->Data.Type) != list.end();
+}
+
 }  // namespace
+
+bool DailyRewardItem::ItemOwned() const {
+    ShopPopup* shop = ShopPopup::Current();
+    return shop && (Owns(shop->ListLineActives, _currentLineItem.get()) ||
+                    Owns(shop->ListHatActives, _currentHatItem.get()) ||
+                    Owns(shop->ListSkinActives, _currentSkinItem.get()));
+}
 
 void DailyRewardItem::UpdateUI() {
     if (dailyReward) {
@@ -34,13 +47,17 @@ void DailyRewardItem::UpdateUI() {
     }
     if (button) button->SetInteractable(clickable);
     if (image && look) image->SetSprite(look);
-    if (rewardItem && !drawn_) RandomItem();
+    // An item the player got meanwhile (the shop, the gacha, an offer) is never offered: draw another.
+    if (rewardItem && (!drawn_ || ItemOwned())) RandomItem();
     // A claimed day shows no item: what it gave is worn already, and the next week draws afresh.
     SetActive(_rewardSkinObj.get(), rewardItem && HasItem() && look != claimedSprite);
 }
 
 void DailyRewardItem::RandomItem() {
     drawn_ = true;
+    _currentLineItem.Reset();
+    _currentHatItem.Reset();
+    _currentSkinItem.Reset();
     ShopPopup* shop = ShopPopup::Current();
     if (!shop || (shop->LinesComplete() && shop->HatsComplete() && shop->SkinsComplete())) return;
     RandomVideoItem drawn = RandomVideoItem::Draw(*shop);
@@ -63,6 +80,8 @@ void DailyRewardItem::ClaimPrize() {
     if (!rewardItem) return;
     ShopPopup* shop = ShopPopup::Current();
     if (!shop) return;
+    // The item is settled when the day is claimed: the one shown while it is still locked, else a fresh one.
+    if (!HasItem() || ItemOwned()) RandomItem();
     if (_currentLineItem)
         shop->ChangeLine(_currentLineItem->Data.Type);
     else if (_currentHatItem)

@@ -1,6 +1,7 @@
 #pragma once
 // One day cell of the daily reward: its coins, and on the days so marked a random still-locked video
-// item (a line, a hat or a skin) drawn once per run of the game and granted with the day.
+// item (a line, a hat or a skin) granted with the day. The item is drawn once per run of the game and drawn
+// again whenever the player has come to own it, so the cell never offers or gives an item already owned.
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteField.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,8 @@ class ShopHatItem;
 class DailyRewardItem : public engine::Component {
   public:
     static constexpr int kLine = 0, kHat = 1, kSkin = 2;
+    // A day pays at most this many coins, and never takes any: a larger or negative number is a load error.
+    static constexpr int kMaxCoinAmount = 1'000'000;
 
     int day = 1;
     int coinAmount = 0;
@@ -40,7 +43,7 @@ class DailyRewardItem : public engine::Component {
     template <class F>
     static void Describe(F& f) {
         f.Field("day", &DailyRewardItem::day);
-        f.Field("coinAmount", &DailyRewardItem::coinAmount);
+        f.Field("coinAmount", &DailyRewardItem::coinAmount, engine::FieldBounds<int>{0, kMaxCoinAmount});
         f.Field("rewardItem", &DailyRewardItem::rewardItem);
         f.Field("image", &DailyRewardItem::image);
         f.Field("button", &DailyRewardItem::button);
@@ -54,6 +57,7 @@ class DailyRewardItem : public engine::Component {
 
   private:
     void RandomItem();
+    bool ItemOwned() const;
     bool drawn_ = false;
 };
 

@@ -32,10 +32,11 @@ class GachaController : public engine::Component {
     void OnGachaStart(std::function<void()> action) { onGachaStartEvent = std::move(action); }
     void OnGachaEnd(std::function<void(const CasePiece&)> action) { onGachaEndEvent = std::move(action); }
     void Gacha();
-    // Piece i with probability chance(i) / the sum of the chances; -1 when no piece has a chance.
+    // Piece i with probability chance(i) / the sum of the chances, among the pieces whose item the player
+    // does not own yet (an owned hat or line style would be a prize worth nothing); -1 when no piece is left.
     int GetRandomWheelPieceIndex() const;
     void Reset();
-    // The odds of piece i as the screen shows them ("25%", "1.5%").
+    // The odds of piece i as the screen shows them ("25%", "1.5%"; "OWNED" for an item the wheel skips).
     std::string OddsText(int index) const;
     // Writes the odds into every cell under `group` whose reward is one of the pieces'.
     void ShowOdds(engine::Transform* group) const;
@@ -49,7 +50,9 @@ class GachaController : public engine::Component {
     }
 
   private:
-    float TotalChance() const;
+    // Each piece's weight in the next draw: its chance, or 0 when it is below 0 or its item is owned.
+    std::vector<float> Chances() const;
+    std::string OddsText(const std::vector<float>& chances, int index) const;
 };
 
 }  // namespace game

@@ -37,13 +37,20 @@ void ScaleTo(engine::SceneObject* object, float scale, float duration) {
 void GachaPopup::Start() {
     if (!coinGroup)
         if (UIController* ui = UIController::instance.get()) coinGroup = ui->coinsGroup;
-    if (gachaController && prizeList) gachaController->ShowOdds(prizeList.get());
+    ShowOdds();
+}
+
+void GachaPopup::ShowOdds() {
+    if (!gachaController) return;
+    if (prizeList) gachaController->ShowOdds(prizeList.get());
+    if (gachaController->content) gachaController->ShowOdds(gachaController->content->transform());
 }
 
 void GachaPopup::OnOpen() {
     if (BtnClose) BtnClose->transform()->SetLocalScale({0, 0, 0});
     gameObject()->SetActive(true);
     if (!gachaController || !gachaController->IsScrolling) ShowStart();
+    ShowOdds();
     if (BtnClose) {
         engine::Tweens::Scale(BtnClose->transform(), 1, 0.25f).SetDelay(0.25f).SetEase(engine::Ease::OutExpo);
     }
@@ -63,6 +70,15 @@ void GachaPopup::ShowStart() {
 }
 
 void GachaPopup::OnClickClose() {
+    // What the wheel gave is the player's: closing on a result collects it as its own button would.
+    if (owed_ && rewardGacha) {
+        if (rewardGacha->rewardType == RewardGacha::RewardType::Coin) {
+            Play(&SoundManager::Buycoins);
+            PayCoins(rewardGacha->amount);
+        } else {
+            GiveItem();
+        }
+    }
     OnClose();
 }
 
@@ -104,6 +120,7 @@ void GachaPopup::OnGachaComlete(const CasePiece& piece) {
     SetActive(BtnClose.get(), true);
     rewardGacha = piece.rewardGacha;
     if (!rewardGacha) return ShowStart();
+    owed_ = true;
     SetActive(rewardGacha->ImageChoice.get(), false);
     if (resultImageItem) resultImageItem->SetSprite(rewardGacha->spriteReward);
     if (resultTextCoins) resultTextCoins->SetText(std::to_string(rewardGacha->amount));
@@ -151,6 +168,10 @@ void GachaPopup::OnClickGetX2Coin() {
 
 void GachaPopup::PayCoins(int amount) {
     paid_ = true;
+    owed_ = false;
+    // Closing may collect before the panel has grown in and noted where the coins start.
+    if (resultImageCoins)
+        transformcoin = resultImageCoins->transform()->position() + engine::Vec3{0, 0.25f, 0};
     engine::Ref<GachaPopup> self = this;
     auto done = [self] {
         if (!self) return;
@@ -165,8 +186,14 @@ void GachaPopup::PayCoins(int amount) {
 
 void GachaPopup::OnClickUseNewSkin() {
     if (paid_ || !rewardGacha) return;
-    paid_ = true;
     ScaleTo(BtnCloseItem.get(), 0, 0.25f);
+    GiveItem();
+    OnClosePanelResult();
+}
+
+void GachaPopup::GiveItem() {
+    paid_ = true;
+    owed_ = false;
     Play(&SoundManager::ChoseItemOnShop);
     if (ShopPopup* shop = ShopPopup::Current()) {
         if (rewardGacha->rewardType == RewardGacha::RewardType::Hat)
@@ -174,7 +201,7 @@ void GachaPopup::OnClickUseNewSkin() {
         else if (rewardGacha->rewardType == RewardGacha::RewardType::Line)
             shop->ChangeLine(rewardGacha->_shopLineItem.Type);
     }
-    OnClosePanelResult();
+    ShowOdds();
 }
 
 void GachaPopup::OnClickClosePanelResult() {

@@ -3,9 +3,11 @@
 // piece pays coins (collected as they are, or doubled for a second advertisement) or a gacha-only hat or
 // line style, taken and worn through the shop. The start panel lists every prize with its odds.
 //
-// The reward is given only by a result panel's button, once per spin; closing the screen from a result
-// gives nothing, and the close button is away while the strip spins. While coins fly, the coin counter is
-// drawn above this screen (moved to the front of the canvas, its place kept in `temp`).
+// The reward is given once per spin, by a result panel's button or by closing the screen on the result
+// (which collects it as it stands); the close button is away while the strip spins. The wheel never lands
+// on a hat or line style the player owns: those prizes read "OWNED" and the others' odds grow. While coins
+// fly, the coin counter is drawn above this screen (moved to the front of the canvas, its place kept in
+// `temp`).
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -76,11 +78,14 @@ class GachaPopup : public engine::Component {
 
   private:
     void ShowStart();
+    void ShowOdds();
     void PayCoins(int amount);
+    void GiveItem();
     void RaiseCoinCounter();
     void RestoreCoinCounter();
 
-    bool paid_ = true;  // the shown result has been given (or there is none)
+    bool paid_ = true;   // the result's buttons do not answer (it has been given, or its panel is not up)
+    bool owed_ = false;  // a result has been drawn and not yet given
     bool counterRaised_ = false;
 };
 

@@ -1,5 +1,9 @@
 #include "game/UI/Gacha/RewardGacha.h"
 
+#include <algorithm>
+
+#include "game/Utils/SectionSettings.h"
+
 namespace game {
 
 bool RewardGacha::SameReward(const RewardGacha& other) const {
@@ -13,6 +17,22 @@ bool RewardGacha::SameReward(const RewardGacha& other) const {
             return _shopHatItem.Type == other._shopHatItem.Type;
         case RewardType::Weapon:
             return true;
+    }
+    return false;
+}
+
+bool RewardGacha::IsOwned() const {
+    auto has = [](const auto& list, auto item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    switch (rewardType) {
+        case RewardType::Line:
+            return has(SectionSettings::GetListLineActives(), _shopLineItem.Type);
+        case RewardType::Hat:
+            return has(SectionSettings::GetListHatActives(), _shopHatItem.Type);
+        case RewardType::Coin:
+        case RewardType::Weapon:
+            return false;
     }
     return false;
 }

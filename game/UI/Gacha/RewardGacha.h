@@ -13,6 +13,10 @@ class RewardGacha : public engine::Component {
   public:
     enum class RewardType { Coin = 0, Line = 1, Hat = 2, Weapon = 3 };
 
+    // A coin piece pays at most this many coins (twice as many doubled), and never takes any: a larger or
+    // negative number is a load error.
+    static constexpr int kMaxAmount = 1'000'000;
+
     RewardType rewardType = RewardType::Coin;
     ShopHatData _shopHatItem;
     ShopLineData _shopLineItem;
@@ -23,13 +27,15 @@ class RewardGacha : public engine::Component {
 
     // The same prize: a copy of a piece elsewhere on the strip shows that piece's odds.
     bool SameReward(const RewardGacha& other) const;
+    // The player already has this piece's hat or line style: the wheel never lands on it.
+    bool IsOwned() const;
 
     template <class F>
     static void Describe(F& f) {
         f.Field("rewardType", &RewardGacha::rewardType);
         f.Field("_shopHatItem", &RewardGacha::_shopHatItem);
         f.Field("_shopLineItem", &RewardGacha::_shopLineItem);
-        f.Field("amount", &RewardGacha::amount);
+        f.Field("amount", &RewardGacha::amount, engine::FieldBounds<int>{0, kMaxAmount});
         f.Field("spriteReward", &RewardGacha::spriteReward);
         f.Field("ImageChoice", &RewardGacha::ImageChoice);
         f.Field("oddsText", &RewardGacha::oddsText);

@@ -28,18 +28,19 @@ void LevelCellViewBonus::OnLevelButtonClick() {
         if (SoundManager* sound = SoundManager::instance.get())
             sound->PlayBackgroundSound(sound->listMusicGameplay);
         UIController* ui = UIController::instance.get();
-        // The fight controls, over the fight that loads below.
-        if (ui && ui->gameSpecial) ui->gameSpecial->gameObject()->SetActive(true);
         GameController* game = GameController::instance.get();
-        if (game && game->currentLevelBonusID > 3)
-            if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
-        if (game) game->LoadLevelBonus(level);
-        if (!game || !game->CurrentLevelBonus) {
-            // The fight could not be built (its error is logged): the list stays.
-            if (ui && ui->gameSpecial) ui->gameSpecial->OnClose();
-            return;
-        }
+        if (!ui || !game) return;
+        // A fighter's death ends the fight only in the fight's own mode.
+        ui->game_Mode = UIController::GAME_MODE::LEVEL;
+        const bool interstitial = game->currentLevelBonusID > 3;
+        game->LoadLevelBonus(level);
+        // The fight could not be built (its error is logged): the list stays.
+        if (!game->CurrentLevelBonus) return;
         list->OnClose(false);
+        // The fight screen over the fight: its countdown wakes the fighters.
+        if (ui->gameSpecial) ui->gameSpecial->OnOpen();
+        if (interstitial)
+            if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
     });
 }
 

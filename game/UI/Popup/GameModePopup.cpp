@@ -16,12 +16,15 @@ void StartFight(UIController::GAME_MODE mode) {
     UIController* ui = UIController::instance.get();
     GameController* game = GameController::instance.get();
     if (!ui || !game) return;
+    // Once every bonus fight is won, the way on is the endless fight.
+    if (mode == UIController::GAME_MODE::LEVEL && SectionSettings::PassTotalLevelBonus())
+        mode = UIController::GAME_MODE::ENDLESS;
     if (mode == UIController::GAME_MODE::ENDLESS) {
         game->LoadEndLess();
         ui->game_Mode = mode;
     } else {
         ui->game_Mode = mode;
-        game->LoadLevelBonus(game->currentLevelBonusID);
+        game->LoadBonusFight(game->currentLevelBonusID);
     }
     if (ui->gameSpecial) ui->gameSpecial->OnOpen();
 }

@@ -4,8 +4,8 @@
 #include "game/GameController/GameController.h"
 #include "game/GameSpecial/GameSpecial.h"
 #include "game/GameSpecial/LevelBonus.h"
-#include "game/Shop/ShopGameSpecial.h"
 #include "game/Sound/SoundManager.h"
+#include "game/UI/Popup/FightResults.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/PopupOpening.h"
 #include "game/UI/Popup/UIController.h"
@@ -32,13 +32,11 @@ void LoseSpecialEndlessPopup::OnOpen() {
     }
     if (BestKill) BestKill->SetText("BESTKILL: " + std::to_string(SectionSettings::BestKills()));
     GameController* game = Game();
-    // The bot that was out when the player fell has not been beaten.
-    const int kills = game && game->CurrentLevelBonus ? game->CurrentLevelBonus->spawnedBots - 1 : 0;
+    // Counted as each bot fell: the bot still out when the player fell has not been beaten.
+    const int kills = game && game->CurrentLevelBonus ? game->CurrentLevelBonus->kills : 0;
     if (KillCurrentTx) KillCurrentTx->SetText(std::to_string(kills) + " KILL");
     PopupOpening::PopButtons(listButton);
-    PopupOpening::FadeIn(container.get());
-    if (UIController* ui = Ui(); ui && ui->shopGameSpecialPopup && ui->shopGameSpecialPopup->IsOpen())
-        ui->shopGameSpecialPopup->OnClose();
+    ShowFightResult(container.get());
 }
 
 void LoseSpecialEndlessPopup::OnClose() {
@@ -46,14 +44,14 @@ void LoseSpecialEndlessPopup::OnClose() {
 }
 
 void LoseSpecialEndlessPopup::OnClickReplayLevel() {
-    UIController* ui = Ui();
-    if (!ui) return;
     engine::Ref<LoseSpecialEndlessPopup> self = this;
-    ui->StartFadeScreen([self] {
-        if (self) self->OnClose();
-        if (GameController* game = Game()) game->LoadEndLess();
-        if (UIController* ui = Ui(); ui && ui->gameSpecial) ui->gameSpecial->OnOpen();
-    });
+    GoToFight(
+        [self] {
+            if (self) self->OnClose();
+        },
+        [] {
+            if (GameController* game = Game()) game->LoadEndLess();
+        });
 }
 
 void LoseSpecialEndlessPopup::OnClickHome() {

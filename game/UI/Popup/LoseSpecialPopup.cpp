@@ -5,28 +5,13 @@
 #include "game/GameController/TaskUtil.h"
 #include "game/GameSpecial/GameSpecial.h"
 #include "game/Services/Bridge.h"
-#include "game/Shop/ShopGameSpecial.h"
 #include "game/Sound/SoundManager.h"
+#include "game/UI/Popup/FightResults.h"
 #include "game/UI/Popup/PopupOpening.h"
 #include "game/UI/Popup/UIController.h"
 #include "game/Utils/SectionSettings.h"
 
 namespace game {
-namespace {
-
-UIController* Ui() {
-    return UIController::instance.get();
-}
-
-GameController* Game() {
-    return GameController::instance.get();
-}
-
-void OpenFightScreen() {
-    if (UIController* ui = Ui(); ui && ui->gameSpecial) ui->gameSpecial->OnOpen();
-}
-
-}  // namespace
 
 void LoseSpecialPopup::OnOpen() {
     if (SoundManager* sound = SoundManager::instance.get()) {
@@ -35,7 +20,10 @@ void LoseSpecialPopup::OnOpen() {
     }
     gameObject()->SetActive(true);
     PopupOpening::PopButtons(listButton);
-    if (GameController* game = Game()) SectionSettings::SetCurrentLevelBonusID(game->currentLevelBonusID);
+    // Losing a replayed earlier fight keeps the furthest level reached.
+    if (GameController* game = GameController::instance.get())
+        if (game->currentLevelBonusID > SectionSettings::CurrentLevelBonusID())
+            SectionSettings::SetCurrentLevelBonusID(game->currentLevelBonusID);
     if (buttonNext) {
         buttonNext->SetEnabled(false);
         engine::Ref<engine::Button> next = buttonNext;
@@ -46,9 +34,7 @@ void LoseSpecialPopup::OnOpen() {
             },
             1);
     }
-    PopupOpening::FadeIn(container.get());
-    if (UIController* ui = Ui(); ui && ui->shopGameSpecialPopup && ui->shopGameSpecialPopup->IsOpen())
-        ui->shopGameSpecialPopup->OnClose();
+    ShowFightResult(container.get());
 }
 
 void LoseSpecialPopup::OnClose() {
@@ -56,34 +42,27 @@ void LoseSpecialPopup::OnClose() {
 }
 
 void LoseSpecialPopup::OnClickReplayLevel() {
-    UIController* ui = Ui();
-    if (!ui) return;
     engine::Ref<LoseSpecialPopup> self = this;
-    ui->StartFadeScreen([self] {
-        if (self) self->OnClose();
-        if (GameController* game = Game()) game->RePlayOnLoseLvBonus();
-        OpenFightScreen();
-    });
+    GoToFight(
+        [self] {
+            if (self) self->OnClose();
+        },
+        [] {
+            if (GameController* game = GameController::instance.get()) game->RePlayOnLoseLvBonus();
+        });
 }
 
+// The skip: after the rewarded advertisement, on as a win goes on.
 void LoseSpecialPopup::NextLevel() {
     Bridge* bridge = Bridge::Instance();
     if (!bridge) return;
     engine::Ref<LoseSpecialPopup> self = this;
     bridge->ShowRewardedAd([self] {
-        UIController* ui = Ui();
+        UIController* ui = UIController::instance.get();
         if (!ui) return;
         ui->StartFadeScreen([self] {
             if (self) self->OnClose();
-            if (GameController* game = Game()) {
-                if (game->CheckLevelBonusBoss()) {
-                    game->LoadLevelBossBonus(game->currentLevelBonusBossData);
-                } else {
-                    game->NextLeveBonuslData();
-                    game->NextLevelBonus();
-                }
-            }
-            OpenFightScreen();
+            OpenNextBonusFight();
         });
     });
 }

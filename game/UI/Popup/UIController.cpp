@@ -171,19 +171,6 @@ void UIController::OnClickPrivacy() {
     if (Bridge* bridge = Bridge::Instance()) bridge->PrivacyPolicy();
 }
 
-void UIController::ShowWhiteImage() {
-    if (whiteBottomImage) whiteBottomImage->gameObject()->SetActive(true);
-}
-
-void UIController::HideWhiteImage() {
-    if (whiteBottomImage) whiteBottomImage->gameObject()->SetActive(false);
-}
-
-void UIController::ChangeWhiteImageSizeForIphoneX(float bottomSize) {
-    if (whiteBottomImage)
-        whiteBottomImage->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, bottomSize);
-}
-
 ENGINE_REGISTER_COMPONENT(UIController)
 
 }  // namespace game

@@ -82,7 +82,6 @@ class UIController : public engine::Component {
     // The frame laid over the screen for the shared picture of a win.
     engine::Ref<engine::SceneObject> captureCanvas;
     engine::Ref<engine::UiImage> panelPopup;
-    engine::Ref<engine::RectTransform> whiteBottomImage;
     engine::Ref<engine::UiImage> fadeScreen;
     engine::Ref<CrossAdsEvent> crossAdsWinPopup;
     engine::Ref<CrossAdsEvent> crossAdsHome;
@@ -102,9 +101,6 @@ class UIController : public engine::Component {
     void StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly);
     void OnClickCoin();
     void OnClickPrivacy();
-    void ShowWhiteImage();
-    void HideWhiteImage();
-    void ChangeWhiteImageSizeForIphoneX(float bottomSize);
 
     template <class F>
     static void Describe(F& f) {
@@ -136,7 +132,6 @@ class UIController : public engine::Component {
         f.Field("SkipBt", &UIController::SkipBt);
         f.Field("captureCanvas", &UIController::captureCanvas);
         f.Field("panelPopup", &UIController::panelPopup);
-        f.Field("whiteBottomImage", &UIController::whiteBottomImage);
         f.Field("fadeScreen", &UIController::fadeScreen);
         f.Field("crossAdsWinPopup", &UIController::crossAdsWinPopup);
         f.Field("crossAdsHome", &UIController::crossAdsHome);

@@ -14,6 +14,7 @@
 #include "game/Services/CrossAdsEvent.h"
 #include "game/Shop/ShopGameSpecial.h"
 #include "game/Sound/SoundManager.h"
+#include "game/UI/Popup/FightResults.h"
 #include "game/UI/Popup/PopupOpening.h"
 #include "game/UI/Popup/UIController.h"
 #include "game/Utils/SectionSettings.h"
@@ -41,10 +42,8 @@ void WinSpecial::Awake() {
 }
 
 void WinSpecial::OnOpen() {
-    if (!BossFight()) {
-        UpdateBarlv();
-        UpdateUI();
-    }
+    UpdateBarlv();
+    UpdateUI();
     gameObject()->SetActive(true);
     if (SoundManager* sound = SoundManager::instance.get()) {
         sound->StopMusicSound();
@@ -64,7 +63,7 @@ void WinSpecial::OnOpen() {
     const int titles = std::min(5, static_cast<int>(tittleRandoms.size()));
     if (tittleText && titles > 0)
         tittleText->SetText(tittleRandoms[static_cast<size_t>(engine::Random::Range(0, titles))]);
-    PopupOpening::FadeIn(container.get());
+    ShowFightResult(container.get());
     ShowLevelInFrame();
     TaskUtil::Delay(
         this,
@@ -72,8 +71,6 @@ void WinSpecial::OnOpen() {
             if (UIController* ui = Ui(); ui && ui->crossAdsWinPopup) ui->crossAdsWinPopup->ShowCrossAds();
         },
         0.25f);
-    if (UIController* ui = Ui(); ui && ui->shopGameSpecialPopup && ui->shopGameSpecialPopup->IsOpen())
-        ui->shopGameSpecialPopup->OnClose();
     if (nativeAd) nativeAd->Fetch();
 }
 
@@ -89,22 +86,36 @@ void WinSpecial::ShowLevelInFrame() {
     });
 }
 
+// The slider stands at the slot of the fight just won in its block of five (the boss is the fifth).
 void WinSpecial::UpdateBarlv() {
-    const int n = SectionSettings::CurrentLevelBonusID();
-    if (n % 5 != 0) {
-        if (faceImagesBoss) faceImagesBoss->SetSprite(noSmilingFaceBoss);
-        if (slider) slider->SetValue(static_cast<float>(n % 5));
-    } else if (slider) {
-        slider->SetValue(5);
-    }
+    GameController* game = Game();
+    const int n = game ? game->currentLevelBonusID : SectionSettings::CurrentLevelBonusID();
+    if (slider) slider->SetValue(static_cast<float>((n - 1) % 5 + 1));
 }
 
+// Every face is set from what is won in the block, so none keeps a smile from an earlier block or misses
+// one from an earlier session.
 void WinSpecial::UpdateUI() {
-    if (!slider) return;
-    const float value = slider->value();
-    for (size_t i = 0; i < faceImages.size(); ++i)
-        if (faceImages[i] && value == static_cast<float>(i + 1)) faceImages[i]->SetSprite(smilingFace);
-    if (value == 5 && faceImagesBoss) faceImagesBoss->SetSprite(smilingFaceBoss);
+    GameController* game = Game();
+    const int won = game ? game->currentLevelBonusID : SectionSettings::CurrentLevelBonusID();
+    const int reached = SectionSettings::CurrentLevelBonusID();
+    const bool all = SectionSettings::PassTotalLevelBonus();
+    const int first = (won - 1) / 5 * 5 + 1;
+    // The faces as the screen was made, before any smile (the screen wakes only when first shown).
+    if (plainFaces_.size() != faceImages.size()) {
+        plainFaces_.clear();
+        for (auto& face : faceImages) plainFaces_.push_back(face ? face->sprite() : engine::SpritePtr{});
+    }
+    for (size_t i = 0; i < faceImages.size() && i < plainFaces_.size(); ++i) {
+        const int level = first + static_cast<int>(i);
+        const bool smiles = all || level < reached || level == won;
+        if (faceImages[i]) faceImages[i]->SetSprite(smiles ? smilingFace : plainFaces_[i]);
+    }
+    bool bossPassed = all;
+    if (game)
+        for (const LevelBonusBoss& record : game->listLevelBonusData)
+            if (record.position == first + 4) bossPassed = bossPassed || record.isPass;
+    if (faceImagesBoss) faceImagesBoss->SetSprite(bossPassed ? smilingFaceBoss : noSmilingFaceBoss);
 }
 
 void WinSpecial::OnClose() {
@@ -138,19 +149,9 @@ void WinSpecial::NextLevel() {
     engine::Ref<WinSpecial> self = this;
     ui->StartFadeScreen([self] {
         if (self) self->OnClose();
-        UIController* ui = Ui();
-        if (ui && ui->gameSpecial) ui->gameSpecial->OnOpen();
+        if (!OpenNextBonusFight()) return;
         GameController* game = Game();
-        if (!game) return;
-        if (!BossFight()) {
-            game->NextLeveBonuslData();
-            game->NextLevelBonus();
-        }
-        if (game->CheckLevelBonusBoss()) {
-            game->LoadLevelBossBonus(game->currentLevelBonusBossData);
-            return;
-        }
-        if (game->currentLevelBonusID > 3)
+        if (game && !BossFight() && game->currentLevelBonusID > 3)
             if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
     });
 }

@@ -68,6 +68,8 @@ class WinSpecial : public engine::Component {
 
   private:
     void ShowLevelInFrame();
+
+    std::vector<engine::SpritePtr> plainFaces_;  // the faces as the screen shows them before a smile
 };
 
 }  // namespace game

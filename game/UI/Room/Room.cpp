@@ -82,6 +82,8 @@ void Room::Start() {
                 break;
         }
     }
+    // The coins that appeared on an earlier visit and were not collected lie there still.
+    SpawnCoins(std::min(SectionSettings::RoomCoinsOnFloor(), MaxCoinsPerRun));
     GenerateCoinIcon();
 }
 
@@ -171,28 +173,46 @@ int Room::CoinIconsFor(long long minutes) {
                : static_cast<int>(minutes / MinutesPerCoin);  // none while the clock is behind the claim
 }
 
-void Room::GenerateCoinIcon() {
+engine::Transform* Room::CoinParent() {
+    return container ? container->transform() : transform();
+}
+
+int Room::CoinsLying() {
+    int lying = 0;
+    for (RoomCoinCollision* coin : CoinParent()->gameObject()->GetComponentsInChildren<RoomCoinCollision>())
+        if (!coin->collected()) ++lying;
+    return lying;
+}
+
+void Room::SpawnCoins(int n) {
     if (locked_ || !coinTemplate || coinRandomTrans.empty()) return;
-    auto since = DateTime::Now() - SectionSettings::RoomCoinLastClaimed();
-    long long minutes = std::chrono::duration_cast<std::chrono::minutes>(since).count();
-    engine::Transform* parent = container ? container->transform() : transform();
-    // The floor holds at most one run's worth: a room left open for hours must not fill up without end.
-    int lying = static_cast<int>(parent->gameObject()->GetComponentsInChildren<RoomCoinCollision>().size());
-    int n = std::min(CoinIconsFor(minutes), MaxCoinsPerRun - lying);
     for (int i = 0; i < n; ++i) {
         engine::Transform* point = coinRandomTrans[RandomIndex(coinRandomTrans)].get();
         if (!point) continue;
         engine::Vec3 at = point->position();
         at.x += engine::Random::Range(-0.5f, 0.5f);
         at.y += engine::Random::Range(-0.2f, 0.2f);
-        engine::SceneObject* coin = engine::Templates::Instantiate(*coinTemplate, parent);
+        engine::SceneObject* coin = engine::Templates::Instantiate(*coinTemplate, CoinParent());
         if (coin) coin->transform()->SetPosition(at);
     }
+}
+
+void Room::GenerateCoinIcon() {
+    if (locked_ || !coinTemplate || coinRandomTrans.empty()) return;
+    auto since = DateTime::Now() - SectionSettings::RoomCoinLastClaimed();
+    long long minutes = std::chrono::duration_cast<std::chrono::minutes>(since).count();
+    // The floor holds at most one run's worth: a room left open for hours must not fill up without end.
+    const int lying = CoinsLying();
+    const int n = std::min(CoinIconsFor(minutes), MaxCoinsPerRun - lying);
+    if (n <= 0) return;
+    SpawnCoins(n);
+    SectionSettings::SetRoomCoinsOnFloor(CoinsLying());
 }
 
 void Room::ClaimCoin(engine::Vec3 pos) {
     if (UIController* ui = UIController::instance.get()) ui->StartFlyViewCoin({pos.x, pos.y, 90}, 1, nullptr);
     SectionSettings::SetRoomCoinLastClaimed(DateTime::Now());
+    SectionSettings::SetRoomCoinsOnFloor(CoinsLying());
 }
 
 void Room::ChangeItem(int id) {

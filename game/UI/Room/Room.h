@@ -1,7 +1,8 @@
 #pragma once
 // The root of a room template ("Room/Room_1" the living room, "Room/Room_2" the bathroom): the furniture
 // shown by the placed list, the character that wanders, sleeps, walks where the player taps and uses
-// tapped furniture, and the coin icons the room produces as time passes.
+// tapped furniture, and the coin icons the room produces as time passes. Icons not yet collected are
+// counted in the save and lie on the floor again the next time a room is shown, after a relaunch too.
 #include <string>
 #include <vector>
 
@@ -86,6 +87,11 @@ class Room : public engine::Component {
     }
 
   private:
+    engine::Transform* CoinParent();
+    // Coin icons on the floor not yet collected.
+    int CoinsLying();
+    // Lays out n coin icons at random points of coinRandomTrans.
+    void SpawnCoins(int n);
     void PlaceCharacter(engine::Transform* at);
     void HandleTap();
     engine::Transform* RandomIdlePoint(engine::Transform* except) const;

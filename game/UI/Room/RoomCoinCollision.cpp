@@ -9,7 +9,8 @@
 namespace game {
 
 void RoomCoinCollision::OnTriggerEnter(engine::Collider2D* other) {
-    if (!other || other->gameObject()->name() != CharacterName) return;
+    if (collected_ || !other || other->gameObject()->name() != CharacterName) return;
+    collected_ = true;
     UIController* ui = UIController::instance.get();
     Room* room = ui && ui->roomPopup ? ui->roomPopup->currentRoom.get() : nullptr;
     if (room) room->ClaimCoin(transform()->position());

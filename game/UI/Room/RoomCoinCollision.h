@@ -10,9 +10,14 @@ class RoomCoinCollision : public engine::Component {
     static constexpr const char* CharacterName = "MC";
 
     void OnTriggerEnter(engine::Collider2D* other) override;
+    // Paid and on its way out (the scene removes it at the end of the frame): no longer lying there.
+    bool collected() const { return collected_; }
 
     template <class F>
     static void Describe(F&) {}
+
+  private:
+    bool collected_ = false;
 };
 
 }  // namespace game

@@ -44,6 +44,7 @@ void RoomPopup::Awake() {
 void RoomPopup::InitializeData() {
     if (initialized_) return;
     initialized_ = true;
+    FindViews();
     for (const auto& cell : roomsCellView)
         if (cell) cell->owner = this;
     if (SectionSettings::FirstSetupRoom()) {
@@ -57,8 +58,57 @@ void RoomPopup::InitializeData() {
     } else {
         ListRoomActives = SectionSettings::GetCurrentRoomActives();
         ListRoomUnlocks = SectionSettings::GetListRoomUnlocks();
+        RepairLists();
     }
     OnToggleChange(false);
+}
+
+void RoomPopup::RepairLists() {
+    // Owning is never undone: the default items and every placed item stay owned, whatever was lost.
+    size_t added = 0;
+    auto own = [&](int id) {
+        if (!Contains(ListRoomUnlocks, id)) ListRoomUnlocks.push_back(id), ++added;
+    };
+    for (const auto& cell : roomsCellView)
+        if (cell && cell->IsDefault) own(cell->CellID);
+    for (int id : ListRoomActives) own(id);
+    if (added > 0) {
+        SectionSettings::SetListRoomUnlocks(ListRoomUnlocks);
+        engine::Log::Warning("ListRoomUnlockKey lacked " + std::to_string(added) +
+                             " owned room items (the default and the placed ones); added them back");
+    }
+    if (!ListRoomActives.empty()) return;
+    // No placement to read: each group shows the item of it the player got last (the default when none was
+    // bought), which is the one most likely placed.
+    for (const auto& group : roomGroups) {
+        if (!group) continue;
+        int chosen = -1;
+        std::ptrdiff_t latest = -1;
+        for (const auto& cell : group->RoomCells) {
+            if (!cell) continue;
+            auto at = std::find(ListRoomUnlocks.begin(), ListRoomUnlocks.end(), cell->CellID);
+            if (at != ListRoomUnlocks.end() && at - ListRoomUnlocks.begin() > latest) {
+                latest = at - ListRoomUnlocks.begin();
+                chosen = cell->CellID;
+            }
+        }
+        if (chosen >= 0) ListRoomActives.push_back(chosen);
+    }
+    SectionSettings::SetListRoomActives(ListRoomActives);
+    engine::Log::Warning("CurrentRoomDataKey held no placed room items; placed the " +
+                         std::to_string(ListRoomActives.size()) + " owned items bought last in each group");
+}
+
+// The tabs and cells are whatever the screen's generator laid out (inactive pages included): the scene
+// names the screen, not each of its cells.
+void RoomPopup::FindViews() {
+    roomGroups.clear();
+    roomsCellView.clear();
+    if (!container) return;
+    for (RoomGroupCellView* group : container->GetComponentsInChildren<RoomGroupCellView>(true))
+        roomGroups.emplace_back(group);
+    for (RoomCellView* cell : container->GetComponentsInChildren<RoomCellView>(true))
+        roomsCellView.emplace_back(cell);
 }
 
 void RoomPopup::OnToggleChange(bool) {

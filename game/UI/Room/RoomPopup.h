@@ -26,6 +26,7 @@ class RoomPopup : public engine::Component {
     engine::Ref<engine::SceneObject> unlockLv30;
     engine::Ref<engine::SceneObject> room1Tab, room2Tab;
     engine::Ref<engine::SceneObject> btnClose;
+    // The screen's group tabs and item cells, in its order, found below the container when the lists load.
     std::vector<engine::Ref<RoomGroupCellView>> roomGroups;
     std::vector<engine::Ref<RoomCellView>> roomsCellView;
     engine::Ref<engine::SceneObject> leftButton, rightButton;
@@ -67,8 +68,6 @@ class RoomPopup : public engine::Component {
         f.Field("room1Tab", &RoomPopup::room1Tab);
         f.Field("room2Tab", &RoomPopup::room2Tab);
         f.Field("btnClose", &RoomPopup::btnClose);
-        f.Field("roomGroups", &RoomPopup::roomGroups);
-        f.Field("roomsCellView", &RoomPopup::roomsCellView);
         f.Field("leftButton", &RoomPopup::leftButton);
         f.Field("rightButton", &RoomPopup::rightButton);
         f.Method("OnClickClose", &RoomPopup::OnClickClose);
@@ -78,6 +77,10 @@ class RoomPopup : public engine::Component {
     }
 
   private:
+    // After a damaged save: the owned list keeps the default and placed items, and an empty placement is
+    // rebuilt from what is owned.
+    void RepairLists();
+    void FindViews();
     void UpdateAllCells();
     void DestroyRoom();
     bool initialized_ = false;

@@ -4,9 +4,12 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../prefs/TempFolder.h"
 #include "engine/app/App.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
@@ -79,6 +82,31 @@ TEST(App, QuitFromTheScriptEndsTheRunCleanlyAndSaves) {
     EXPECT_EQ(App(options).Run(hooks), 0);
     EXPECT_EQ(PreferenceStore(folder.path()).GetInt("LastLevelKey"), 7);
     Screen::SetSize(1080, 1920);
+}
+
+// The first numbers a launch draws (the gacha's first spin, the day's items): different on every launch,
+// the same for every launch that names its seed.
+std::vector<int> FirstDraws(std::optional<uint32_t> seed) {
+    test::TempFolder folder;
+    Options options = HeadlessRun(folder, "");
+    options.frames = 1;
+    options.seed = seed;
+    std::vector<int> draws;
+    AppHooks hooks;
+    hooks.loadScene = [&draws](Scene&, const Options&) {
+        for (int i = 0; i < 4; ++i) draws.push_back(Random::Range(0, 1 << 30));
+        return true;
+    };
+    EXPECT_EQ(App(options).Run(hooks), 0);
+    Screen::SetSize(1080, 1920);
+    return draws;
+}
+
+TEST(App, EachLaunchDrawsItsOwnNumbersUnlessASeedIsGiven) {
+    EXPECT_NE(FirstDraws(std::nullopt), FirstDraws(std::nullopt));
+    EXPECT_NE(FirstDraws(std::nullopt), FirstDraws(12345u)) << "not the old fixed seed either";
+    EXPECT_EQ(FirstDraws(7u), FirstDraws(7u));
+    EXPECT_NE(FirstDraws(7u), FirstDraws(8u));
 }
 
 // A command that fails when it runs is logged and the run goes on, but the run then ends non-zero so a
@@ -154,6 +182,30 @@ TEST(App, WithoutADisplayTheDemoRunsOnAThrowAwayDataFolder) {
     ASSERT_FALSE(demoData.empty());
     EXPECT_FALSE(std::filesystem::exists(demoData)) << "the demo's folder goes with it";
     EXPECT_FALSE(std::filesystem::exists(home / "ragfling")) << "the player's folder is not touched";
+    Screen::SetSize(1080, 1920);
+}
+
+// The engine knows no program: the user's data and cache folders take the name the program gives.
+TEST(App, TheUsersDataAndCacheFoldersAreNamedAfterTheProgram) {
+    test::TempFolder home;
+    ScopedEnv data("XDG_DATA_HOME", (home / "data").c_str()),
+        cache("XDG_CACHE_HOME", (home / "cache").c_str());
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.screenWidth = 270;
+    options.screenHeight = 480;
+    AppHooks hooks;
+    hooks.name = "someapp";
+    std::string dataPath, cachePath;
+    hooks.loadScene = [&](Scene&, const Options&) {
+        dataPath = Application::persistentDataPath();
+        cachePath = Application::temporaryCachePath();
+        return true;
+    };
+    EXPECT_EQ(App(options).Run(hooks), 0);
+    EXPECT_EQ(std::filesystem::path(dataPath), home / "data" / "someapp");
+    EXPECT_EQ(std::filesystem::path(cachePath), home / "cache" / "someapp");
     Screen::SetSize(1080, 1920);
 }
 

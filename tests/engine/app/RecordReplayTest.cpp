@@ -50,6 +50,7 @@ struct Ending {
 
 AppHooks Playground(Scene*& seen) {
     AppHooks hooks;
+    hooks.name = "recorder";
     hooks.loadScene = [&seen](Scene& scene, const Options&) {
         seen = &scene;
         SceneObject* cam = scene.CreateObject("Camera");
@@ -135,6 +136,10 @@ TEST(RecordReplay, ARecordedSessionReplaysHeadlessToTheSameSaveAndTransforms) {
     ASSERT_EQ(original.throws, 2 * 3);  // every box keeps its own score
     ASSERT_EQ(original.jumps, 3);
     ASSERT_EQ(original.transforms.size(), 9u);
+    const std::string recorded = test::ReadText(played / "session.txt");
+    EXPECT_EQ(recorded.substr(0, recorded.find('\n')),
+              "# a window session; replay it with: recorder --headless --script " + record.record)
+        << "the replay hint names the program that recorded";
 
     Options replay;
     replay.headless = true;  // the script's own seed, screen and quit set the run

@@ -111,3 +111,65 @@ TEST(NonFinite, EverySetterRefusesItWithOneLineAndTheWorldStaysFinite) {
         }
     }
 }
+
+// A body made where a level (or a ragdoll within it) puts it: not finite, or finite and far past any world
+// (rotated children of a huge rotation land on NaN). The body is made at the origin instead, with an
+// error line, and Box2D never sees the value; a static collider without a body of its own does the same.
+TEST(NonFinite, ABodyPlacedOutsideTheWorldIsMadeAtTheOriginWithOneLine) {
+    struct Place {
+        Vec2 position;
+        float rotation;
+    };
+    const Place places[] = {{{kNaN, 0}, 0},  {{kInf, 1}, 0}, {{1e30f, 0}, 0},
+                            {{0, -2e6f}, 0}, {{0, 0}, kInf}, {{3e38f, 3e38f}, 0}};
+    for (bool withBody : {true, false}) {
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::to_string(place.position.x) + ", " + std::to_string(place.position.y) + " at " +
+                         std::to_string(place.rotation) + (withBody ? " with a body" : " static"));
+            Harness h;
+            AddBox(h, "Ground", BoxSpec().At({0, -2}).Size({10, 1}).Type(BodyType::Static));
+            BoxSpec spec = BoxSpec().At(place.position);
+            if (!withBody) spec.NoBody();
+            SceneObject* box = h.Create("Holder");
+            box->transform()->SetRotation(place.rotation);
+            AddBox(h, "Box", spec, box->transform());
+            h.Step(30);
+            EXPECT_EQ(h.log().Count("placing the body on \"Box\" refused"), 1) << "one line";
+            for (RigidBody2D* b : h.scene().FindObjectsOfType<RigidBody2D>()) {
+                EXPECT_TRUE(std::isfinite(b->position().x) && std::isfinite(b->position().y));
+                EXPECT_TRUE(std::isfinite(b->velocity().x) && std::isfinite(b->velocity().y));
+            }
+        }
+    }
+}
+
+// Moving a body, or the transform of one, far past any world is refused as infinity is.
+TEST(NonFinite, MovingABodyFarPastTheWorldIsRefusedWithOneLine) {
+    struct Case {
+        const char* operation;
+        std::function<void(Rig&, float)> apply;
+    };
+    const Case cases[] = {
+        {"RigidBody2D.MovePosition",
+         [](Rig& s, float v) {
+             s.body->MovePosition({v, 0});
+         }},
+        {"RigidBody2D: moving the transform",
+         [](Rig& s, float v) {
+             s.body->transform()->SetPosition({0, v, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        for (float far : {2e6f, -1e30f, 3e38f}) {
+            SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(far));
+            Rig s;
+            s.h.log().Clear();
+            c.apply(s, far);
+            s.h.Step(30);
+            ASSERT_EQ(s.h.log().Lines().size(), 1u);
+            EXPECT_TRUE(s.h.log().Contains("expected a place within 1e+06 m of the origin"))
+                << s.h.log().Lines()[0].text;
+            EXPECT_LT(std::fabs(s.body->position().x) + std::fabs(s.body->position().y), 100.f);
+        }
+    }
+}

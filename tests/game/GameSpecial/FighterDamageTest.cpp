@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameSpecial/FightFixture.h"
+#include "game/Player/StickManPart.h"
 
 namespace game::test {
 namespace {
@@ -83,7 +84,7 @@ struct HealRow {
 
 class FighterHeal : public FightTest, public testing::WithParamInterface<HealRow> {};
 
-TEST_P(FighterHeal, RaisesTheMaximumOnlyPastOneHundred) {
+TEST_P(FighterHeal, RaisesTheMaximumOnlyPastItAndNeverLowersIt) {
     StartFight(UIController::GAME_MODE::LEVEL);
     StickMan* player = Player();
     player->HP = GetParam().hp;
@@ -95,7 +96,8 @@ TEST_P(FighterHeal, RaisesTheMaximumOnlyPastOneHundred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FighterHeal,
-                         testing::Values(HealRow{60, 100, 110, 110}, HealRow{30, 100, 80, 100}));
+                         testing::Values(HealRow{60, 100, 110, 110}, HealRow{30, 100, 80, 100},
+                                         HealRow{80, 150, 130, 150}, HealRow{120, 150, 170, 170}));
 
 TEST_F(FightTest, ADamageBoostLastsSevenSeconds) {
     StartFight(UIController::GAME_MODE::LEVEL);
@@ -110,6 +112,34 @@ TEST_F(FightTest, ADamageBoostLastsSevenSeconds) {
     h.Advance(0.2f);
     EXPECT_EQ(arm->power, 10);
     EXPECT_FALSE(Player()->Effectx2Damage.front()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A hit flashes the part and fades it back to what it wore: the skin on the player, the bot's own
+// colour on a bot (so the two sides stay apart at a glance).
+TEST_F(FightTest, AHitFadesBackToTheSideOwnColour) {
+    StartFight(UIController::GAME_MODE::LEVEL);
+    StickManPartLvBonus* mine = Part(Player(), "Arm");
+    StickManPartLvBonus* theirs = Part(Bot(), "Arm");
+    const engine::Color green{0, 1, 0, 1};
+    EXPECT_EQ(theirs->_sprite->color, green) << "a bot keeps its template's colour";
+    EXPECT_EQ(mine->_sprite->color, StickManPart::SkinColor());
+    mine->power = 15;
+    theirs->power = 5;
+    Hit(mine, theirs);
+    mine->power = 5;
+    theirs->power = 15;
+    h.Advance(0.3f);
+    Hit(mine, theirs);
+    EXPECT_NE(theirs->_sprite->color, green) << "flashing";
+    h.Advance(5);  // the 2 s fade, stretched by the hits' slow motion
+    EXPECT_EQ(theirs->_sprite->color, green);
+    EXPECT_EQ(mine->_sprite->color, StickManPart::SkinColor());
 }
 
 }  // namespace

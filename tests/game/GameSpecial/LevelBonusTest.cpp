@@ -61,7 +61,7 @@ TEST_P(EndlessBots, GrowTougherWithTheKills) {
     EXPECT_EQ(fight->spawnedBots, row.bot);
     EXPECT_EQ(bot->HP, row.hp);
     const engine::Color tint = bot->spriteRenderers.front()->color;
-    engine::Color expected = engine::Color::White();  // the parts take the skin colour when made
+    engine::Color expected{0, 1, 0, 1};  // a bot keeps its template's colour (the fixture's green)
     if (*row.colour) {
         ASSERT_TRUE(engine::Color::FromHex(row.colour, expected));
     }

@@ -1,4 +1,4 @@
-// The game plays the same on every build: levels 1-30 played by their stored winning flings end with the
+// The game plays the same on every build: every level played by its stored winning fling ends with the
 // same transform of every body, and win at the same frame, as the checked-in hashes say. The log is no
 // part of it: the services answer on their own threads at wall-clock moments. A change that moves
 // anything fails here; when the change is meant, re-bless with `./dev.sh bless` and commit the file.
@@ -16,13 +16,13 @@
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/Level/WinningFling.h"
+#include "tools/levelcheck/CheckRun.h"
 #include "tools/levelcheck/FlingPlayer.h"
 #include "tools/levelcheck/LevelWorld.h"
 
 namespace game::test {
 namespace {
 
-constexpr int LastHashedLevel = 30;
 const std::filesystem::path HashFile =
     std::filesystem::path(RAGFLING_TESTS_DIR) / "game/Level/DeterminismHashes.txt";
 
@@ -90,7 +90,9 @@ TEST(DeterminismHash, StoredFlingsEndAsTheCheckedInHashesSay) {
     ASSERT_NE(flings, nullptr);
     engine::Log::SetQuiet(true);
     std::map<int, std::string> played;
-    for (int n = 1; n <= LastHashedLevel; ++n) {
+    const std::vector<int> levels = levelcheck::PresentLevels();
+    ASSERT_FALSE(levels.empty());
+    for (int n : levels) {
         const WinningFling* known = flings->Find(n);
         ASSERT_NE(known, nullptr) << "level " << n << " has no stored fling";
         played[n] = PlayAndHash(n, *known);
@@ -108,6 +110,8 @@ TEST(DeterminismHash, StoredFlingsEndAsTheCheckedInHashesSay) {
 
     const std::map<int, std::string> stored = ReadHashes();
     std::ostringstream drift;
+    for (const auto& [n, hash] : stored)
+        if (!played.contains(n)) drift << "\n  level " << n << ": hashed, but no such level";
     for (const auto& [n, hash] : played) {
         auto it = stored.find(n);
         const std::string was = it == stored.end() ? "none" : it->second;

@@ -45,6 +45,30 @@ TEST(WinningFlings, WhatIsWrittenReadsBackInLevelOrder) {
     EXPECT_EQ(loaded->Find(4), nullptr);
 }
 
+// The settings corners' proofs live beside the default ones: a fling at the default settings writes
+// none of them, one at another setting writes the one that differs, and each is found by its settings.
+TEST(WinningFlings, SettingsAreWrittenWhereTheyDifferAndFoundByThem) {
+    WinningFlings book;
+    WinningFling soft = Sample(7);
+    soft.elasticity = 0;
+    book.flings = {soft, Sample(7)};
+    const std::string json = book.ToJson();
+    EXPECT_EQ(json.find("stiffness"), std::string::npos);
+    EXPECT_EQ(json.find("elasticity"), json.rfind("elasticity"))
+        << "written once, for the fling at 0: " << json;
+    EXPECT_NE(json.find("\"elasticity\":0"), std::string::npos) << json;
+
+    engine::test::TempAssets assets;
+    assets.Write(std::string(WinningFlings::SettingsResourcePath) + ".json", json);
+    auto loaded = WinningFlings::Load(WinningFlings::SettingsResourcePath);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->Find(7), nullptr);
+    EXPECT_FLOAT_EQ(loaded->Find(7)->elasticity, 1);
+    ASSERT_NE(loaded->Find(7, 2, 0), nullptr);
+    EXPECT_FLOAT_EQ(loaded->Find(7, 2, 0)->elasticity, 0);
+    EXPECT_EQ(loaded->Find(7, 3, 1), nullptr);
+}
+
 struct AlongCase {
     float t;
     engine::Vec2 expected;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Templates.h"
@@ -31,6 +32,21 @@ void CollectTypes(const engine::SceneObject& o, std::set<std::string>& out) {
     for (engine::Transform* child : o.transform()->children()) CollectTypes(*child->gameObject(), out);
 }
 
+int WaterDrawn(const engine::SceneObject& o) {
+    int n = 0;
+    if (o.activeInHierarchy())
+        if (auto* r = o.GetComponent<engine::SpriteRenderer>();
+            r && r->sprite && r->sprite->name == "Sprites/Traps/Water")
+            ++n;
+    for (engine::Transform* child : o.transform()->children()) n += WaterDrawn(*child->gameObject());
+    return n;
+}
+
+void ActivateAll(engine::SceneObject& o) {
+    o.SetActive(true);
+    for (engine::Transform* child : o.transform()->children()) ActivateAll(*child->gameObject());
+}
+
 class TrapPrefab : public testing::TestWithParam<std::string> {};
 
 TEST_P(TrapPrefab, LoadsAndRunsForThreeSecondsWithoutALogLine) {
@@ -46,6 +62,19 @@ TEST_P(TrapPrefab, LoadsAndRunsForThreeSecondsWithoutALogLine) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TrapPrefab, testing::ValuesIn(ShippedPrefabs()),
                          [](const auto& info) { return info.param; });
+
+// A pool level draws its water scaled to its pool; the shark that comes up in it brings none of its own.
+TEST(TrapPrefabs, APoolLevelDrawsOneWaterOnceItsSharkIsUp) {
+    engine::Harness h;
+    for (int level : {20, 36, 41, 46, 130, 170}) {
+        engine::SceneObject* root = engine::Templates::Instantiate("Level/lv" + std::to_string(level));
+        ASSERT_NE(root, nullptr) << level;
+        ActivateAll(*root);
+        EXPECT_EQ(WaterDrawn(*root), 1) << "level " << level;
+        h.scene().Destroy(root);
+        h.Step();
+    }
+}
 
 TEST(TrapPrefabs, EveryTrapComponentAppearsInAPrefab) {
     engine::Harness h;

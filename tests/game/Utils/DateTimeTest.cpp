@@ -33,6 +33,27 @@ TEST(DateTime, LocalTimesWriteSevenFractionDigitsAndTheirOffset) {
     }
 }
 
+// The system clock gives seconds since 1970; a nanosecond time point would wrap past 2262 (a claim stored
+// as 1677). Instants beyond the years the text form holds read as that range's nearest end.
+TEST(DateTime, InstantsPast2262ReadAsTheirOwnYearAndBeyond9999AsItsEnd) {
+    PinnedClock pinned("UTC-2");
+    struct {
+        int64_t unixSeconds;
+        const char* text;
+    } cases[] = {
+        {9'224'000'000, "2262-04-19T08:13:20.0000000+02:00"},
+        {10'413'792'000, "2300-01-01T02:00:00.0000000+02:00"},
+        {253'402'300'800, "9999-12-31T01:59:59.0000000+02:00"},  // 10000-01-01 UTC: a day inside the end
+        {-70'000'000'000, "0001-01-02T02:00:00.0000000+02:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DateTime local = DateTime::LocalAtUnix(c.unixSeconds);
+        EXPECT_EQ(local.ToRoundTripString(), c.text);
+        EXPECT_EQ(DateTime::ParseRoundTrip(local.ToRoundTripString()), local);
+    }
+}
+
 TEST(DateTime, ValuesFromFieldsCarryNoOffset) {
     DateTime fields = DateTime::FromFields(2024, 3, 5, 0, 0, 1);
     EXPECT_EQ(fields.ToRoundTripString(), "2024-03-05T00:00:01.0000000");

@@ -301,13 +301,35 @@ const Row kRows[] = {
      "2024-03-05T15:00:00.0000000+07:00",
      {},
      ""},
-    {"RoomClaimUnreadableReadsAsNow",
+    {"RoomClaimUnreadableReadsAsNowAndStoresIt",
      {{"RoomClaimCoinLastTimeKey", "yesterday"}},
      [] { return SectionSettings::RoomCoinLastClaimed().ToRoundTripString(); },
      kNow,
-     {},
+     {{"RoomClaimCoinLastTimeKey", kNow}},
      "ERROR RoomClaimCoinLastTimeKey holds \"yesterday\", expected a date-time like "
-     "2024-03-05T14:07:09.1234567+07:00; reading it as now"},
+     "2024-03-05T14:07:09.1234567+07:00; reading it as now and storing that"},
+    // A coin collected with the clock at 2038 would stop the room's coins until 2038.
+    {"RoomClaimMoreThanAYearAheadReadsAsNowAndStoresIt",
+     {{"RoomClaimCoinLastTimeKey", "2038-01-19T03:14:08.0000000+07:00"}},
+     [] { return SectionSettings::RoomCoinLastClaimed().ToRoundTripString(); },
+     kNow,
+     {{"RoomClaimCoinLastTimeKey", kNow}},
+     "ERROR RoomClaimCoinLastTimeKey holds \"2038-01-19T03:14:08.0000000+07:00\", which lies more than a "
+     "year ahead of the clock; reading it as now and storing that"},
+    {"RoomClaimHalfAYearAheadIsKept",
+     {{"RoomClaimCoinLastTimeKey", "2024-09-05T00:00:00.0000000+07:00"}},
+     [] { return SectionSettings::RoomCoinLastClaimed().ToRoundTripString(); },
+     "2024-09-05T00:00:00.0000000+07:00",
+     {},
+     ""},
+    {"RoomClaimHugeTextIsQuotedCut",
+     {{"RoomClaimCoinLastTimeKey", std::string(1 << 20, 'x')}},
+     [] { return SectionSettings::RoomCoinLastClaimed().ToRoundTripString(); },
+     kNow,
+     {{"RoomClaimCoinLastTimeKey", kNow}},
+     "ERROR RoomClaimCoinLastTimeKey holds \"" + std::string(40, 'x') +
+         "...\", expected a date-time like 2024-03-05T14:07:09.1234567+07:00; reading it as now and storing "
+         "that"},
 };
 
 class SavedSettings : public testing::TestWithParam<Row> {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -147,7 +148,70 @@ INSTANTIATE_TEST_SUITE_P(Texts, DailyRewardBadTime,
                                          BadStoredTime{"no fraction", "2024-03-08T00:00:01"},
                                          BadStoredTime{"a month 13", "2024-13-08T00:00:01.0000000"},
                                          BadStoredTime{"year 9999", "9999-12-31T00:00:01.0000000"},
-                                         BadStoredTime{"two years ahead", "2026-03-09T00:00:01.0000000"}));
+                                         BadStoredTime{"two years ahead", "2026-03-09T00:00:01.0000000"},
+                                         BadStoredTime{"missing after a claim", ""}));
+
+TEST_F(DailyRewardTest, AHugeStoredTimeIsQuotedInItsFirstFortyCharacters) {
+    SetLocal(2024, 3, 9, 15, 0, 0);
+    StartOnHome(Claimed(3, std::string(1 << 20, '7')));
+    for (const engine::LogLine& line : log().Lines()) {
+        if (line.text.starts_with("LastRewardTime")) {
+            EXPECT_LT(line.text.size(), 200u) << line.text.substr(0, 200);
+        }
+    }
+    EXPECT_EQ(log().Count("LastRewardTime \"" + std::string(40, '7') + "...\""), 1);
+}
+
+// A clock set back by more than a year and then restored: the claim of the real day holds again, so the
+// real day gives one claim, and the days played on the set-back clock go on from where they were.
+TEST_F(DailyRewardClock, AClockSetBackMoreThanAYearAndRestoredGivesNoSecondClaimThatDay) {
+    SetLocal(2027, 1, 5, 9, 0, 0);
+    StartOnHome(Claimed(2, "2027-01-04T00:00:01.0000000"));
+    ClaimIfDue();
+    ASSERT_EQ(claims.size(), 1u);
+    SetLocal(2025, 6, 1, 12, 0, 0);
+    Check();
+    EXPECT_FALSE(Claimable());
+    EXPECT_EQ(log().Count("lies more than a year ahead"), 1);
+    SetLocal(2025, 6, 2, 12, 0, 0);
+    Check();
+    ClaimIfDue();
+    ASSERT_EQ(claims.size(), 2u) << "a new day on the set-back clock";
+    EXPECT_EQ(claims[1].day, 4);
+
+    SetLocal(2027, 1, 5, 18, 0, 0);
+    Check();
+    EXPECT_FALSE(Claimable()) << "2027-01-05 was claimed already";
+    EXPECT_EQ(StoredTime(), "2027-01-05T00:00:01.0000000");
+    Restart([] { SectionSettings::SetFirstOpen(false); });
+    Advance(LoadingTime);
+    EXPECT_FALSE(Claimable());
+    SetLocal(2027, 1, 6, 0, 0, 1);
+    Check();
+    ASSERT_TRUE(Claimable());
+    EXPECT_EQ(Daily()->availableReward, 5);
+    EXPECT_EQ(log().Count("lies more than a year ahead"), 0) << "not again after the restart";
+}
+
+// A stored day outside 0..7 made every day look claimed, for good and silently.
+class DailyRewardBadDay : public DailyRewardTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DailyRewardBadDay, ReadsClampedWithOneWarningAndTheNextDayCanBeClaimed) {
+    SetLocal(2024, 3, 9, 15, 0, 0);
+    StartOnHome(Claimed(GetParam(), "2024-03-08T00:00:01.0000000"));
+    Advance(3 * DailyReward::kCheckInterval);
+    EXPECT_TRUE(Badge());
+    ASSERT_TRUE(Claimable());
+    EXPECT_EQ(Daily()->availableReward, 1) << "day 7 done, or never claimed: the calendar starts again";
+    ClaimThroughScreen(1);
+    EXPECT_EQ(StoredDay(), 1);
+    EXPECT_EQ(StoredTime(), "2024-03-09T00:00:01.0000000");
+    EXPECT_EQ(log().Count("LastReward holds"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DailyRewardBadDay,
+                         testing::Values(8, 100, -1, std::numeric_limits<int>::max(),
+                                         std::numeric_limits<int>::min()));
 
 }  // namespace
 }  // namespace game::test

@@ -2,9 +2,15 @@
 // missed days, the wrap after the last day, closing the screen, and the cells' looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Sprite.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/resources/TemplateParser.h"
+#include "engine/testing/Harness.h"
 #include "game/Shop/ShopPopup.h"
 #include "game/UI/DailyBonus/DailyRewardFixture.h"
+#include "game/UI/Gacha/RewardGacha.h"
 
 namespace game::test {
 namespace {
@@ -157,6 +163,47 @@ TEST_F(DailyRewardTest, ClosingTheScreenClaimsThePendingDayWithItsCoinsAndItem) 
               owned + 1);
 }
 
+// The item shown on a day was drawn at the start; the player then got it elsewhere (the shop, the gacha).
+TEST_F(DailyRewardTest, AnItemOwnedMeanwhileIsNeitherOfferedNorGivenAndAnotherIsDrawn) {
+    SetLocal(2024, 3, 9, 9, 0, 0);
+    StartOnHome(Claimed(2, "2024-03-08T00:00:01.0000000"));
+    ShopPopup* shop = ShopPopup::Current();
+    const size_t owned =
+        shop->ListLineActives.size() + shop->ListHatActives.size() + shop->ListSkinActives.size();
+    DailyRewardItem* day3 = Cell(3);
+    ASSERT_TRUE(day3->HasItem());
+    auto owns = [shop](DailyRewardItem* cell) {
+        if (cell->_currentLineItem)
+            return std::count(shop->ListLineActives.begin(), shop->ListLineActives.end(),
+                              cell->_currentLineItem->Data.Type) > 0;
+        if (cell->_currentHatItem)
+            return std::count(shop->ListHatActives.begin(), shop->ListHatActives.end(),
+                              cell->_currentHatItem->Data.Type) > 0;
+        return std::count(shop->ListSkinActives.begin(), shop->ListSkinActives.end(),
+                          cell->_currentSkinItem->Data.Type) > 0;
+    };
+    auto own = [shop](DailyRewardItem* cell) {
+        if (cell->_currentLineItem) shop->ChangeLine(cell->_currentLineItem->Data.Type);
+        if (cell->_currentHatItem) shop->ChangeHat(cell->_currentHatItem->Data.Type);
+        if (cell->_currentSkinItem) shop->ChangeSkin(cell->_currentSkinItem->Data.Type);
+    };
+    own(day3);
+    ASSERT_TRUE(owns(day3));
+    Press("Home/BtnDailyReward");
+    Step();
+    ASSERT_TRUE(day3->HasItem());
+    EXPECT_FALSE(owns(day3)) << "the screen offers an item still locked";
+    EXPECT_TRUE(day3->_rewardSkinObj->activeSelf());
+
+    own(day3);  // owned again while the screen is up, before the tap
+    Press("DailyReward/Card/Days/Day3");
+    Step();
+    EXPECT_EQ(StoredDay(), 3);
+    EXPECT_EQ(shop->ListLineActives.size() + shop->ListHatActives.size() + shop->ListSkinActives.size(),
+              owned + 3)
+        << "two got through the shop, and the claim gives one more, not the one owned already";
+}
+
 TEST_F(DailyRewardTest, AnItemDayWithEveryVideoItemUnlockedHidesTheItemAndGivesOnlyCoins) {
     SetLocal(2024, 3, 9, 9, 0, 0);
     StartOnHome(Claimed(2, "2024-03-08T00:00:01.0000000"));
@@ -178,6 +225,51 @@ TEST_F(DailyRewardTest, AnItemDayWithEveryVideoItemUnlockedHidesTheItemAndGivesO
     EXPECT_EQ(SectionSettings::NumberOfCoin(), coins + Cell(3)->coinAmount);
     EXPECT_EQ(shop->ListLineActives.size() + shop->ListHatActives.size() + shop->ListSkinActives.size(),
               owned);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// What pays the player is never negative nor past what the game can pay: such a day or gacha piece is a
+// load error naming the file, the field's place and the range (99999999999 was once paid as 1215752191).
+TEST(PaidAmounts, OutsideTheirRangeAreLoadErrorsNamingFileAndPath) {
+    struct Case {
+        const char* component;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"DailyRewardItem\", \"coinAmount", "-50",
+         "Screens/Bad.json at components[0].coinAmount: expected an integer from 0 to 1000000"},
+        {"DailyRewardItem\", \"coinAmount", "99999999999",
+         "Screens/Bad.json at components[0].coinAmount: expected an integer from -2147483648 to 2147483647"},
+        {"DailyRewardItem\", \"coinAmount", "1.5e300",
+         "Screens/Bad.json at components[0].coinAmount: expected an integer from -2147483648 to 2147483647"},
+        {"RewardGacha\", \"amount", "-1",
+         "Screens/Bad.json at components[0].amount: expected an integer from 0 to 1000000"},
+        {"RewardGacha\", \"amount", "2000000",
+         "Screens/Bad.json at components[0].amount: expected an integer from 0 to 1000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.component) + " " + c.value);
+        const std::string text = std::string(R"({"name": "Day", "components": [{"type": ")") + c.component +
+                                 "\": " + c.value + "}]}";
+        std::string error;
+        auto parsed = engine::TemplateParser::ParseTemplate(engine::Json::parse(text), "Screens/Bad",
+                                                            "Screens/Bad.json", error);
+        ASSERT_TRUE(parsed) << error;
+        engine::Harness harness;
+        engine::TemplateBuilder builder(harness.scene());
+        builder.Build(*parsed, nullptr);
+        builder.Finish();
+        EXPECT_EQ(harness.log().Count(c.error), 1)
+            << (harness.log().Lines().empty() ? "" : harness.log().Lines()[0].text);
+        for (auto* cell : harness.scene().FindObjectsOfType<DailyRewardItem>(true))
+            EXPECT_EQ(cell->coinAmount, 0);
+        for (auto* piece : harness.scene().FindObjectsOfType<RewardGacha>(true)) EXPECT_EQ(piece->amount, 0);
+    }
 }
 
 }  // namespace

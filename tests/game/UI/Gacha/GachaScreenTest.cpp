@@ -147,18 +147,80 @@ TEST_F(GachaScreen, ATakenGachaHatIsUnlockedWornAndShownUnlockedInTheShop) {
     EXPECT_TRUE(Shop()->FindHat(hat)->_tickIcon->activeSelf());
 }
 
-TEST_F(GachaScreen, ClosingFromAResultGivesNothingAndTheNextOpeningStartsAfresh) {
+// Closing the screen on a result collects it, as soon as the result shows and while its panel still grows.
+struct CloseOnResult {
+    const char* name;
+    int piece;             // 1: the gacha hat, 2: the coin piece of 40
+    float afterHighlight;  // seconds after the highlight ends
+};
+
+class GachaCloseOnResult : public GachaScreen, public testing::WithParamInterface<CloseOnResult> {};
+
+TEST_P(GachaCloseOnResult, CollectsThePrizeAndTheNextOpeningStartsAfresh) {
     StartOnHome();
     Open();
-    Only(2);
+    Only(GetParam().piece);
+    const RewardGacha* prize = Wheel()->wheelPieces[static_cast<size_t>(GetParam().piece)].rewardGacha.get();
     const int coins = Coins();
-    SpinToResult();
+    const int place = CounterPlace();
+    Spin();
+    Advance(GachaPopup::kHighlightTime + GetParam().afterHighlight);
+    ASSERT_TRUE(Active("GachaPopup/Card/BtnClose"));
     Press("GachaPopup/Card/BtnClose");
     Step();
     EXPECT_FALSE(Active("GachaPopup"));
-    EXPECT_EQ(Coins(), coins);
+    if (prize->rewardType == RewardGacha::RewardType::Coin) {
+        EXPECT_EQ(Coins(), coins + prize->amount);
+    } else {
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(SectionSettings::CurrentHatActive(), prize->_shopHatItem.Type) << "unlocked and worn";
+    }
+    Advance(3);
+    EXPECT_EQ(CounterPlace(), place);
     Open();
     EXPECT_FALSE(Active("GachaPopup/Card/ResultCoin"));
+    EXPECT_FALSE(Active("GachaPopup/Card/ResultItem"));
+    Press("GachaPopup/Card/BtnClose");
+    Step();
+    if (prize->rewardType == RewardGacha::RewardType::Coin) {
+        EXPECT_EQ(Coins(), coins + prize->amount) << "once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prizes, GachaCloseOnResult,
+                         testing::Values(CloseOnResult{"CoinsWhileThePanelGrows", 2, 0.05f},
+                                         CloseOnResult{"CoinsOnTheFullPanel", 2, 0.6f},
+                                         CloseOnResult{"HatWhileThePanelGrows", 1, 0.05f},
+                                         CloseOnResult{"HatOnTheFullPanel", 1, 0.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GachaScreen, AnOwnedItemIsNeverDrawnAndReadsOwnedAmongThePrizes) {
+    StartOnHome();
+    Open();
+    auto& pieces = Wheel()->wheelPieces;
+    const HatType hat = pieces[1].rewardGacha->_shopHatItem.Type;
+    Only(1);
+    SpinToResult();
+    Press("GachaPopup/Card/ResultItem/BtnTake");  // the hat is now the player's
+    Advance(0.5f);
+    ASSERT_EQ(SectionSettings::CurrentHatActive(), hat);
+    pieces[2].chance = 100;  // the hat and the coin piece, even odds on paper
+    Popup()->OnClose();
+    Open();
+    EXPECT_EQ(
+        Find("GachaPopup/Card/PanelStart/PrizeList/Prize1")->GetComponent<RewardGacha>()->oddsText->text(),
+        "OWNED");
+    EXPECT_EQ(
+        Find("GachaPopup/Card/PanelStart/PrizeList/Prize2")->GetComponent<RewardGacha>()->oddsText->text(),
+        "100%");
+    for (int spin = 0; spin < 12; ++spin) {
+        SpinToResult();
+        ASSERT_TRUE(Active("GachaPopup/Card/ResultCoin")) << "spin " << spin;
+        ASSERT_FALSE(Active("GachaPopup/Card/ResultItem")) << "spin " << spin << ": no NEW ITEM! for the hat";
+        Press("GachaPopup/Card/ResultCoin/BtnCollect");
+        Advance(3);
+    }
+    EXPECT_EQ(log().Count("index :1"), 1) << "only the first, unowned draw";
 }
 
 TEST_F(GachaScreen, EveryPrizeShowsItsOdds) {

@@ -77,7 +77,7 @@ TEST_F(GachaWheel, WithNoChanceAnywhereTheDrawFindsNoPieceAndTheStripStaysPut) {
     EXPECT_EQ(wheel->GetRandomWheelPieceIndex(), -1);
     wheel->Gacha();
     EXPECT_FALSE(wheel->IsScrolling);
-    EXPECT_EQ(h.log().Count("Chỉ số không hợp lệ!"), 1);
+    EXPECT_EQ(h.log().Count("Invalid piece index!"), 1);
 }
 
 TEST_F(GachaWheel, SlidesForTwoSecondsAndStopsWithTheDrawnPieceOnTheMarker) {
@@ -112,7 +112,7 @@ TEST_F(GachaWheel, APieceWithoutItsCellLogsTheErrorAndDoesNotMoveTheStrip) {
     wheel->OnGachaStart([&] { started = true; });
     wheel->Gacha();
     h.Advance(2.5f);
-    EXPECT_EQ(h.log().Count("Chỉ số không hợp lệ!"), 1);
+    EXPECT_EQ(h.log().Count("Invalid piece index!"), 1);
     EXPECT_EQ(h.log().Count("index :2"), 1);
     EXPECT_FALSE(started);
     EXPECT_FALSE(wheel->IsScrolling);

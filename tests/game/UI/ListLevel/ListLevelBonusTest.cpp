@@ -1,6 +1,10 @@
 // The bonus level list: 20 levels in seven rows and the footer; reached levels play, the rest show the
 // advertisement marker and ignore taps; the spacing of the rows follows the screen's shape.
 #include "engine/core/Screen.h"
+#include "engine/physics/RigidBody2D.h"
+#include "game/GameSpecial/GameSpecial.h"
+#include "game/GameSpecial/LevelBonus.h"
+#include "game/GameSpecial/StickMan.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/ListLevel/LevelListFixture.h"
 
@@ -49,6 +53,29 @@ TEST_F(ListLevelBonusTest, ALockedLevelOnlySoundsAReachedOneLoadsItsFight) {
     EXPECT_EQ(controller->currentLevelBonusID, 3);
     EXPECT_FALSE(Active("ListLevelBonus"));
     EXPECT_TRUE(Active("GameSpecial"));
+}
+
+TEST_F(ListLevelBonusTest, AFightTappedInTheListCountsDownWakesTheFightersAndEndsInItsResult) {
+    StartOnHome([] { SectionSettings::SetCurrentLevelBonusID(5); });
+    Bonus()->OnOpen(false, false);
+    Step();
+    TapOn(Cell(Bonus(), 2)->button->gameObject());
+    Advance(FadeTime);
+    ASSERT_NE(controller->CurrentLevelBonus, nullptr);
+    EXPECT_EQ(controller->CurrentLevelBonus->name(), "LevelBonus_2");
+    GameSpecial* hud = ui->gameSpecial.get();
+    EXPECT_TRUE(hud->CounterText->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(hud->GameReady);
+    auto& fighters = controller->CurrentLevelBonus->sticMans;
+    ASSERT_GE(fighters.size(), 2u);
+    Advance(4.2f);  // "3", "2", "1", "GO!" and the second after it
+    EXPECT_TRUE(hud->GameReady);
+    for (auto& fighter : fighters) EXPECT_TRUE(fighter->rigidbodies2D.front()->simulated());
+    EXPECT_EQ(ui->game_Mode, UIController::GAME_MODE::LEVEL);
+
+    fighters.front()->DealDmg(100000);
+    Advance(1.7f);
+    EXPECT_TRUE(Active("LoseSpecialPopup")) << "the player's fall ends the fight";
 }
 
 TEST_F(ListLevelBonusTest, BackLeadsToTheGameModeScreen) {

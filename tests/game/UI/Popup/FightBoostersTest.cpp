@@ -53,6 +53,20 @@ TEST_F(FightBoostersTest, HealInTheAdLookWithTwoHundredStaysThereAndPlaysTheAd) 
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 200);
 }
 
+TEST_F(FightBoostersTest, AHealBelowTheMaximumKeepsTheMaximum) {
+    StartBonus([] { Coins(200); });
+    Advance(CountdownTime);
+    StickMan* player = Player();
+    const int full = player->maxHP;
+    ASSERT_GT(full, 100) << "the shipped player starts above 100";
+    player->DealDmg(70);
+    Tap("GameSpecial/BtnHeal");
+    WatchAd();
+    EXPECT_EQ(player->HP, full - 20);
+    EXPECT_EQ(player->maxHP, full);
+    EXPECT_FLOAT_EQ(player->BarFill(), static_cast<float>(full - 20) / static_cast<float>(full));
+}
+
 TEST_F(FightBoostersTest, HealInTheCoinLookWithTooFewCoinsSwitchesToTheAdLook) {
     StartBonus([] { Coins(150); });
     Advance(CountdownTime);

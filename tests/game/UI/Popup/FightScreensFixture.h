@@ -56,6 +56,29 @@ class FightScreensTest : public GameScreensTest {
         ASSERT_TRUE(h().RunUntil([&] { return Fight()->spawnedBots > spawned; }, 4));
         Step();
     }
+    // Wins the fight now loaded and waits until the win screen's next button takes taps.
+    void WinFight() {
+        ASSERT_NE(Fight(), nullptr);
+        controller->DoWinBonus();
+        Advance(0.6f);
+        ASSERT_TRUE(Active("WinSpecial"));
+        Advance(1.1f);
+    }
+    // Taps the win screen's plain next button and waits for the fade.
+    void TapNext() {
+        Tap("WinSpecial/BtnNext");
+        Advance(FadeTime + 0.1f);
+    }
+    // Loses the fight now loaded, then pays its skip with the rewarded advertisement.
+    void SkipFight() {
+        KillPlayer();
+        ASSERT_TRUE(Active("LoseSpecialPopup"));
+        Advance(1.1f);  // the skip takes taps after a second
+        Tap("LoseSpecialPopup/BtnSkip");
+        WatchAd();
+        Advance(FadeTime + 0.1f);
+    }
+    std::string FightName() { return Fight() ? Fight()->name() : std::string("(none)"); }
     // Kills the player and waits for the lose screen.
     void KillPlayer() {
         ASSERT_NE(Player(), nullptr);

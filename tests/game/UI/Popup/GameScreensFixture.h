@@ -13,6 +13,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameController/GameController.h"
 #include "game/Level/LevelContent.h"
 #include "game/Services/ServicesScene.h"
@@ -82,6 +83,20 @@ class GameScreensTest : public testing::Test {
         auto* button = o->GetComponent<engine::Button>();
         ASSERT_NE(button, nullptr) << path;
         button->Press();
+    }
+    // Taps the button at the path (under the canvas) as a finger would: through the interface ray cast,
+    // so a screen or ad covering it takes the tap instead; then runs the two frames of the tap.
+    void Tap(const std::string& path) {
+        const bool pressed = h().PressButton("Canvas/" + path);
+        ASSERT_TRUE(pressed) << (log().Lines().empty() ? path : log().Lines().back().text);
+    }
+    // Taps the centre of an interface element through the pointer path.
+    void TapOn(engine::SceneObject* o) {
+        ASSERT_NE(o, nullptr);
+        auto* rect = o->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << o->name();
+        const engine::Vec2 at = rect->ScreenCenter();
+        h().Tap(at);
     }
     LevelContent* Level() { return controller->currentLevel.get(); }
     // Breaks the level's ragdoll, as a joint breaking would, and waits for the win screen.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Slider.h"
+#include "game/GameSpecial/StickMan.h"
 #include "game/UI/Popup/ComingSoon.h"
 #include "game/UI/Popup/FightScreensFixture.h"
 #include "game/UI/Popup/WinSpecial.h"
@@ -21,7 +22,7 @@ TEST_F(ModeScreensTest, WithoutARecordTheModeScreenShowsBestKillZero) {
 struct BlockRow {
     int level;
     float slider;
-    int smilingFace;  // index of the face that smiles, -1 for none
+    int smilingFaces;  // the first this many faces smile: the block's levels won so far
     bool bossSmiles;
 };
 
@@ -39,13 +40,13 @@ TEST_P(WinBlock, ShowsTheProgressThroughTheBlockOfFive) {
     WinSpecial* win = ui->winSpecial.get();
     EXPECT_FLOAT_EQ(win->slider->value(), row.slider);
     for (size_t i = 0; i < win->faceImages.size(); ++i)
-        EXPECT_EQ(win->faceImages[i]->sprite() == win->smilingFace, static_cast<int>(i) == row.smilingFace)
+        EXPECT_EQ(win->faceImages[i]->sprite() == win->smilingFace, static_cast<int>(i) < row.smilingFaces)
             << i;
     EXPECT_EQ(win->faceImagesBoss->sprite() == win->smilingFaceBoss, row.bossSmiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinBlock,
-                         testing::Values(BlockRow{7, 2, 1, false}, BlockRow{10, 5, -1, true}),
+                         testing::Values(BlockRow{7, 2, 2, false}, BlockRow{10, 5, 4, true}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class WinNext : public ModeScreensTest {
@@ -132,6 +133,41 @@ TEST_F(ModeScreensTest, AnEndlessRunEndingWithTheFifthBotOutCountsFourKills) {
     Step();
     EXPECT_EQ(Fight(), nullptr);
 }
+
+class EndlessDoubleKnockOut : public ModeScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndlessDoubleKnockOut, ShowsPaysAndSavesTheSameKillsAndNothingFightsBehindTheResult) {
+    const bool botFirst = GetParam();
+    StartEndless();
+    Advance(CountdownTime);
+    for (int kill = 0; kill < 3; ++kill) KillBot();
+    EXPECT_EQ(Hud()->LevelName->text(), "KILL: 3");
+    EXPECT_EQ(Hud()->BestKill->text(), "BEST KILL: 3");
+    const int spawned = Fight()->spawnedBots;
+    StickMan* bot = Bot();
+    StickMan* player = Player();
+    ASSERT_NE(bot, nullptr);
+    // Both fall in the same frame, as two heads meeting do.
+    (botFirst ? bot : player)->DealDmg(100000);
+    (botFirst ? player : bot)->DealDmg(100000);
+    Advance(2.5f);
+    ASSERT_TRUE(Active("LoseSpecialEndlessPopup"));
+    EXPECT_EQ(Find("LoseSpecialEndlessPopup/Kills")->GetComponent<engine::Text>()->text(), "4 KILL");
+    EXPECT_EQ(Find("LoseSpecialEndlessPopup/Best")->GetComponent<engine::Text>()->text(), "BESTKILL: 4");
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), 40);
+    EXPECT_EQ(SectionSettings::BestKills(), 4);
+    EXPECT_EQ(Fight()->spawnedBots, spawned) << "no new bot behind the result";
+    EXPECT_EQ(Bot(), nullptr);
+
+    Tap("LoseSpecialEndlessPopup/BtnReplay");
+    Advance(FadeTime);
+    Step(2);
+    EXPECT_EQ(Hud()->LevelName->text(), "KILL: 0") << "a new run counts from zero";
+    EXPECT_EQ(Hud()->BestKill->text(), "BEST KILL: 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, EndlessDoubleKnockOut, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BotFirst" : "PlayerFirst"; });
 
 TEST_F(ModeScreensTest, ComingSoonLeavesOnlyTheEndlessFight) {
     StartBonus();

@@ -86,7 +86,10 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
     int ownedItems = static_cast<int>(SectionSettings::GetListRoomUnlocks().size());
     int roomVisits = 0;
     engine::Ref<Room> visited;
-    for (float played = 0; played < 300;) {
+    // Networks that answer on their own threads answer at frames that differ from run to run, so a rough
+    // run's path through the screens differs too: it plays longer, so that it still gets somewhere.
+    const float seconds = GetParam().roughNetworks ? 450 : 300;
+    for (float played = 0; played < seconds;) {
         engine::Vec2 at{x(random), y(random)};
         const unsigned kind = random() % 10;
         if (kind < 5 && SomeButton(at)) {

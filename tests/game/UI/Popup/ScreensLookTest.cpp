@@ -40,7 +40,7 @@ TEST_F(ScreensLook, HomeShowsTheTitleThePlayButtonAndTheCoinCounter) {
     ASSERT_EQ(shot.width(), 1080);
     EXPECT_EQ(At(shot, 540 - 280, 620), (engine::Rgba8{0x3e, 0xcf, 0x6e, 255})) << "the play button's face";
     EXPECT_EQ(At(shot, 540 + 380, 1560), (engine::Rgba8{0xff, 0x9f, 0x2e, 255})) << "the title banner";
-    EXPECT_EQ(At(shot, 1080 - 300, 1920 - 96), (engine::Rgba8{0xff, 0xc8, 0x3d, 255}))
+    EXPECT_EQ(At(shot, 1080 - 460, 1920 - 96), (engine::Rgba8{0xff, 0xc8, 0x3d, 255}))
         << "the counter's coin";
 }
 

@@ -2,6 +2,7 @@
 // and the fighter's hand holds the equipped weapon.
 #include <gtest/gtest.h>
 
+#include "game/Player/StickManPart.h"
 #include "game/Shop/ShopGameSpecial.h"
 #include "game/Shop/ShopListenEvent.h"
 #include "game/Shop/ShopWeaponItem.h"
@@ -24,7 +25,9 @@ TEST_F(WeaponShopTest, TheFirstWeaponIsUnlockedAndEquippedOnAFreshStart) {
 TEST_F(WeaponShopTest, PickingAWeaponStoresItAndArmsTheFighter) {
     StartBonus();
     ShopGameSpecial* shop = ui->shopGameSpecialPopup.get();
-    auto* holder = Player()->gameObject()->GetComponentInChildren<ShopListenEvent>();
+    ShopListenEvent* holder = nullptr;  // the fighter listens for its hat too
+    for (ShopListenEvent* listener : Player()->gameObject()->GetComponentsInChildren<ShopListenEvent>())
+        if (listener->_dataType == ShopDataType::Weapon) holder = listener;
     ASSERT_NE(holder, nullptr);
     ASSERT_NE(holder->_currentWeapon, nullptr);
     EXPECT_EQ(holder->_currentWeapon->name(), "Normal");
@@ -43,6 +46,24 @@ TEST_F(WeaponShopTest, PickingAWeaponStoresItAndArmsTheFighter) {
     WatchAd();
     EXPECT_EQ(SectionSettings::CurrentWeaponActive(), WeaponType::Weapon1);
     EXPECT_EQ(holder->_currentWeapon->name(), "Weapon1");
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The hat bought and equipped in the shop is on the fighter's head in a fight, as on the puzzle stickman.
+TEST_F(WeaponShopTest, TheFighterWearsTheEquippedHat) {
+    StartBonus([] {
+        SectionSettings::SetListHatActives({HatType::Normal, HatType::Hat5});
+        SectionSettings::SetCurrentHatActive(HatType::Hat5);
+    });
+    Step();
+    ASSERT_NE(Player(), nullptr);
+    ASSERT_NE(Player()->_HeadAnim, nullptr);
+    EXPECT_EQ(Player()->_HeadAnim->AttachmentName(StickManPart::HatSlot), "hair/shop/Hat5");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The room screen: the default furniture of a first start, buying for coins or an advertisement and
 // placing, the bathroom behind level 30, the badges, and the way back to the next level.
 #include <algorithm>
+#include <functional>
 
 #include "game/UI/Room/RoomFixture.h"
 
@@ -50,6 +51,67 @@ TEST_F(RoomTest, BuyingPlacesAtOnceAndAnOwnedCellPlacesForFree) {
     Cell(kSofaBlue)->OnCellClick();  // placed: nothing
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 250);
 }
+
+// The placed list lost or damaged (the owned list intact): the purchases stay, and each group shows the
+// item of it bought last.
+struct DamagedPlacement {
+    const char* name;
+    std::function<void(engine::PreferenceStore&)> damage;
+};
+
+void PrintTo(const DamagedPlacement& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class RoomDamagedPlacement : public RoomTest, public testing::WithParamInterface<DamagedPlacement> {};
+
+TEST_P(RoomDamagedPlacement, KeepsEveryPurchaseAndIsRebuiltFromWhatIsOwnedWithOneLine) {
+    OpenRoom(450, 5);
+    Cell(kSofaGreen)->OnCellClick();
+    Cell(kSofaPink)->OnCellClick();  // an advert item
+    WatchAd();
+    Cell(kSofaGreen)->OnCellClick();  // owned: back to green
+    const std::vector<int> owned = SectionSettings::GetListRoomUnlocks();
+    ASSERT_TRUE(Has(owned, kSofaPink));
+    const int coins = SectionSettings::NumberOfCoin();
+
+    Restart([this] {
+        SectionSettings::SetFirstOpen(false);
+        GetParam().damage(store());
+    });
+    Advance(LoadingTime);
+    popup = ui->roomPopup.get();
+    EXPECT_EQ(SectionSettings::GetListRoomUnlocks(), owned) << "no purchase lost";
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), coins);
+    EXPECT_EQ(Lines("First Room Setup"), 0);
+    EXPECT_EQ(log().Count("CurrentRoomDataKey held no placed room items"), 1);
+    Press("Home/BtnRoom");
+    ASSERT_TRUE(h().RunUntil([&] { return popup->currentRoom != nullptr; }, 2));
+    Advance(0.5f);
+    EXPECT_TRUE(Item(kSofaPink)->gameObject()->activeSelf()) << "the sofa bought last";
+    EXPECT_FALSE(Item(kSofaBlue)->gameObject()->activeSelf());
+    EXPECT_FALSE(Item(kSofaGreen)->gameObject()->activeSelf());
+    EXPECT_TRUE(Cell(kSofaGreen)->lockObj && !Cell(kSofaGreen)->lockObj->activeSelf()) << "still owned";
+    const std::vector<int> placed = SectionSettings::GetCurrentRoomActives();
+    EXPECT_TRUE(Has(placed, kSofaPink));
+    for (const auto& cell : popup->roomsCellView) {
+        if (cell->IsDefault && cell->CellID != kSofaBlue) {
+            EXPECT_TRUE(Has(placed, cell->CellID)) << cell->CellID;
+        }
+    }
+    EXPECT_EQ(log().Count("CurrentRoomDataKey held no placed room items"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, RoomDamagedPlacement,
+    testing::Values(
+        DamagedPlacement{"Missing", [](engine::PreferenceStore& s) { s.DeleteKey("CurrentRoomDataKey"); }},
+        DamagedPlacement{"NotBase64",
+                         [](engine::PreferenceStore& s) { s.SetString("CurrentRoomDataKey", "%%"); }},
+        DamagedPlacement{"AnInt", [](engine::PreferenceStore& s) { s.SetInt("CurrentRoomDataKey", 7); }},
+        DamagedPlacement{"AnEmptyList",
+                         [](engine::PreferenceStore& s) { s.SetString("CurrentRoomDataKey", "Ag=="); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CoinPrice : public RoomTest, public testing::WithParamInterface<int> {};
 

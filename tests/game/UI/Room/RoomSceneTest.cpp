@@ -77,6 +77,49 @@ TEST_F(RoomPlay, WalkingOverAnIconCollectsItAndRestartsTheClock) {
     EXPECT_EQ(CoinIcons(), 1);
 }
 
+// After 2 h away the floor holds 20; the player collects 2 and leaves. The other 18 are the player's: they
+// lie there when the room is shown again, after closing the screen and after a relaunch.
+TEST_F(RoomPlay, IconsNotCollectedLieThereAgainAfterClosingAndRelaunching) {
+    holdCharacter = true;
+    OpenRoom(10, 5, 120);
+    ASSERT_EQ(CoinIcons(), 20);
+    // One icon at a time, moved aside first: icons may lie on top of each other.
+    auto collectOne = [this] {
+        auto icons = h().scene().FindObjectsOfType<RoomCoinCollision>();
+        icons[0]->transform()->SetPosition({40, 40, 0});
+        character()->GetComponent<engine::CircleCollider2D>()->SetEnabled(true);
+        character()->transform()->SetPosition({40, 40, 0});
+        Step(3);
+        HoldCharacter();
+    };
+    collectOne();
+    collectOne();
+    ASSERT_EQ(CoinIcons(), 18);
+    ASSERT_EQ(SectionSettings::NumberOfCoin(), 12);
+    auto reopen = [this] {
+        Press("Home/BtnRoom");
+        ASSERT_TRUE(h().RunUntil([&] { return popup->currentRoom != nullptr; }, 2));
+        HoldCharacter();
+        Advance(0.8f);
+    };
+    Press("RoomPopup/BtnBack");
+    Advance(1);
+    ASSERT_FALSE(Active("RoomPopup"));
+    reopen();
+    EXPECT_EQ(CoinIcons(), 18) << "closing the screen lost none";
+
+    Restart([] { SectionSettings::SetFirstOpen(false); });
+    Advance(LoadingTime);
+    popup = ui->roomPopup.get();
+    reopen();
+    EXPECT_EQ(CoinIcons(), 18) << "a relaunch lost none";
+    Advance(3 * Room::CoinTimerSeconds);
+    EXPECT_EQ(CoinIcons(), 18) << "and they are not paid twice";
+    collectOne();
+    EXPECT_EQ(CoinIcons(), 17);
+    EXPECT_EQ(SectionSettings::NumberOfCoin(), 13);
+}
+
 TEST_F(RoomPlay, AClockBehindTheLastCollectionMakesNoIconsUntilFiveMinutesPastIt) {
     OpenRoom(0, 5, -30);
     HoldCharacter();
