@@ -139,8 +139,11 @@ case "$cmd" in
     elif [ "${1:-}" = "--tsan" ]; then dir=build-tsan; opts=(-DRAGFLING_TSAN=ON); shift
     fi
     build "$dir" "${opts[@]}"
-    # With a browser build present its tests run too, in a headless Chromium.
-    [ -f build-web/index.html ] && install_missing "${WEB_TEST_PACKAGES[@]}"
+    # With a browser build present it is brought up to date and its tests run too, in a headless Chromium.
+    if [ -f build-web/CMakeCache.txt ]; then
+      install_missing "${WEB_TEST_PACKAGES[@]}"
+      NODE_PATH=/usr/share/nodejs cmake --build build-web -j "$(parallel_jobs)"
+    fi
     cd "$dir" && exec ctest --output-on-failure -j "$(parallel_jobs)" "$@"
     ;;
   bench)
