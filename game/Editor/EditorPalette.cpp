@@ -35,7 +35,7 @@ PaletteEntry Linked(PaletteEntry e, std::string_view component, std::string_view
 
 std::vector<PaletteEntry> MakeEntries() {
     std::vector<PaletteEntry> all = {
-        Piece("spikes", "SPIKES", "HAZARDS", "Prefabs/Hazards/Spikes", true, {0.6f, 0.25f}),
+        Piece("spikes", "SPIKES", "HAZARDS", "Prefabs/Hazards/Spikes", true, {1.0f, 0.3f}),
         Piece("saw", "SAW", "HAZARDS", "Prefabs/Hazards/Saw", true, {0.6f, 0.6f}),
         Piece("fire", "FIRE", "HAZARDS", "Prefabs/Hazards/Fire", true, {0.45f, 0.6f}),
         Piece("spikeball", "SPIKE BALL", "HAZARDS", "Prefabs/Hazards/SpikeBall", true, {0.4f, 0.4f}),
