@@ -15,8 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "game/Editor/EditorLevelCodec.h"
 #include "game/Editor/EditorLevelStore.h"
-#include "game/Editor/EditorPaletteButton.h"
 #include "game/Editor/EditorPalette.h"
+#include "game/Editor/EditorPaletteButton.h"
 #include "game/GameController/GameController.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Popup/GamePlay.h"
@@ -68,8 +68,8 @@ void Still(engine::SceneObject& root) {
 
 std::shared_ptr<const engine::Template> Parse(const EditorLevel& level) {
     std::string error;
-    auto parsed = engine::TemplateParser::ParseTemplate(nlohmann::json::parse(EditorLevelCodec::ToTemplate(level)),
-                                                        EditedPath, "the edited level", error);
+    auto parsed = engine::TemplateParser::ParseTemplate(
+        nlohmann::json::parse(EditorLevelCodec::ToTemplate(level)), EditedPath, "the edited level", error);
     if (!parsed) engine::Log::Error("The edited level cannot be built: " + error);
     return parsed;
 }
@@ -136,7 +136,8 @@ void LevelEditor::BuildPalette() {
         int i = 0;
         for (const PaletteEntry& entry : EditorPalette::Entries()) {
             if (entry.page != names[p]) continue;
-            engine::SceneObject* piece = engine::Templates::Instantiate(piecePrototype.get(), holder->transform());
+            engine::SceneObject* piece =
+                engine::Templates::Instantiate(piecePrototype.get(), holder->transform());
             piece->SetName("Piece_" + std::string(entry.kind));
             piece->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
                 {static_cast<float>(i % PieceColumns) * (PieceWidth + PieceGap),
@@ -159,7 +160,8 @@ void LevelEditor::ShowPage(const std::string& page) {
         const bool on = pageObjects_[i] && pageObjects_[i]->name() == page;
         if (pageObjects_[i]) pageObjects_[i]->SetActive(on);
         if (tabObjects_[i])
-            if (auto* face = tabObjects_[i]->GetComponent<engine::UiImage>()) face->SetColor(on ? TabOn : TabOff);
+            if (auto* face = tabObjects_[i]->GetComponent<engine::UiImage>())
+                face->SetColor(on ? TabOn : TabOff);
     }
 }
 
@@ -246,7 +248,8 @@ void LevelEditor::OnClickGrid() {
 void LevelEditor::OnClickTheme() {
     const auto& themes = EditorThemes();
     auto at = std::find(themes.begin(), themes.end(), session_->level().theme);
-    const std::size_t next = at == themes.end() ? 0 : (static_cast<std::size_t>(at - themes.begin()) + 1) % themes.size();
+    const std::size_t next =
+        at == themes.end() ? 0 : (static_cast<std::size_t>(at - themes.begin()) + 1) % themes.size();
     Said(session_->SetTheme(themes[next]), "Theme: " + themes[next]);
 }
 
@@ -291,7 +294,8 @@ void LevelEditor::BackFromPlay(bool won) {
         ui->currentState = UIController::State::None;
         if (ui->coinsGroup) ui->coinsGroup->SetActive(false);
     }
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    if (SoundManager* sound = SoundManager::instance.get())
+        sound->PlayBackgroundSound(sound->listMusicMainMenu);
     SetStatus(won ? "Won! The level can be beaten" : "Back from the test play");
     ShowLevel();
 }
@@ -341,7 +345,8 @@ void LevelEditor::FitStage() {
     const engine::Rect area = world->ScreenRect();
     const engine::Vec3 low = camera->ScreenToWorldPoint({area.xMin(), area.yMin(), 0});
     const engine::Vec3 high = camera->ScreenToWorldPoint({area.xMax(), area.yMax(), 0});
-    const float scale = std::min((high.x - low.x) / (ViewRight - ViewLeft), (high.y - low.y) / (ViewTop - ViewBottom));
+    const float scale =
+        std::min((high.x - low.x) / (ViewRight - ViewLeft), (high.y - low.y) / (ViewTop - ViewBottom));
     if (!(scale > 0)) return;
     // The view's middle on the area's middle across; its bottom on the area's bottom.
     const float x = (low.x + high.x) / 2 - (ViewLeft + ViewRight) / 2 * scale;
@@ -417,7 +422,8 @@ void LevelEditor::WorldTap(engine::Vec2 screen) {
     session_->Tap(ToLevel(screen));
     const EditorPiece* piece = session_->level().Find(session_->selected());
     const PaletteEntry* entry = piece ? EditorPalette::Find(piece->kind) : nullptr;
-    SetStatus(entry ? "Selected: " + std::string(entry->label) : "Drag a piece from below; tap one to select it");
+    SetStatus(entry ? "Selected: " + std::string(entry->label)
+                    : "Drag a piece from below; tap one to select it");
 }
 
 void LevelEditor::WorldDragBegin(engine::Vec2 screen) {
@@ -431,7 +437,8 @@ void LevelEditor::WorldDrag(engine::Vec2 screen) {
 void LevelEditor::WorldDragEnd() {
     if (!session_->Dragging()) return;
     session_->EndDrag();
-    SetStatus(session_->history().UndoAction() == "move" ? "Moved" : "Changed: " + session_->history().UndoAction());
+    SetStatus(session_->history().UndoAction() == "move" ? "Moved"
+                                                         : "Changed: " + session_->history().UndoAction());
 }
 
 void LevelEditor::DropPiece(const std::string& kind, engine::Vec2 screen) {
