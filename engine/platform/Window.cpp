@@ -19,7 +19,7 @@ bool OnSomeDisplay(const WindowPlacement& p) {
     return false;
 }
 
-bool VirtualVideoDriver() {
+[[maybe_unused]] bool VirtualVideoDriver() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
@@ -206,6 +206,15 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     out.type = WindowEventType::FocusLost;
                     break;
+#ifdef __EMSCRIPTEN__
+                // A browser tab that is hidden is a game in the background, as a window without focus is.
+                case SDL_WINDOWEVENT_HIDDEN:
+                    out.type = WindowEventType::FocusLost;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    out.type = WindowEventType::FocusGained;
+                    break;
+#endif
                 case SDL_WINDOWEVENT_MOVED:
                     RememberWindowedPlace();
                     return;
