@@ -4,8 +4,9 @@
 
 namespace game {
 
-void EditorPaletteButton::OnPointerClick(engine::PointerEventData&) {
-    if (!editor) return;
+void EditorPaletteButton::OnPointerClick(engine::PointerEventData& event) {
+    // A drag let go over the button it started on is no tap.
+    if (!editor || event.dragging) return;
     if (kind.empty())
         editor->ShowPage(page);
     else

@@ -4,8 +4,9 @@
 
 namespace game {
 
+// The dispatcher also reports a click when a drag ends back over the object it began on; that was a drag.
 void EditorWorldArea::OnPointerClick(engine::PointerEventData& event) {
-    if (editor) editor->WorldTap(event.position);
+    if (editor && !event.dragging) editor->WorldTap(event.position);
 }
 
 // The drag starts where the finger went down, not where it had moved past the threshold, so a piece is

@@ -67,7 +67,8 @@ TEST_F(LevelEditorScreen, TheShownLevelStandsStillWhileEdited) {
     EXPECT_EQ(torso->position(), before) << "nothing falls while the level is edited";
     for (auto* body : shown->GetComponentsInChildren<engine::RigidBody2D>(true))
         EXPECT_FALSE(body->simulated()) << body->gameObject()->name();
-    EXPECT_EQ(controller->currentLevel.get(), nullptr) << "the editor's level is no puzzle level being played";
+    EXPECT_EQ(controller->currentLevel.get(), nullptr)
+        << "the editor's level is no puzzle level being played";
 }
 
 TEST_F(LevelEditorScreen, EveryPageShowsAButtonForEachOfItsPieces) {
@@ -76,9 +77,8 @@ TEST_F(LevelEditorScreen, EveryPageShowsAButtonForEachOfItsPieces) {
         Tap(std::string(Screen) + "/Palette/Tabs/Tab" + std::string(page));
         EXPECT_EQ(editor->page(), page);
         for (const PaletteEntry& entry : EditorPalette::Entries()) {
-            engine::SceneObject* button =
-                Find(std::string(Screen) + "/Palette/Pages/" + std::string(entry.page) + "/Piece_" +
-                     std::string(entry.kind));
+            engine::SceneObject* button = Find(std::string(Screen) + "/Palette/Pages/" +
+                                               std::string(entry.page) + "/Piece_" + std::string(entry.kind));
             ASSERT_NE(button, nullptr) << entry.kind;
             EXPECT_EQ(button->activeInHierarchy(), entry.page == page) << entry.kind << " on " << page;
         }
@@ -180,7 +180,8 @@ TEST_F(LevelEditorScreen, TheControlsBackButtonEndsATestPlayInTheEditor) {
     Advance(FadeTime + 0.6f);
     EXPECT_TRUE(Active(Screen));
     EXPECT_FALSE(Active("GamePlay"));
-    EXPECT_FALSE(ui->listLevel->gameObject()->activeInHierarchy()) << "not the level list a numbered level goes back to";
+    EXPECT_FALSE(ui->listLevel->gameObject()->activeInHierarchy())
+        << "not the level list a numbered level goes back to";
     EXPECT_FALSE(controller->PlayingEditorLevel());
 
     // A numbered level played afterwards is an ordinary one again.
@@ -194,6 +195,56 @@ TEST_F(LevelEditorScreen, TheControlsBackButtonEndsATestPlayInTheEditor) {
 
 // On the 9:16 screen and the taller 9:19.5 one: the toolbar, the world area and the palette stand one above
 // the other, and the whole view of the level fits in the world area, its ground above the palette.
+TEST_F(LevelEditorScreen, DeleteGridThemeAndTheHandlesActThroughTheScreen) {
+    OpenEditor();
+    DropFromPalette("HAZARDS", "spikes", {1.0f, -2.5f});
+    const int spikes = editor->session().selected();
+    ASSERT_NE(spikes, 0);
+
+    // The handles drawn on the selection turn it and scale it under the finger, one undo step each.
+    const engine::Vec2 centre = Edited().Find(spikes)->position;
+    DragInLevel(editor->session().HandlePosition(EditorHandle::Rotate), centre + engine::Vec2{-1.5f, 0});
+    EXPECT_FLOAT_EQ(Edited().Find(spikes)->rotation, 90);
+    Tool("Undo");
+    EXPECT_FLOAT_EQ(Edited().Find(spikes)->rotation, 0);
+    const engine::Vec2 scaleAt = editor->session().HandlePosition(EditorHandle::Scale);
+    DragInLevel(scaleAt, scaleAt + engine::Vec2{0.5f, 0});
+    EXPECT_GT(Edited().Find(spikes)->scale.x, 1.2f);
+    EXPECT_FLOAT_EQ(Edited().Find(spikes)->position.x, centre.x) << "scaling keeps the piece where it is";
+
+    Tool("Delete");
+    EXPECT_EQ(Edited().Find(spikes), nullptr);
+    Tool("Undo");
+    ASSERT_NE(Edited().Find(spikes), nullptr);
+
+    // The stickman is selected by a tap, and stays when deleted: a level always has one.
+    const engine::Vec2 stickman = StickmanPiece().position;
+    h().Tap(editor->ToScreen(stickman));
+    EXPECT_EQ(editor->session().selected(), StickmanPiece().uid);
+    Tool("Delete");
+    EXPECT_NE(Edited().Stickman(), nullptr);
+    EXPECT_NE(Status().find("stays"), std::string::npos) << Status();
+
+    // With the grid off a drag puts the piece exactly where the finger takes it.
+    Tool("Grid");
+    EXPECT_FALSE(editor->session().grid().on);
+    DragInLevel(stickman, stickman + engine::Vec2{0.13f, 0.07f});
+    EXPECT_NEAR(StickmanPiece().position.x, stickman.x + 0.13f, 0.01f);
+    EXPECT_NEAR(StickmanPiece().position.y, stickman.y + 0.07f, 0.01f);
+    Tool("Grid");
+    EXPECT_TRUE(editor->session().grid().on);
+
+    // THEME steps through the backdrops, and the shown level takes the new one.
+    const engine::Ref<engine::SceneObject> dayLevel = editor->shownLevel();
+    Tool("Theme");
+    EXPECT_EQ(Edited().theme, EditorThemes()[1]);
+    Step(2);
+    EXPECT_FALSE(dayLevel) << "the level on screen is built again on the new backdrop";
+    EXPECT_NE(editor->shownLevel(), nullptr);
+    Tool("Undo");
+    EXPECT_EQ(Edited().theme, EditorLevel::DefaultTheme);
+}
+
 class LevelEditorShapes : public LevelEditorScreen, public testing::WithParamInterface<int> {
   protected:
     ~LevelEditorShapes() override { engine::Screen::SetSize(1080, 1920); }
