@@ -13,7 +13,9 @@ void EditorPaletteButton::OnPointerClick(engine::PointerEventData& event) {
         editor->PlacePiece(kind);
 }
 
-void EditorPaletteButton::OnDrag(engine::PointerEventData&) {}
+void EditorPaletteButton::OnDrag(engine::PointerEventData& event) {
+    if (editor && !kind.empty()) editor->HoverPiece(kind, event.position);
+}
 
 void EditorPaletteButton::OnEndDrag(engine::PointerEventData& event) {
     if (editor && !kind.empty()) editor->DropPiece(kind, event.position);

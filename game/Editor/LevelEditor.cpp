@@ -96,6 +96,7 @@ void LevelEditor::Awake() {
     outline_ = NewLine("Outline", OutlineColor, 0.07f);
     rotateHandle_ = NewLine("RotateHandle", HandleColor, 0.09f);
     scaleHandle_ = NewLine("ScaleHandle", HandleColor, 0.09f);
+    ghost_ = NewLine("Carried", HandleColor, 0.05f);
     stage->SetActive(false);
 }
 
@@ -167,6 +168,8 @@ void LevelEditor::ShowPage(const std::string& page) {
 
 void LevelEditor::Open(EditorLevel level, std::string file) {
     if (!session_) session_ = std::make_unique<EditorSession>(level);
+    saved_ = level;
+    warnedUnsaved_ = false;
     session_->Open(std::move(level));
     file_ = std::move(file);
     builtValid_ = false;
@@ -186,7 +189,9 @@ void LevelEditor::OnClickCreate() {
     auto open = [self] {
         if (!self) return;
         if (UIController* ui = Ui(); ui && ui->home) ui->home->OnClose();
-        self->Open(EditorLevel::New(DefaultName));
+        // Numbered after the levels already kept, so the player's levels do not all share one name.
+        const std::size_t kept = Store().List().size();
+        self->Open(EditorLevel::New(std::string(DefaultName) + " " + std::to_string(kept + 1)));
     };
     if (ui)
         ui->StartFadeScreen(open);
@@ -195,6 +200,13 @@ void LevelEditor::OnClickCreate() {
 }
 
 void LevelEditor::OnClickBack() {
+    // Changes not saved are not thrown away on one tap: the first says so, a second leaves.
+    if (!(session_->level() == saved_) && !warnedUnsaved_) {
+        warnedUnsaved_ = true;
+        SetStatus("Not saved! SAVE keeps it; BACK again leaves without it");
+        return;
+    }
+    warnedUnsaved_ = false;
     UIController* ui = Ui();
     engine::Ref<LevelEditor> self = this;
     auto leave = [self] {
@@ -262,6 +274,8 @@ void LevelEditor::OnClickSave() {
         SetStatus("Not saved: " + error);
         return;
     }
+    saved_ = session_->level();
+    warnedUnsaved_ = false;
     SetStatus("Saved as \"" + level.name + "\"");
 }
 
@@ -400,6 +414,18 @@ void LevelEditor::DrawSelection() {
             line->loop = true;
         }
     }
+    ghost_->positions.clear();
+    if (!hoverKind_.empty()) {
+        EditorPiece carried;
+        carried.kind = hoverKind_;
+        if (const PaletteEntry* entry = EditorPalette::Find(hoverKind_)) carried.size = entry->blockSize;
+        carried.position = session_->grid().Snap(hoverAt_);
+        const engine::Vec2 half = EditorSession::HalfExtent(carried);
+        for (engine::Vec2 corner : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
+                                    engine::Vec2{half.x, half.y}, engine::Vec2{-half.x, half.y}})
+            ghost_->positions.push_back(toWorld(carried.position + corner));
+        ghost_->loop = true;
+    }
     // One line from every piece that takes a partner to its partner.
     std::size_t used = 0;
     for (const EditorPiece& p : level.pieces) {
@@ -441,7 +467,14 @@ void LevelEditor::WorldDragEnd() {
                                                          : "Changed: " + session_->history().UndoAction());
 }
 
+void LevelEditor::HoverPiece(const std::string& kind, engine::Vec2 screen) {
+    const bool over = world && world->ContainsScreenPoint(screen);
+    hoverKind_ = over ? kind : std::string();
+    hoverAt_ = ToLevel(screen);
+}
+
 void LevelEditor::DropPiece(const std::string& kind, engine::Vec2 screen) {
+    hoverKind_.clear();
     if (!world || !world->ContainsScreenPoint(screen)) {
         SetStatus("Let go over the level to place it");
         return;

@@ -58,6 +58,8 @@ class LevelEditor : public engine::Component {
     // world area; a tap on its button (no point) places it in the middle of the view.
     void DropPiece(const std::string& kind, engine::Vec2 screen);
     void PlacePiece(const std::string& kind);
+    // A piece carried from the palette, shown by its frame under the finger while over the level.
+    void HoverPiece(const std::string& kind, engine::Vec2 screen);
 
     // Where a point of the screen is in the edited level's own units.
     engine::Vec2 ToLevel(engine::Vec2 screen) const;
@@ -101,6 +103,8 @@ class LevelEditor : public engine::Component {
 
     std::unique_ptr<EditorSession> session_;
     std::string file_;
+    EditorLevel saved_;  // the level as last opened or saved, to tell unsaved changes
+    bool warnedUnsaved_ = false;
     std::string page_;
     // The level as last built on screen; the next frame builds it again when the session's differs.
     EditorLevel built_;
@@ -109,7 +113,9 @@ class LevelEditor : public engine::Component {
     engine::Ref<engine::SceneObject> shown_;
     engine::Ref<engine::SceneObject> stage_;    // the shown level's parent, fitted into the world area
     engine::Ref<engine::SceneObject> overlay_;  // the selection's outline, its handles and the links
-    engine::Ref<engine::LineRenderer> outline_, rotateHandle_, scaleHandle_;
+    engine::Ref<engine::LineRenderer> outline_, rotateHandle_, scaleHandle_, ghost_;
+    std::string hoverKind_;
+    engine::Vec2 hoverAt_;
     std::vector<engine::Ref<engine::LineRenderer>> links_;
     std::vector<engine::Ref<engine::SceneObject>> pageObjects_, tabObjects_;
 };

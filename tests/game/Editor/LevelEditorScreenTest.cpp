@@ -245,6 +245,36 @@ TEST_F(LevelEditorScreen, DeleteGridThemeAndTheHandlesActThroughTheScreen) {
     EXPECT_EQ(Edited().theme, EditorLevel::DefaultTheme);
 }
 
+TEST_F(LevelEditorScreen, UnsavedChangesNeedASecondBackAndEveryNewLevelHasANameOfItsOwn) {
+    OpenEditor();
+    EXPECT_EQ(Edited().name, "My level 1");
+    Tool("Back");
+    Advance(FadeTime + 0.6f);
+    EXPECT_TRUE(Active("Home")) << "nothing to lose: one tap leaves";
+
+    Tap("Home/BtnCreate");
+    Advance(FadeTime + 0.6f);
+    DropFromPalette("PROPS", "crate", {0, 0});
+    Tool("Back");
+    Advance(FadeTime + 0.6f);
+    EXPECT_TRUE(Active(Screen)) << "the first tap only warns";
+    EXPECT_NE(Status().find("Not saved"), std::string::npos) << Status();
+    Tool("Save");
+    Tool("Back");
+    Advance(FadeTime + 0.6f);
+    EXPECT_TRUE(Active("Home")) << "saved: one tap leaves";
+
+    Tap("Home/BtnCreate");
+    Advance(FadeTime + 0.6f);
+    EXPECT_EQ(Edited().name, "My level 2");
+    DropFromPalette("PROPS", "crate", {0, 0});
+    Tool("Back");
+    Tool("Back");
+    Advance(FadeTime + 0.6f);
+    EXPECT_TRUE(Active("Home")) << "a second tap leaves without saving";
+    EXPECT_EQ(EditorLevelStore(folder.path()).List().size(), 1u);
+}
+
 class LevelEditorShapes : public LevelEditorScreen, public testing::WithParamInterface<int> {
   protected:
     ~LevelEditorShapes() override { engine::Screen::SetSize(1080, 1920); }
