@@ -23,6 +23,8 @@ class EditorSession {
     explicit EditorSession(EditorLevel level);
 
     const EditorLevel& level() const { return history_.Current(); }
+    // The level as the finger shows it: the drag's own copy while a drag goes on, else the level.
+    const EditorLevel& shown() const { return dragging_ ? during_ : level(); }
     EditHistory& history() { return history_; }
     EditorGrid& grid() { return grid_; }
     int selected() const { return selected_; }

@@ -124,7 +124,45 @@ void GameController::PlayGameplayMusic() {
         sound->PlayBackgroundSound(sound->listMusicGameplay);
 }
 
+void GameController::PlayEditorLevel(std::shared_ptr<const engine::Template> level,
+                                     std::function<void(bool won)> backToEditor) {
+    if (!level) return;
+    editorLevel_ = std::move(level);
+    backToEditor_ = std::move(backToEditor);
+    PlayGameplayMusic();
+    if (GamePlay* hud = Hud()) {
+        if (hud->txtShowLv) hud->txtShowLv->SetText("TEST PLAY");
+        Enable(hud->btnBack);
+        Enable(hud->btnReply);
+    }
+    if (UIController* ui = Ui()) {
+        ui->currentState = UIController::State::Play;
+        // No hint is known for a level of the player's own, and skipping it would skip a numbered level.
+        SetActive(ui->hintObj, false);
+        SetActive(ui->SkipBt, false);
+    }
+    DestroyLevel();
+    engine::SceneObject* root = InstantiateLevel(*editorLevel_);
+    levelInstance_ = root;
+    currentLevel = root ? root->GetComponent<LevelContent>() : nullptr;
+    if (currentLevel) currentLevel->blockPlay = true;
+}
+
+void GameController::LeaveEditorLevel(bool won) {
+    auto back = std::move(backToEditor_);
+    backToEditor_ = nullptr;
+    editorLevel_.reset();
+    DestroyLevel();
+    if (UIController* ui = Ui()) {
+        ui->currentState = UIController::State::None;
+        if (ui->gamePlay) ui->gamePlay->OnClose();
+    }
+    if (back) back(won);
+}
+
 void GameController::LoadLevel(int id) {
+    backToEditor_ = nullptr;
+    editorLevel_.reset();
     // A missing template (a number beyond the shipped levels) changes nothing here: the level on screen,
     // the progress and the play state stay as they were. The callers open the controls around this call,
     // some after it, so whether the player was left on them is looked at in the next frame.
@@ -195,6 +233,12 @@ void GameController::DoWin() {
         SetActive(ui->hintObj, false);
         SetActive(ui->SkipBt, false);
     }
+    if (PlayingEditorLevel()) {
+        // The win screen pays coins and leads on to the next level; a test-play only tells the editor.
+        TaskUtil::Delay(
+            this, [this] { LeaveEditorLevel(true); }, 0.5f);
+        return;
+    }
     TaskUtil::Delay(
         this,
         [] {
@@ -244,6 +288,10 @@ void GameController::RePlayOnWin() {
 }
 
 void GameController::RePlayOnLose() {
+    if (PlayingEditorLevel()) {
+        PlayEditorLevel(editorLevel_, backToEditor_);
+        return;
+    }
     LoadLevel(currentLevelID);
 }
 

@@ -69,6 +69,13 @@ void GamePlay::OnClickSelectLevel() {
     game->isPlayLevelByAds = false;
     if (ui->currentState == UIController::State::None) return;
     if (game->currentLevel) game->currentLevel->HideHint();
+    if (game->PlayingEditorLevel()) {
+        // Back from a test-play goes to the editor, as it was left.
+        ui->StartFadeScreen([] {
+            if (GameController* game = Game()) game->LeaveEditorLevel(false);
+        });
+        return;
+    }
     engine::Ref<GamePlay> self = this;
     ui->StartFadeScreen([self] {
         UIController* ui = Ui();
