@@ -5,8 +5,9 @@
     levelgen.py prove [N...]      write them, prove each with the level checker (--save), and give a level
                                   that no fling wins a fresh layout (the next seed) until every one is won
     levelgen.py order FILE        renumber 31-170 by the measured difficulty (FILE: the table printed by
-                                  `levelcheck --difficulty`), falling with a breather every fifth level;
-                                  the plan, the levels and their stored flings move together
+                                  `levelcheck --difficulty --tuning`) so that the curve keeps its rules,
+                                  moving levels only where the spread of ideas stays; the plan, the
+                                  levels and their stored flings move together
     levelgen.py tune [MAIN [EASY]]
                                   measure every level; give the ones more than MAIN % of random flings win
                                   (15) a harder layout, or in the end a harder idea, keeping one in five up to
@@ -315,17 +316,87 @@ def read_shares(path):
     return shares
 
 
-def order(plan, shares):
-    """Easiest first; every fifth level a breather: the easiest levels, themselves getting harder."""
-    ranked = sorted(range(FIRST, LAST + 1), key=lambda n: (-shares[n], n))
-    # The final level is the hardest, never a breather.
-    breathers = ranked[:(LAST - FIRST + 1) // 5 - 1]
-    main_line = [n for n in ranked if n not in breathers]
-    sequence = []
-    for k in range(len(breathers)):
-        sequence += main_line[4 * k:4 * k + 4] + [breathers[k]]
-    sequence += main_line[4 * len(breathers):]
-    return {old: FIRST + i for i, old in enumerate(spread(plan, sequence))}
+def traps_of(n):
+    """The trap and hazard templates level n puts to use, with those its templates bring along."""
+    found = set()
+
+    def walk(value, seen):
+        if isinstance(value, dict):
+            for v in value.values():
+                walk(v, seen)
+        elif isinstance(value, list):
+            for v in value:
+                walk(v, seen)
+        elif isinstance(value, str) and value.startswith("Prefabs/") and value not in seen:
+            seen.add(value)
+            if value.startswith(("Prefabs/Traps/", "Prefabs/Hazards/")):
+                found.add(value)
+            path = os.path.join(ROOT, "assets", value + ".json")
+            if os.path.exists(path):
+                with open(path) as f:
+                    walk(json.load(f), seen)
+
+    with open(os.path.join(LEVELS, "lv%d.json" % n)) as f:
+        walk(json.load(f), set())
+    return found
+
+
+def order(plan, shares, breather_cap=6.0, margin=1.5, steps=60000):
+    """Numbers 31-170 so that the curve keeps the difficulty rules by the tuning figures, with room to
+    spare for the held-out flings: every 20-level band's nine-level average `margin` points below the band
+    before, the breathers after 100 won by at most `breather_cap` %, the finale no easier than the nine
+    before it. Levels move only within their band of BAND levels, or across bands in exchange for a level
+    of the same idea, never so that an idea comes more than MOST times in WINDOW levels nor so that a
+    band loses a trap it showed: the spread the deal made stays. A seeded search over such swaps, so the
+    same figures always give the same order."""
+    count = LAST - FIRST + 1
+    idea = lambda n: plan[str(n)]["idea"]
+    sequence = list(range(FIRST, LAST + 1))
+    rng = random.Random(170)
+
+    traps = {n: traps_of(n) for n in sequence}
+    shown = [set().union(*(traps[n] for n in sequence[b:b + BAND])) for b in range(0, count, BAND)]
+
+    def crowded(seq):
+        for b in range(0, count, BAND):
+            if not shown[b // BAND] <= set().union(*(traps[n] for n in seq[b:b + BAND])):
+                return True
+        for i in range(count - WINDOW + 1):
+            seen = {}
+            for n in seq[i:i + WINDOW]:
+                seen[idea(n)] = seen.get(idea(n), 0) + 1
+                if seen[idea(n)] > MOST:
+                    return True
+        return False
+
+    def cost(seq):
+        s = [shares[n] for n in seq]
+        smooth = [sum(s[max(0, i - 4):i + 5]) / len(s[max(0, i - 4):i + 5]) for i in range(count)]
+        bands = [sum(smooth[i:i + 20]) / 20 for i in range(0, count - 19, 20)]
+        total = sum(max(0.0, later - before + margin) for before, later in zip(bands, bands[1:])) * 4
+        for i in range(count):
+            n = FIRST + i
+            if n > 100 and n % 5 == 0 and n != LAST:
+                total += max(0.0, s[i] - breather_cap)
+        total += max(0.0, s[-1] - sum(s[-10:-1]) / 9)
+        return total
+
+    best = cost(sequence)
+    for _ in range(steps):
+        if best == 0:
+            break
+        i, j = rng.randrange(count), rng.randrange(count)
+        a, b = sequence[i], sequence[j]
+        if i == j or (i // BAND != j // BAND and idea(a) != idea(b)):
+            continue
+        sequence[i], sequence[j] = b, a
+        c = cost(sequence)
+        if c <= best and not crowded(sequence):
+            best = c
+        else:
+            sequence[i], sequence[j] = a, b
+    print("order: %.2f left of the rules' margins" % best, flush=True)
+    return {old: FIRST + i for i, old in enumerate(sequence)}
 
 
 def spread(plan, sequence, apart=4):
