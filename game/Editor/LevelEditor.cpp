@@ -97,6 +97,7 @@ void LevelEditor::Awake() {
     rotateHandle_ = NewLine("RotateHandle", HandleColor, 0.09f);
     scaleHandle_ = NewLine("ScaleHandle", HandleColor, 0.09f);
     ghost_ = NewLine("Carried", HandleColor, 0.05f);
+    linkHandle_ = NewLine("LinkHandle", LinkColor, 0.09f);
     stage->SetActive(false);
 }
 
@@ -414,6 +415,22 @@ void LevelEditor::DrawSelection() {
             line->loop = true;
         }
     }
+    linkHandle_->positions.clear();
+    engine::Vec2 link;
+    if (LinkHandle(link)) {
+        const float r = EditorSession::HandleRadius * 0.7f;
+        for (int i = 0; i < 4; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 2 + 0.785f;
+            linkHandle_->positions.push_back(toWorld(link + engine::Vec2{std::cos(a) * r, std::sin(a) * r}));
+        }
+        linkHandle_->loop = true;
+        if (linking_) {
+            linkHandle_->loop = false;
+            linkHandle_->positions.push_back(linkHandle_->positions.front());
+            linkHandle_->positions.push_back(toWorld(link));
+            linkHandle_->positions.push_back(toWorld(linkTo_));
+        }
+    }
     ghost_->positions.clear();
     if (!hoverKind_.empty()) {
         EditorPiece carried;
@@ -452,15 +469,38 @@ void LevelEditor::WorldTap(engine::Vec2 screen) {
                     : "Drag a piece from below; tap one to select it");
 }
 
+bool LevelEditor::LinkHandle(engine::Vec2& at) const {
+    const EditorPiece* piece = session_->level().Find(session_->selected());
+    const PaletteEntry* entry = piece ? EditorPalette::Find(piece->kind) : nullptr;
+    if (!entry || !entry->Links()) return false;
+    const engine::Vec2 half = EditorSession::HalfExtent(*piece);
+    at = piece->position +
+         Rotated({-half.x - EditorSession::HandleGap, half.y + EditorSession::HandleGap}, piece->rotation);
+    return true;
+}
+
 void LevelEditor::WorldDragBegin(engine::Vec2 screen) {
-    session_->BeginDrag(ToLevel(screen));
+    const engine::Vec2 point = ToLevel(screen);
+    engine::Vec2 handle;
+    linking_ = LinkHandle(handle) && engine::Vec2::Distance(point, handle) <= EditorSession::HandleRadius;
+    linkTo_ = point;
+    if (!linking_) session_->BeginDrag(point);
 }
 
 void LevelEditor::WorldDrag(engine::Vec2 screen) {
-    session_->DragTo(ToLevel(screen));
+    if (linking_)
+        linkTo_ = ToLevel(screen);
+    else
+        session_->DragTo(ToLevel(screen));
 }
 
 void LevelEditor::WorldDragEnd() {
+    if (linking_) {
+        // A link drag let go on another piece links the selection to it.
+        linking_ = false;
+        SetStatus(session_->LinkSelectedTo(linkTo_) ? "Linked" : "Let go on the piece to link it to");
+        return;
+    }
     if (!session_->Dragging()) return;
     session_->EndDrag();
     SetStatus(session_->history().UndoAction() == "move" ? "Moved"

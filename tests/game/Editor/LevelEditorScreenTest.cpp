@@ -275,6 +275,39 @@ TEST_F(LevelEditorScreen, UnsavedChangesNeedASecondBackAndEveryNewLevelHasANameO
     EXPECT_EQ(EditorLevelStore(folder.path()).List().size(), 1u);
 }
 
+// A switch is linked to what it sets off by a drag from its link handle to that piece, and the link shows
+// as a line from one to the other.
+TEST_F(LevelEditorScreen, ADragFromTheLinkHandleLinksASwitchToItsTarget) {
+    OpenEditor();
+    DropFromPalette("TRAPS", "bombdropper", {1.5f, 1.0f});
+    const int dropper = editor->session().selected();
+    DropFromPalette("TRAPS", "switchplate", {-0.5f, -3.0f});
+    const int plate = editor->session().selected();
+    ASSERT_NE(dropper, 0);
+    ASSERT_NE(plate, 0);
+    auto linkLines = [&] {
+        Step();
+        int shown = 0;
+        for (engine::Transform* t : h().scene().Find("EditorStage/EditorOverlay")->transform()->children())
+            shown += t->gameObject()->name() == "Link" && t->gameObject()->activeSelf();
+        return shown;
+    };
+    EXPECT_EQ(linkLines(), 0);
+
+    const EditorPiece& piece = *Edited().Find(plate);
+    const engine::Vec2 half = EditorSession::HalfExtent(piece);
+    const engine::Vec2 handle =
+        piece.position + engine::Vec2{-half.x - EditorSession::HandleGap, half.y + EditorSession::HandleGap};
+    DragInLevel(handle, {1.5f, 1.0f});
+    EXPECT_EQ(Edited().Find(plate)->link, dropper);
+    EXPECT_EQ(Edited().Find(plate)->position, (engine::Vec2{-0.5f, -3.0f})) << "linking moves nothing";
+    EXPECT_EQ(linkLines(), 1);
+    h().Screenshot(engine::test::LookFile("ragfling_editor_link.png").string());  // [look] the link's line
+    Tool("Undo");
+    EXPECT_EQ(Edited().Find(plate)->link, 0);
+    EXPECT_EQ(linkLines(), 0);
+}
+
 class LevelEditorShapes : public LevelEditorScreen, public testing::WithParamInterface<int> {
   protected:
     ~LevelEditorShapes() override { engine::Screen::SetSize(1080, 1920); }
