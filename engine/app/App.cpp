@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/app/ForegroundTracker.h"
 #include "engine/app/SessionRecorder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -27,6 +28,7 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/sdk/Sandbox.h"
 #include "engine/sdk/SdkSystem.h"
+#include "engine/sdk/UrlOpener.h"
 #include "engine/ui/PressButton.h"
 
 namespace engine {
@@ -51,7 +53,7 @@ struct App::State {
     long frame = 0;
     double runTime = 0;
     bool debugView = false;  // F3 in the window shows the physics shapes
-    bool foreground = true;
+    ForegroundTracker foreground;
 
     void HandleWindowEvent(const WindowEvent& e);
 };
@@ -181,6 +183,8 @@ int App::Run(const AppHooks& hooks) {
         windowOptions.width = std::max(90, hooks.windowHeight * o.screenWidth / o.screenHeight);
         windowOptions.placement = WindowPlacement::Load(dataDir / kWindowPlacementFile);
         if (!s.window->Open(windowOptions, &error)) return Fail(error);
+        // Store and web pages go to the system's browser from a window, never from a test or headless run.
+        sdk::UrlOpener::SetSystemOpener(&Window::OpenUrl);
     }
 
     s.scene = std::make_unique<Scene>();
@@ -233,13 +237,10 @@ void App::State::HandleWindowEvent(const WindowEvent& e) {
         case WindowEventType::MouseWheel:
             if (e.wheel != 0) input.QueueScroll(e.position, e.wheel);
             break;
-        case WindowEventType::FocusGained:
-            foreground = true;
-            scene->System<sdk::SdkSystem>().NotifyFocus(true);
-            break;
-        case WindowEventType::FocusLost:
-            foreground = false;
-            scene->System<sdk::SdkSystem>().NotifyFocus(false);
+        case WindowEventType::Hidden:
+        case WindowEventType::Shown:
+            if (std::optional<bool> news = foreground.Take(e.type))
+                scene->System<sdk::SdkSystem>().NotifyFocus(*news);
             break;
         case WindowEventType::KeyDown:
             if (e.key == Key::F3 && !e.repeat) {
@@ -269,10 +270,10 @@ bool App::Frame() {
     for (const WindowEvent& e : events) s.HandleWindowEvent(e);
     // A game in the background stands still, as a phone app does: no frames until it is back. A browser
     // keeps calling while its tab is hidden (or not at all): those calls only look for the way back.
-    if (s.window && !s.foreground && !Application::quitRequested()) {
+    if (s.window && !s.foreground.foreground() && !Application::quitRequested()) {
         s.last = Clock::now();
         if constexpr (FrameLoop::kBrowser) return true;
-        while (!s.foreground && !Application::quitRequested()) {
+        while (!s.foreground.foreground() && !Application::quitRequested()) {
             std::this_thread::sleep_for(kBackgroundPoll);
             for (const WindowEvent& e : s.window->PumpEvents()) s.HandleWindowEvent(e);
         }
@@ -311,6 +312,7 @@ int App::Finish() {
     const Options& o = options_;
     RenderSystem& render = s.scene->System<RenderSystem>();
     const std::filesystem::path dataDir = s.dataDir;
+    sdk::UrlOpener::SetSystemOpener({});
     if (!s.recorder.Close(s.runTime)) return Fail("cannot write the recording " + o.record);
     if (!o.screenshot.empty() && !render.SaveImage(o.screenshot))
         return Fail("cannot write the screenshot " + o.screenshot);

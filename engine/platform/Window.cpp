@@ -7,6 +7,12 @@
 #include "engine/platform/Letterbox.h"
 
 namespace engine {
+
+bool Window::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning(std::string("SDL could not open the address: ") + SDL_GetError());
+    return false;
+}
 namespace {
 
 // A remembered place is used only while its middle is still on a screen (a monitor may be gone).
@@ -206,15 +212,15 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     out.type = WindowEventType::FocusLost;
                     break;
-#ifdef __EMSCRIPTEN__
-                // A browser tab that is hidden is a game in the background, as a window without focus is.
+                // A minimised window, or a browser tab that is hidden, is a game in the background.
+                case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    out.type = WindowEventType::FocusLost;
+                    out.type = WindowEventType::Hidden;
                     break;
+                case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    out.type = WindowEventType::FocusGained;
+                    out.type = WindowEventType::Shown;
                     break;
-#endif
                 case SDL_WINDOWEVENT_MOVED:
                     RememberWindowedPlace();
                     return;

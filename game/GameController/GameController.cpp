@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/Level/LevelContent.h"
 #include "game/Services/Bridge.h"
@@ -196,6 +197,8 @@ void GameController::LoadLevel(int id) {
                            ": expected a LevelContent at its root");
     currentLevelID = id;
     loadedLevelID_ = id;
+    // An interstitial asked for while leaving the last screen still counts against the level it opens.
+    if (AdsManager* ads = AdsManager::Instance()) ads->BeginTransition();
     if (Bridge* bridge = Bridge::Instance()) bridge->SendEventLoadLevel(currentLevelID);
     // Asked on every load: the offer draws its candidates anew each time.
     engine::Ref<ShopUnlockItem> offer = ui ? ui->shopUnlockItem : nullptr;
@@ -203,7 +206,9 @@ void GameController::LoadLevel(int id) {
         TaskUtil::Delay(
             this,
             [offer] {
-                if (offer) offer->OnOpen();
+                // Never over an ad nor the moment one closes: the next offer level asks again.
+                AdsManager* ads = AdsManager::Instance();
+                if (offer && !(ads && ads->FullScreenAdInTransition())) offer->OnOpen();
             },
             0.5f);
 }
@@ -243,6 +248,8 @@ void GameController::DoWin() {
             if (ui->winPopup) ui->winPopup->OnOpen();
         },
         0.5f);
+    // From the win to the next level is one transition: this interstitial or the win screen's, not both.
+    if (AdsManager* ads = AdsManager::Instance()) ads->BeginTransition();
     if (currentLevelID > 3)
         if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }
@@ -305,10 +312,11 @@ void GameController::OnUpdateCoinText() {
         ui->coinText->SetText(std::to_string(Settings::NumberOfCoin()));
 }
 
-void GameController::CapturePose2WhenWin() {
+void GameController::CapturePose2WhenWin(std::function<void(const std::string&)> saved) {
     if (imageCapturing)
-        imageCapturing->TakeLevelScreenshot({0, 0, static_cast<float>(engine::Screen::width()),
-                                             static_cast<float>(engine::Screen::height())});
+        imageCapturing->TakeLevelScreenshot(
+            {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+            std::move(saved));
 }
 float GameController::CurrentScreenAspect() {
     engine::Camera* camera = engine::Camera::main();

@@ -78,7 +78,8 @@ class GameController : public engine::Component {
     void RePlayOnLose();
     void OnCoinChanged(int amount, bool inFlyView);
     void OnUpdateCoinText();
-    void CapturePose2WhenWin();
+    // `saved` runs with the picture's path once it is written.
+    void CapturePose2WhenWin(std::function<void(const std::string&)> saved = {});
 
     void LoadLevelBonus(int n);
     void LoadEndLess();

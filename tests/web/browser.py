@@ -166,8 +166,11 @@ class Browser:
     def wait_for(self, expression, seconds):
         deadline = time.time() + seconds
         while time.time() < deadline:
-            if self.evaluate(expression):
-                return True
+            try:
+                if self.evaluate(expression):
+                    return True
+            except RuntimeError:
+                pass  # the page is between two documents
             time.sleep(0.05)
         return False
 

@@ -43,7 +43,7 @@ void GamePlay::Awake() {
 }
 
 void GamePlay::OnOpen() {
-    if (UIController* ui = Ui(); ui && ui->coinsGroup) ui->coinsGroup->SetActive(false);
+    if (UIController* ui = Ui()) ui->ShowCoinCounter(false);
     gameObject()->SetActive(true);
     if (_unlockRandomItem) _unlockRandomItem->TryGetRandomItem();
     SwitchBanners();
@@ -52,7 +52,7 @@ void GamePlay::OnOpen() {
 
 void GamePlay::OnClose() {
     SwitchBanners();
-    if (UIController* ui = Ui(); ui && ui->coinsGroup) ui->coinsGroup->SetActive(true);
+    if (UIController* ui = Ui()) ui->ShowCoinCounter(true);
     gameObject()->SetActive(false);
 }
 
