@@ -176,6 +176,14 @@ TEST_F(LevelEditorScreen, TheControlsBackButtonEndsATestPlayInTheEditor) {
     Tool("Play");
     Advance(FadeTime + 0.6f);
     ASSERT_TRUE(controller->PlayingEditorLevel());
+    EXPECT_FALSE(ui->SkipBt->activeInHierarchy()) << "skipping would skip a numbered level";
+    // Replay plays the same level again, still as a test-play.
+    const engine::Ref<LevelContent> first = Level();
+    Tap("GamePlay/BtnReplay");
+    Advance(FadeTime + 0.6f);
+    EXPECT_TRUE(controller->PlayingEditorLevel());
+    EXPECT_FALSE(first) << "the level played is built again";
+    ASSERT_NE(Level(), nullptr);
     Tap("GamePlay/BtnBack");
     Advance(FadeTime + 0.6f);
     EXPECT_TRUE(Active(Screen));
