@@ -85,6 +85,25 @@ TEST_F(LevelEditorScreen, EveryPageShowsAButtonForEachOfItsPieces) {
     }
 }
 
+TEST_F(LevelEditorScreen, APieceLetGoOffTheLevelIsNotPlacedAndATapPlacesItInTheMiddle) {
+    OpenEditor();
+    const std::size_t pieces = Edited().pieces.size();
+    const std::string saw = std::string(Screen) + "/Palette/Pages/HAZARDS/Piece_saw";
+    const engine::Vec2 from = Find(saw)->GetComponent<engine::RectTransform>()->ScreenCenter();
+    const engine::Vec2 onToolbar =
+        Find(std::string(Screen) + "/Toolbar")->GetComponent<engine::RectTransform>()->ScreenCenter();
+    h().Drag(from, onToolbar, 0.3f);
+    Step(2);
+    EXPECT_EQ(Edited().pieces.size(), pieces);
+    EXPECT_NE(Status().find("Let go over the level"), std::string::npos) << Status();
+
+    Tap(saw);
+    ASSERT_EQ(Edited().pieces.size(), pieces + 1);
+    const engine::Vec2 middle = editor->ToLevel(editor->world->ScreenCenter());
+    EXPECT_NEAR(Edited().pieces.back().position.x, middle.x, EditorGrid{}.step);
+    EXPECT_NEAR(Edited().pieces.back().position.y, middle.y, EditorGrid{}.step);
+}
+
 // The whole session the editor is for: place, move, undo and redo, save and find it again, test-play it
 // through the puzzle loop, win it with a fling, and come back to the editor where it was left.
 TEST_F(LevelEditorScreen, PlaceMoveUndoSaveReopenPlayAndWinThenBackToTheEditor) {
