@@ -50,6 +50,30 @@ engine::Vec2 Rotated(engine::Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// A point of the level on the overlay, which stands on the stage in the level's own units.
+engine::Vec3 At(engine::Vec2 p) {
+    return {p.x, p.y, 0};
+}
+
+// The frame the editor takes a piece by, turned with it.
+void Frame(engine::LineRenderer& line, const EditorPiece& piece) {
+    const engine::Vec2 half = EditorSession::HalfExtent(piece);
+    for (engine::Vec2 corner : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
+                                engine::Vec2{half.x, half.y}, engine::Vec2{-half.x, half.y}})
+        line.positions.push_back(At(piece.position + Rotated(corner, piece.rotation)));
+    line.loop = true;
+}
+
+// A handle: a ring of `corners` points inside the reach of the finger (16 a circle, 4 a diamond).
+void Ring(engine::LineRenderer& line, engine::Vec2 centre, int corners) {
+    const float r = EditorSession::HandleRadius * 0.7f;
+    for (int i = 0; i < corners; ++i) {
+        const float a = static_cast<float>(i) * 2 * 3.14159265f / static_cast<float>(corners);
+        line.positions.push_back(At(centre + engine::Vec2{std::cos(a) * r, std::sin(a) * r}));
+    }
+    line.loop = true;
+}
+
 // A level shown for editing only stands there: bodies out of the simulation, and every behaviour that
 // could make a piece move, fire, fall or count a win switched off. What draws it and what the finger
 // could not tell from it (colliders, joints) stays.
@@ -97,6 +121,7 @@ void LevelEditor::Awake() {
     rotateHandle_ = NewLine("RotateHandle", HandleColor, 0.09f);
     scaleHandle_ = NewLine("ScaleHandle", HandleColor, 0.09f);
     ghost_ = NewLine("Carried", HandleColor, 0.05f);
+    linkHandle_ = NewLine("LinkHandle", LinkColor, 0.09f);
     stage->SetActive(false);
 }
 
@@ -390,41 +415,36 @@ engine::Vec2 LevelEditor::ToScreen(engine::Vec2 level) const {
 void LevelEditor::DrawSelection() {
     if (!overlay_) return;
     const EditorLevel& level = session_->shown();
-    auto toWorld = [](engine::Vec2 p) { return engine::Vec3{p.x, p.y, 0}; };  // the stage's units
     const EditorPiece* piece = level.Find(session_->selected());
-    outline_->positions.clear();
-    rotateHandle_->positions.clear();
-    scaleHandle_->positions.clear();
+    for (engine::LineRenderer* line :
+         {outline_.get(), rotateHandle_.get(), scaleHandle_.get(), linkHandle_.get(), ghost_.get()})
+        line->positions.clear();
     if (piece) {
-        const engine::Vec2 half = EditorSession::HalfExtent(*piece);
-        for (engine::Vec2 corner : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
-                                    engine::Vec2{half.x, half.y}, engine::Vec2{-half.x, half.y}})
-            outline_->positions.push_back(toWorld(piece->position + Rotated(corner, piece->rotation)));
-        outline_->loop = true;
+        Frame(*outline_, *piece);
         // A handle is drawn where the session would take it, so what shows is what works.
         for (auto [handle, line] : {std::pair{EditorHandle::Rotate, rotateHandle_.get()},
                                     std::pair{EditorHandle::Scale, scaleHandle_.get()}}) {
             const engine::Vec2 at = session_->HandlePosition(handle);
-            if (session_->HandleAt(at) != handle) continue;
-            const float r = EditorSession::HandleRadius * 0.7f;
-            for (int i = 0; i < 16; ++i) {
-                const float a = static_cast<float>(i) * 3.14159265f / 8;
-                line->positions.push_back(toWorld(at + engine::Vec2{std::cos(a) * r, std::sin(a) * r}));
-            }
-            line->loop = true;
+            if (session_->HandleAt(at) == handle) Ring(*line, at, 16);
         }
     }
-    ghost_->positions.clear();
+    engine::Vec2 link;
+    if (LinkHandle(link)) {
+        Ring(*linkHandle_, link, 4);
+        if (linking_) {
+            // The line the finger pulls from the handle to the piece it will link to.
+            linkHandle_->loop = false;
+            linkHandle_->positions.push_back(linkHandle_->positions.front());
+            linkHandle_->positions.push_back(At(link));
+            linkHandle_->positions.push_back(At(linkTo_));
+        }
+    }
     if (!hoverKind_.empty()) {
         EditorPiece carried;
         carried.kind = hoverKind_;
         if (const PaletteEntry* entry = EditorPalette::Find(hoverKind_)) carried.size = entry->blockSize;
         carried.position = session_->grid().Snap(hoverAt_);
-        const engine::Vec2 half = EditorSession::HalfExtent(carried);
-        for (engine::Vec2 corner : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
-                                    engine::Vec2{half.x, half.y}, engine::Vec2{-half.x, half.y}})
-            ghost_->positions.push_back(toWorld(carried.position + corner));
-        ghost_->loop = true;
+        Frame(*ghost_, carried);
     }
     // One line from every piece that takes a partner to its partner.
     std::size_t used = 0;
@@ -434,7 +454,7 @@ void LevelEditor::DrawSelection() {
         if (used == links_.size()) links_.emplace_back(NewLine("Link", LinkColor, 0.04f));
         engine::LineRenderer* line = links_[used++].get();
         line->gameObject()->SetActive(true);
-        line->positions = {toWorld(p.position), toWorld(partner->position)};
+        line->positions = {At(p.position), At(partner->position)};
     }
     for (std::size_t i = used; i < links_.size(); ++i)
         if (links_[i]) links_[i]->gameObject()->SetActive(false);
@@ -452,15 +472,38 @@ void LevelEditor::WorldTap(engine::Vec2 screen) {
                     : "Drag a piece from below; tap one to select it");
 }
 
+bool LevelEditor::LinkHandle(engine::Vec2& at) const {
+    const EditorPiece* piece = session_->level().Find(session_->selected());
+    const PaletteEntry* entry = piece ? EditorPalette::Find(piece->kind) : nullptr;
+    if (!entry || !entry->Links()) return false;
+    const engine::Vec2 half = EditorSession::HalfExtent(*piece);
+    at = piece->position +
+         Rotated({-half.x - EditorSession::HandleGap, half.y + EditorSession::HandleGap}, piece->rotation);
+    return true;
+}
+
 void LevelEditor::WorldDragBegin(engine::Vec2 screen) {
-    session_->BeginDrag(ToLevel(screen));
+    const engine::Vec2 point = ToLevel(screen);
+    engine::Vec2 handle;
+    linking_ = LinkHandle(handle) && engine::Vec2::Distance(point, handle) <= EditorSession::HandleRadius;
+    linkTo_ = point;
+    if (!linking_) session_->BeginDrag(point);
 }
 
 void LevelEditor::WorldDrag(engine::Vec2 screen) {
-    session_->DragTo(ToLevel(screen));
+    if (linking_)
+        linkTo_ = ToLevel(screen);
+    else
+        session_->DragTo(ToLevel(screen));
 }
 
 void LevelEditor::WorldDragEnd() {
+    if (linking_) {
+        // A link drag let go on another piece links the selection to it.
+        linking_ = false;
+        SetStatus(session_->LinkSelectedTo(linkTo_) ? "Linked" : "Let go on the piece to link it to");
+        return;
+    }
     if (!session_->Dragging()) return;
     session_->EndDrag();
     SetStatus(session_->history().UndoAction() == "move" ? "Moved"

@@ -99,6 +99,8 @@ class LevelEditor : public engine::Component {
     void Said(bool done, const std::string& what);
     // Back from a test-play: the editor as it was left, and what came of the play.
     void BackFromPlay(bool won);
+    // Where the selection's link handle stands; false when the selection takes no partner.
+    bool LinkHandle(engine::Vec2& at) const;
     engine::LineRenderer* NewLine(const std::string& name, engine::Color color, float width);
 
     std::unique_ptr<EditorSession> session_;
@@ -113,7 +115,10 @@ class LevelEditor : public engine::Component {
     engine::Ref<engine::SceneObject> shown_;
     engine::Ref<engine::SceneObject> stage_;    // the shown level's parent, fitted into the world area
     engine::Ref<engine::SceneObject> overlay_;  // the selection's outline, its handles and the links
-    engine::Ref<engine::LineRenderer> outline_, rotateHandle_, scaleHandle_, ghost_;
+    engine::Ref<engine::LineRenderer> outline_, rotateHandle_, scaleHandle_, ghost_, linkHandle_;
+    // A drag from the link handle of a piece that takes a partner: where the finger is.
+    bool linking_ = false;
+    engine::Vec2 linkTo_;
     std::string hoverKind_;
     engine::Vec2 hoverAt_;
     std::vector<engine::Ref<engine::LineRenderer>> links_;

@@ -85,6 +85,25 @@ TEST_F(LevelEditorScreen, EveryPageShowsAButtonForEachOfItsPieces) {
     }
 }
 
+TEST_F(LevelEditorScreen, APieceLetGoOffTheLevelIsNotPlacedAndATapPlacesItInTheMiddle) {
+    OpenEditor();
+    const std::size_t pieces = Edited().pieces.size();
+    const std::string saw = std::string(Screen) + "/Palette/Pages/HAZARDS/Piece_saw";
+    const engine::Vec2 from = Find(saw)->GetComponent<engine::RectTransform>()->ScreenCenter();
+    const engine::Vec2 onToolbar =
+        Find(std::string(Screen) + "/Toolbar")->GetComponent<engine::RectTransform>()->ScreenCenter();
+    h().Drag(from, onToolbar, 0.3f);
+    Step(2);
+    EXPECT_EQ(Edited().pieces.size(), pieces);
+    EXPECT_NE(Status().find("Let go over the level"), std::string::npos) << Status();
+
+    Tap(saw);
+    ASSERT_EQ(Edited().pieces.size(), pieces + 1);
+    const engine::Vec2 middle = editor->ToLevel(editor->world->ScreenCenter());
+    EXPECT_NEAR(Edited().pieces.back().position.x, middle.x, EditorGrid{}.step);
+    EXPECT_NEAR(Edited().pieces.back().position.y, middle.y, EditorGrid{}.step);
+}
+
 // The whole session the editor is for: place, move, undo and redo, save and find it again, test-play it
 // through the puzzle loop, win it with a fling, and come back to the editor where it was left.
 TEST_F(LevelEditorScreen, PlaceMoveUndoSaveReopenPlayAndWinThenBackToTheEditor) {
@@ -176,6 +195,14 @@ TEST_F(LevelEditorScreen, TheControlsBackButtonEndsATestPlayInTheEditor) {
     Tool("Play");
     Advance(FadeTime + 0.6f);
     ASSERT_TRUE(controller->PlayingEditorLevel());
+    EXPECT_FALSE(ui->SkipBt->activeInHierarchy()) << "skipping would skip a numbered level";
+    // Replay plays the same level again, still as a test-play.
+    const engine::Ref<LevelContent> first = Level();
+    Tap("GamePlay/BtnReplay");
+    Advance(FadeTime + 0.6f);
+    EXPECT_TRUE(controller->PlayingEditorLevel());
+    EXPECT_FALSE(first) << "the level played is built again";
+    ASSERT_NE(Level(), nullptr);
     Tap("GamePlay/BtnBack");
     Advance(FadeTime + 0.6f);
     EXPECT_TRUE(Active(Screen));
@@ -273,6 +300,39 @@ TEST_F(LevelEditorScreen, UnsavedChangesNeedASecondBackAndEveryNewLevelHasANameO
     Advance(FadeTime + 0.6f);
     EXPECT_TRUE(Active("Home")) << "a second tap leaves without saving";
     EXPECT_EQ(EditorLevelStore(folder.path()).List().size(), 1u);
+}
+
+// A switch is linked to what it sets off by a drag from its link handle to that piece, and the link shows
+// as a line from one to the other.
+TEST_F(LevelEditorScreen, ADragFromTheLinkHandleLinksASwitchToItsTarget) {
+    OpenEditor();
+    DropFromPalette("TRAPS", "bombdropper", {1.5f, 1.0f});
+    const int dropper = editor->session().selected();
+    DropFromPalette("TRAPS", "switchplate", {-0.5f, -3.0f});
+    const int plate = editor->session().selected();
+    ASSERT_NE(dropper, 0);
+    ASSERT_NE(plate, 0);
+    auto linkLines = [&] {
+        Step();
+        int shown = 0;
+        for (engine::Transform* t : h().scene().Find("EditorStage/EditorOverlay")->transform()->children())
+            shown += t->gameObject()->name() == "Link" && t->gameObject()->activeSelf();
+        return shown;
+    };
+    EXPECT_EQ(linkLines(), 0);
+
+    const EditorPiece& piece = *Edited().Find(plate);
+    const engine::Vec2 half = EditorSession::HalfExtent(piece);
+    const engine::Vec2 handle =
+        piece.position + engine::Vec2{-half.x - EditorSession::HandleGap, half.y + EditorSession::HandleGap};
+    DragInLevel(handle, {1.5f, 1.0f});
+    EXPECT_EQ(Edited().Find(plate)->link, dropper);
+    EXPECT_EQ(Edited().Find(plate)->position, (engine::Vec2{-0.5f, -3.0f})) << "linking moves nothing";
+    EXPECT_EQ(linkLines(), 1);
+    h().Screenshot(engine::test::LookFile("ragfling_editor_link.png").string());  // [look] the link's line
+    Tool("Undo");
+    EXPECT_EQ(Edited().Find(plate)->link, 0);
+    EXPECT_EQ(linkLines(), 0);
 }
 
 class LevelEditorShapes : public LevelEditorScreen, public testing::WithParamInterface<int> {
