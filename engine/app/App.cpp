@@ -43,6 +43,9 @@ struct App::State {
     SessionRecorder recorder;
     std::function<std::vector<WindowEvent>()> windowEvents;  // a headless run's stand-in for the window
     std::filesystem::path dataDir;
+    AppHooks hooks;
+    bool demo = false;  // the headless demo shown for want of a display
+    int exitStatus = 0;
 
     // The frame loop's own state.
     using Clock = std::chrono::steady_clock;
@@ -72,6 +75,7 @@ int Fail(const std::string& reason) {
 App::App(Options options) : options_(std::move(options)), state_(std::make_unique<State>()) {}
 
 App::~App() {
+    if (!state_) return;  // handed to the browser's frames
     State& s = *state_;
     if (s.scene) s.scene->System<RenderSystem>().SetScreen(nullptr);
     s.scene.reset();
@@ -200,10 +204,18 @@ int App::Run(const AppHooks& hooks) {
 
     Application::ResetQuit();
     s.last = State::Clock::now();
-    int status = 0;
-    FrameLoop::Run([this] { return Frame(); },
-                   [this, &status, demo, &hooks] { status = Finish(hooks, demo); });
-    return status;
+    s.hooks = hooks;
+    s.demo = demo;
+    // A browser calls the frames after this call has returned (and its caller's App is gone): there they
+    // run on an App of their own that lasts as long as the page.
+    App* runner = this;
+    if constexpr (FrameLoop::kBrowser) {
+        runner = new App(options_);
+        runner->state_ = std::move(state_);
+    }
+    FrameLoop::Run([runner] { return runner->Frame(); },
+                   [runner] { runner->state_->exitStatus = runner->Finish(); });
+    return state_ ? state_->exitStatus : 0;
 }
 
 void App::State::HandleWindowEvent(const WindowEvent& e) {
@@ -293,8 +305,10 @@ bool App::Frame() {
     return true;
 }
 
-int App::Finish(const AppHooks& hooks, bool demo) {
+int App::Finish() {
     State& s = *state_;
+    const AppHooks& hooks = s.hooks;
+    const bool demo = s.demo;
     const Options& o = options_;
     RenderSystem& render = s.scene->System<RenderSystem>();
     const std::filesystem::path dataDir = s.dataDir;

@@ -25,7 +25,7 @@ bool OnSomeDisplay(const WindowPlacement& p) {
     return false;
 }
 
-bool VirtualVideoDriver() {
+[[maybe_unused]] bool VirtualVideoDriver() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
@@ -212,6 +212,7 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     out.type = WindowEventType::FocusLost;
                     break;
+                // Minimised, or (in a browser) a hidden tab: the game is in the background.
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     out.type = WindowEventType::Hidden;

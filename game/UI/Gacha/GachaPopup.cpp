@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/Services/Bridge.h"
+#include "game/Shop/ShopGameSpecial.h"
 #include "game/Shop/ShopPopup.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Gacha/GachaController.h"
@@ -199,6 +200,9 @@ void GachaPopup::GiveItem() {
         else if (rewardGacha->rewardType == RewardGacha::RewardType::Line)
             shop->ChangeLine(rewardGacha->_shopLineItem.Type);
     }
+    if (rewardGacha->rewardType == RewardGacha::RewardType::Weapon)
+        if (UIController* ui = UIController::instance.get(); ui && ui->shopGameSpecialPopup)
+            ui->shopGameSpecialPopup->ChangeWeapon(rewardGacha->_shopWeaponItem.Type);
     ShowOdds();
 }
 

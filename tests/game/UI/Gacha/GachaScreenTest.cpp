@@ -194,6 +194,29 @@ INSTANTIATE_TEST_SUITE_P(Prizes, GachaCloseOnResult,
                                          CloseOnResult{"HatOnTheFullPanel", 1, 0.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The weapon piece once paid nothing: taking it unlocks and equips its weapon for the fights.
+TEST_F(GachaScreen, ATakenWeaponIsUnlockedAndEquippedAndThenReadsOwned) {
+    StartOnHome();
+    Open();
+    auto& pieces = Wheel()->wheelPieces;
+    int weapon = -1;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].rewardGacha->rewardType == RewardGacha::RewardType::Weapon)
+            weapon = static_cast<int>(i);
+    ASSERT_GE(weapon, 0);
+    const WeaponType type = pieces[static_cast<size_t>(weapon)].rewardGacha->_shopWeaponItem.Type;
+    ASSERT_NE(type, WeaponType::Normal);
+    Only(weapon);
+    SpinToResult();
+    ASSERT_TRUE(Active("GachaPopup/Card/ResultItem"));
+    Press("GachaPopup/Card/ResultItem/BtnTake");
+    EXPECT_EQ(SectionSettings::CurrentWeaponActive(), type);
+    const auto owned = SectionSettings::GetListWeaponActives();
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), type), 1);
+    Advance(0.5f);
+    EXPECT_EQ(Wheel()->OddsText(weapon), "OWNED");
+}
+
 TEST_F(GachaScreen, AnOwnedItemIsNeverDrawnAndReadsOwnedAmongThePrizes) {
     StartOnHome();
     Open();
