@@ -47,7 +47,7 @@ std::vector<PaletteEntry> MakeEntries() {
         Piece("bombdropper", "DROPPER", "TRAPS", "Prefabs/Traps/BombDropper", false, {0.5f, 0.5f}),
         Piece("fallingbomb", "FALLING BOMB", "TRAPS", "Prefabs/Traps/FallingBomb", false, {0.56f, 0.56f}),
         Piece("mine", "MINE", "TRAPS", "Prefabs/Traps/Mine", false, {0.7f, 0.2f}),
-        Piece("burncrate", "BURNING CRATE", "TRAPS", "Prefabs/Traps/BurnCrate", false, {0.5f, 0.5f}),
+        Piece("burncrate", "FIRE CRATE", "TRAPS", "Prefabs/Traps/BurnCrate", false, {0.5f, 0.5f}),
         Piece("carlauncher", "CAR", "TRAPS", "Prefabs/Traps/CarLauncher", false, {0.8f, 0.45f}),
         Piece("bow", "BOW", "TRAPS", "Prefabs/Traps/Bow", false, {0.5f, 0.5f}),
         Piece("portal", "PORTAL", "TRAPS", "Prefabs/Traps/ShrinkPortal", true, {0.95f, 0.95f}),
