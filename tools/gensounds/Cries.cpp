@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Effects.h"
@@ -58,17 +59,35 @@ Samples Win() {
     return out;
 }
 
+// Two sharp woofs: a buzzy, harmonic-rich voice (a pulse train, not noise) whose pitch jumps up and falls
+// within a tenth of a second, through a dog's mouth (two open formants), with a growl of jitter.
 Samples Bark() {
-    VoiceShape woof;
-    woof.keys = {
-        {0.000f, 430, {700, 1300, 2600}, 0},    {0.008f, 540, {950, 1550, 2700}, 1},
-        {0.060f, 470, {820, 1400, 2600}, 0.8f}, {0.140f, 300, {520, 1100, 2400}, 0.3f},
-        {0.200f, 260, {450, 1000, 2400}, 0},
-    };
-    woof.breath = 0.35f;
-    woof.roughness = 0.6f;
-    woof.vibrato = 0;
-    Samples out = Sing(woof, 101);
+    constexpr float kWoof = 0.17f, kGap = 0.27f;
+    Samples out(static_cast<size_t>(Frames(kGap + kWoof + 0.08f)));
+    Noise noise(101);
+    for (int woof = 0; woof < 2; ++woof) {
+        const float start = woof * kGap, lift = woof == 0 ? 1.f : 0.9f;
+        Biquad mouth, throat, air;
+        mouth.BandPass(900, 1.6f);
+        throat.BandPass(1650, 2.2f);
+        air.LowPass(4200, 0.7f);
+        double phase = 0;
+        for (int i = 0; i < Frames(kWoof); ++i) {
+            const float t = Seconds(i);
+            // Up from 420 to 640 Hz in 25 ms, then down to 300 Hz.
+            const float hz = lift * (t < 0.025f ? 420 + 220 * t / 0.025f
+                                                : 640 - 340 * std::min(1.f, (t - 0.025f) / 0.12f));
+            phase += (hz * (1 + 0.04f * noise.Next())) / kRate;
+            const float frac = static_cast<float>(phase - std::floor(phase));
+            const float pulse = 1 - 2 * frac;  // a sawtooth: every harmonic
+            const float growl = 0.75f + 0.25f * std::sin(kTwoPi * 55 * t);
+            const float voice = (pulse + 0.15f * noise.Next()) * growl;
+            const float shaped =
+                air.Process(1.4f * mouth.Process(voice) + throat.Process(voice) + 0.25f * voice);
+            const float envelope = Pluck(t, 0.004f, 0.06f) * (t > kWoof - 0.02f ? (kWoof - t) / 0.02f : 1.f);
+            out[static_cast<size_t>(Frames(start)) + static_cast<size_t>(i)] += envelope * shaped;
+        }
+    }
     Normalize(out, 0.8f);
     SoftEdges(out, 0.002f, 0.02f);
     return out;

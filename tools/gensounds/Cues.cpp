@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Effects.h"
@@ -36,21 +37,27 @@ Samples PageFlip() {
     return out;
 }
 
+// Two bright notes, B5 then E6, each with an envelope of its own that starts and ends at silence: the first
+// fades out over the moment the second fades in, so nothing jumps and nothing clicks.
 Samples Coin() {
     Samples out(static_cast<size_t>(Frames(0.38f)));
-    const float first = NoteHz(83), second = NoteHz(88);  // B5 then E6
-    double phase = 0;
+    const float first = NoteHz(83), second = NoteHz(88);
+    constexpr float kSwitch = 0.065f, kOverlap = 0.008f;
+    double phaseA = 0, phaseB = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         float t = Seconds(static_cast<int>(i));
-        bool high = t >= 0.065f;
-        float hz = high ? second : first;
-        phase += hz / kRate;
-        float level = high ? Pluck(t - 0.065f, 0.001f, 0.12f) : 1.f;
-        out[i] =
-            level * (0.6f * Square(phase, hz, 9000) + 0.4f * std::sin(kTwoPi * static_cast<float>(phase)));
+        phaseA += first / kRate;
+        phaseB += second / kRate;
+        float fadeA = std::clamp((kSwitch + kOverlap - t) / (2 * kOverlap), 0.f, 1.f);
+        float a = Pluck(t, 0.002f, 0.08f) * fadeA;
+        float b = t >= kSwitch - kOverlap ? Pluck(t - (kSwitch - kOverlap), 2 * kOverlap, 0.12f) : 0.f;
+        auto tone = [](double phase, float hz) {
+            return 0.45f * Square(phase, hz, 7000) + 0.55f * std::sin(kTwoPi * static_cast<float>(phase));
+        };
+        out[i] = a * tone(phaseA, first) + b * tone(phaseB, second);
     }
     Normalize(out, 0.5f);
-    SoftEdges(out, 0.001f, 0.03f);
+    SoftEdges(out, 0.002f, 0.03f);
     return out;
 }
 

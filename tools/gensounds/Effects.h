@@ -23,10 +23,9 @@ Samples Pain();
 Samples Win();
 Samples Bark();
 
-// Music.cpp: loops whose length is a whole number of bars.
+// MusicTracks.cpp: the long tracks in sections (60-100 s): the home screen's, and the level tracks rotated
+// while levels are played. Music.cpp renders a song of chords and melody.
 Samples MusicHome();
-Samples MusicGame();
-// MusicTracks.cpp: the long level tracks (60-90 s), rotated while levels are played.
 Samples MusicMeadow();
 Samples MusicDusk();
 Samples MusicNight();

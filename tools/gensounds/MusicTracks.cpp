@@ -19,6 +19,7 @@ struct Piece {
     uint32_t seed;
     bool drums;
     bool pluckyLead;
+    bool brief = false;  // A A B A (about 45 s) instead of the whole form
 };
 
 class Walk {
@@ -63,9 +64,14 @@ void Bar(const std::vector<float>& chord, float at, Walk& walk, std::vector<Note
 
 Samples Play(const Piece& piece) {
     Song song{piece.bpm, {}, {}, piece.drums, piece.pluckyLead};
-    const std::vector<std::pair<const Chords*, uint32_t>> form = {
-        {&piece.a, 1}, {&piece.a, 2}, {&piece.b, 3}, {&piece.b, 4}, {&piece.a, 1},
-        {&piece.a, 5}, {&piece.c, 6}, {&piece.b, 3}, {&piece.b, 7}};
+    const std::vector<std::pair<const Chords*, uint32_t>> form =
+        piece.brief ? std::vector<std::pair<const Chords*, uint32_t>>{{&piece.a, 1},
+                                                                      {&piece.a, 2},
+                                                                      {&piece.b, 3},
+                                                                      {&piece.a, 5}}
+                    : std::vector<std::pair<const Chords*, uint32_t>>{
+                          {&piece.a, 1}, {&piece.a, 2}, {&piece.b, 3}, {&piece.b, 4}, {&piece.a, 1},
+                          {&piece.a, 5}, {&piece.c, 6}, {&piece.b, 3}, {&piece.b, 7}};
     for (const auto& [chords, phrase] : form) {
         Walk walk(piece.seed * 31u + phrase);
         for (const std::vector<float>& chord : *chords) {
@@ -77,6 +83,19 @@ Samples Play(const Piece& piece) {
 }
 
 }  // namespace
+
+// The home screen's: slow, no drums, a bell lead; four sections, some 45 s before it comes round again
+// (kept short of the level tracks' length: a clip's samples stay in memory while it plays).
+Samples MusicHome() {
+    return Play({88,
+                 {{48, 55, 60, 64}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 55, 59, 62}},  // C Am F G
+                 {{41, 57, 60, 65}, {43, 55, 59, 62}, {48, 55, 60, 64}, {45, 57, 60, 64}},  // F G C Am
+                 {{50, 57, 62, 65}, {43, 55, 59, 62}, {40, 55, 59, 64}, {45, 57, 60, 64}},  // Dm G Em Am
+                 103,
+                 false,
+                 false,
+                 true});
+}
 
 Samples MusicMeadow() {
     return Play({112,

@@ -29,7 +29,6 @@ constexpr Clip kClips[] = {
     {"splash", gensounds::Splash},
     {"bark", gensounds::Bark},
     {"music_home", gensounds::MusicHome},
-    {"music_game", gensounds::MusicGame},
     {"music_meadow", gensounds::MusicMeadow},
     {"music_dusk", gensounds::MusicDusk},
     {"music_night", gensounds::MusicNight},

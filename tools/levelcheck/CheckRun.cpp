@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "tools/levelcheck/FlingShots.h"
+#include "tools/levelcheck/IdeaSpread.h"
 
 namespace levelcheck {
 namespace {
@@ -72,6 +74,8 @@ bool CheckRun::Run() {
         AtDefaults() ? game::WinningFlings{} : ReadBook(game::WinningFlings::ResourcePath);
     const LevelWorld::PlayedAt played(options_.at);
     LevelChecker checker(options_.settings);
+    std::map<int, LevelIdea> ideas;
+    for (const LevelIdea& idea : IdeaSpread::Read()) ideas[idea.level] = idea;
 
     std::printf("%-6s %-4s %-8s %-8s %-8s %s\n", "level", "won", "try", "break", "wall", "fling");
     std::vector<LevelReport> reports;
@@ -79,7 +83,9 @@ bool CheckRun::Run() {
         const game::WinningFling* proof = known.Find(level, options_.at.stiffness, options_.at.elasticity);
         // A settings corner without a proof yet starts a search from the level's default fling.
         if (proof == nullptr && options_.settings.search && !AtDefaults()) proof = defaults.Find(level);
-        reports.push_back(checker.Check(level, proof));
+        const LevelIdea& idea = ideas[level];
+        reports.push_back(
+            checker.Check(level, proof, idea.grab && AtDefaults(), AtDefaults() ? idea.key : ""));
         Print(reports.back());
         std::fflush(stdout);
         if (!options_.shots.empty() && reports.back().won)

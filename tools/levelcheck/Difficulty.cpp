@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "engine/render/Canvas2D.h"
 #include "engine/render/ImageIO.h"
@@ -22,7 +23,7 @@ LevelDifficulty Difficulty::Measure(int level) const {
         game::LevelContent* content = world.Load(level);
         if (content == nullptr) return result;
         world.harness().Advance(1);
-        flings = RandomFlings::Make(LevelScan::Of(*content), Seed, flings_);
+        flings = RandomFlings::Make(LevelScan::Of(*content), seed_, flings_);
     }
     result.loaded = true;
     const FlingPlayer player(patience_);
@@ -33,6 +34,61 @@ LevelDifficulty Difficulty::Measure(int level) const {
         if (player.Play(world, fling).won) ++result.won;
     }
     return result;
+}
+
+std::vector<std::string> Difficulty::RuleBreaks(const std::vector<LevelDifficulty>& levels) {
+    std::map<int, double> share;
+    for (const LevelDifficulty& d : levels)
+        if (d.loaded) share[d.level] = d.Share();
+    std::vector<std::string> breaks;
+    char text[160];
+    auto average = [&](int from, int to) {
+        double sum = 0;
+        int n = 0;
+        for (int l = from; l <= to; ++l)
+            if (share.contains(l)) sum += share[l], ++n;
+        return n ? sum / n : 0.0;
+    };
+    double firstTen = 0;
+    for (int l = 1; l <= 10; ++l) {
+        if (!share.contains(l)) continue;
+        firstTen += share[l] / 10;
+        if (share[l] < 0.10) {
+            std::snprintf(text, sizeof text,
+                          "level %d is won by %.1f %% of the flings (a first level: 10 %%)", l,
+                          share[l] * 100);
+            breaks.push_back(text);
+        }
+    }
+    // The nine-level moving average, then its mean over each band of 20 from 31.
+    auto smoothed = [&](int l) { return average(l - 4, l + 4); };
+    double before = -1;
+    for (int from = 31; from + 19 <= 170; from += 20) {
+        double sum = 0;
+        for (int l = from; l < from + 20; ++l) sum += smoothed(l);
+        const double band = sum / 20;
+        if (before >= 0 && band >= before) {
+            std::snprintf(text, sizeof text,
+                          "levels %d-%d average %.1f %%, not below the band before (%.1f %%)", from,
+                          from + 19, band * 100, before * 100);
+            breaks.push_back(text);
+        }
+        before = band;
+    }
+    for (const auto& [l, s] : share)
+        if (l > 100 && l % 5 == 0 && l != 170 && s > firstTen / 2) {
+            std::snprintf(text, sizeof text,
+                          "breather %d is won by %.1f %%, more than half of levels 1-10 (%.1f %%)", l,
+                          s * 100, firstTen * 50);
+            breaks.push_back(text);
+        }
+    if (share.contains(170) && share[170] > average(161, 169)) {
+        std::snprintf(text, sizeof text,
+                      "the final level is won by %.1f %%, easier than the nine before it (%.1f %%)",
+                      share[170] * 100, average(161, 169) * 100);
+        breaks.push_back(text);
+    }
+    return breaks;
 }
 
 bool Difficulty::Plot(const std::vector<LevelDifficulty>& levels, const std::string& file) {

@@ -1,5 +1,6 @@
 #include "tools/levelcheck/LevelChecker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -41,7 +42,55 @@ bool LevelChecker::Robust(int level, const Fling& fling, const FlingOutcome& out
     return lost.empty();
 }
 
-LevelReport LevelChecker::Check(int level, const game::WinningFling* known) const {
+bool LevelChecker::NeedsKey(int level, const Fling& fling, const std::string& key) const {
+    if (key.empty()) return true;
+    LevelWorld world;
+    if (world.Load(level) == nullptr) return false;
+    engine::SceneObject* piece = world.InLevel(key);
+    if (piece == nullptr) return false;
+    piece->SetActive(false);
+    return !player_.Play(world, fling).won;
+}
+
+void LevelChecker::Search(int level, bool trapsOnly, LevelReport& report, const std::string& key) const {
+    std::vector<Fling> plan;
+    {
+        LevelWorld world;
+        if (game::LevelContent* content = world.Load(level)) {
+            report.loaded = true;
+            world.harness().Advance(1);
+            const LevelScan scan = LevelScan::Of(*content);
+            plan = FlingPlanner::Plan(scan, settings_.maxTries);
+            if (settings_.maxTries > 0) {
+                // A search for a grab of the trap takes more random flings, all of them on the loose bodies.
+                std::vector<Fling> more =
+                    RandomFlings::Make(scan, static_cast<uint32_t>(level),
+                                       settings_.randomTries * (trapsOnly ? 3 : 1), trapsOnly);
+                plan.insert(plan.end(), more.begin(), more.end());
+            }
+            if (report.problems.empty()) KeepProblems(world.harness().log(), report);
+        } else {
+            KeepProblems(world.harness().log(), report);
+        }
+    }
+    if (trapsOnly)
+        plan.erase(std::remove_if(plan.begin(), plan.end(),
+                                  [](const Fling& f) { return f.grab.rfind("Ragdoll/", 0) == 0; }),
+                   plan.end());
+    report.plannedTries += static_cast<int>(plan.size());
+    for (const Fling& fling : plan) {
+        FlingOutcome outcome = Try(level, fling, report);
+        if (Robust(level, fling, outcome) && NeedsKey(level, fling, key)) {
+            report.won = true;
+            report.idea = fling.idea;
+            report.fling = FlingPlayer::ToWinning(level, fling, outcome);
+            return;
+        }
+    }
+}
+
+LevelReport LevelChecker::Check(int level, const game::WinningFling* known, bool wantsGrab,
+                                const std::string& key) const {
     const auto start = std::chrono::steady_clock::now();
     LevelReport report;
     report.level = level;
@@ -74,34 +123,25 @@ LevelReport LevelChecker::Check(int level, const game::WinningFling* known) cons
             finish(fling, outcome);
         }
     }
-    if (!report.won && (settings_.search || !settings_.useKnown) && (report.loaded || report.tries == 0)) {
-        std::vector<Fling> plan;
-        {
-            LevelWorld world;
-            if (game::LevelContent* content = world.Load(level)) {
-                report.loaded = true;
-                world.harness().Advance(1);
-                const LevelScan scan = LevelScan::Of(*content);
-                plan = FlingPlanner::Plan(scan, settings_.maxTries);
-                if (settings_.maxTries > 0) {
-                    std::vector<Fling> more =
-                        RandomFlings::Make(scan, static_cast<uint32_t>(level), settings_.randomTries);
-                    plan.insert(plan.end(), more.begin(), more.end());
-                }
-                if (report.problems.empty()) KeepProblems(world.harness().log(), report);
-            } else {
-                KeepProblems(world.harness().log(), report);
-            }
-        }
-        report.plannedTries = static_cast<int>(plan.size());
-        for (const Fling& fling : plan) {
-            FlingOutcome outcome = Try(level, fling, report);
-            if (Robust(level, fling, outcome)) {
-                finish(fling, outcome);
-                break;
-            }
-        }
+    const bool searching = settings_.search || !settings_.useKnown;
+    // A level whose idea is to grab the trap is proved by a grab of the trap where one wins.
+    const bool grabsHim = report.won && report.fling.grab.rfind("Ragdoll/", 0) == 0;
+    if (searching && wantsGrab && (!report.won || grabsHim) && (report.loaded || report.tries == 0)) {
+        LevelReport grab = report;
+        grab.won = false;
+        Search(level, true, grab);
+        if (grab.won) report = grab;
     }
+    // A winner that wins just as well without the idea's key piece bypasses the idea: look for one that uses
+    // it.
+    if (searching && report.won && !key.empty() &&
+        !NeedsKey(level, FlingPlayer::FromWinning(report.fling), key)) {
+        LevelReport keyed = report;
+        keyed.won = false;
+        Search(level, false, keyed, key);
+        if (keyed.won) report = keyed;
+    }
+    if (!report.won && searching && (report.loaded || report.tries == 0)) Search(level, false, report);
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
 }

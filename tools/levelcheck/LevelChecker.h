@@ -45,9 +45,18 @@ class LevelChecker {
 
     explicit LevelChecker(CheckSettings settings) : settings_(settings), player_(settings.patience) {}
 
-    LevelReport Check(int level, const game::WinningFling* known) const;
+    // `wantsGrab`: the level's idea is won by grabbing the trap, so a search looks for such a win first.
+    // `key`: the idea's key piece (a child of the level's root); a search replaces a winner that wins
+    // without it by one that needs it, where one is found.
+    LevelReport Check(int level, const game::WinningFling* known, bool wantsGrab = false,
+                      const std::string& key = {}) const;
 
   private:
+    // The planner's flings, then seeded random ones (only those grabbing something other than him when
+    // `trapsOnly`), until one wins robustly: then `report` holds it.
+    void Search(int level, bool trapsOnly, LevelReport& report, const std::string& key = {}) const;
+    // The fling loses once the key piece is taken away (true when there is no key).
+    bool NeedsKey(int level, const Fling& fling, const std::string& key) const;
     // One try on a fresh world; the warnings and errors of the first load become the report's problems.
     FlingOutcome Try(int level, const Fling& fling, LevelReport& report) const;
     // Won, and (when asked) won by every nudge of the fling too.

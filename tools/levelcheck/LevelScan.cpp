@@ -58,9 +58,12 @@ LevelScan LevelScan::Of(const game::LevelContent& level) {
         engine::RigidBody2D* body = collider->attachedRigidbody();
         if (!inLevel || body == nullptr || collider->isTrigger() || object->layer() == kUntouchableLayer)
             continue;
-        if (body->gameObject() != object || std::find(seen.begin(), seen.end(), body) != seen.end()) continue;
+        // A finger on any of a body's colliders takes the body (a crate whose box is drawn by a child).
+        engine::SceneObject* held = body->gameObject();
+        if (!held->transform()->IsChildOf(&root) || std::find(seen.begin(), seen.end(), body) != seen.end())
+            continue;
         seen.push_back(body);
-        ScannedBody scanned{path, engine::Vec2(object->transform()->position())};
+        ScannedBody scanned{PathBelow(root, *held->transform()), engine::Vec2(held->transform()->position())};
         (ragdoll ? scan.parts : scan.loose).push_back(scanned);
     }
     std::stable_sort(scan.parts.begin(), scan.parts.end(), [](const ScannedBody& a, const ScannedBody& b) {

@@ -16,10 +16,11 @@ engine::Vec2 OnScreen(engine::Vec2 p) {
 
 }  // namespace
 
-std::vector<Fling> RandomFlings::Make(const LevelScan& scan, uint32_t seed, int count) {
+std::vector<Fling> RandomFlings::Make(const LevelScan& scan, uint32_t seed, int count, bool looseOnly) {
     std::vector<Fling> flings;
     std::vector<const ScannedBody*> bodies;
-    for (const ScannedBody& b : scan.parts) bodies.push_back(&b);
+    if (!looseOnly)
+        for (const ScannedBody& b : scan.parts) bodies.push_back(&b);
     for (const ScannedBody& b : scan.loose) bodies.push_back(&b);
     if (bodies.empty()) return flings;
     std::mt19937 random(seed);

@@ -12,7 +12,8 @@ namespace levelcheck {
 
 class RandomFlings {
   public:
-    static std::vector<Fling> Make(const LevelScan& scan, uint32_t seed, int count);
+    // `looseOnly`: grabs of the loose bodies alone (the traps, crates and bombs), never of him.
+    static std::vector<Fling> Make(const LevelScan& scan, uint32_t seed, int count, bool looseOnly = false);
 };
 
 }  // namespace levelcheck

@@ -12,14 +12,20 @@
 //   levelcheck --shots DIR [N...]      replay each winning fling, with screenshots in DIR
 //   levelcheck --sheet FILE [N...]     the first frame of each level in one PNG grid
 //   levelcheck --sheet FILE --at S ... the frame S seconds later instead
-//   levelcheck --difficulty FILE [--flings K] [N...]
+//   levelcheck --difficulty FILE [--flings K] [--tuning] [--table TXT] [N...]
 //                                      the share of K seeded random flings (200) that win each level,
-//                                      and the curve of it as a PNG plot in FILE
+//                                      and the curve of it as a PNG plot in FILE, with the rules it
+//                                      breaks; the held-out flings unless --tuning (the set the
+//                                      generator tunes by); --table writes the figures
 //   levelcheck --coverage [N...]       how many levels after 30 use each trap (also part of a full check)
 //   levelcheck --corners [--save] [N...]
 //                                      each level won at each corner of the spring settings (Stiffness 1
 //                                      and 3, Elasticity 0 and 2) by its stored proof there (also part of a
 //                                      full check); --save proves the corners anew where they fail
+//   levelcheck --spread                how the generated levels spread their ideas and traps, and how many
+//                                      are won by grabbing the trap (also part of a full check)
+//   levelcheck --ideas                 which generated levels are still won by their stored fling with their
+//                                      idea's key piece taken away (the idea bypassed)
 //   levelcheck --layout [N...]         the layout faults of each level at 9:16 and 9:19.5 (also part of a
 //                                      full check)
 //
@@ -39,6 +45,8 @@
 #include "tools/levelcheck/CheckRun.h"
 #include "tools/levelcheck/ContactSheet.h"
 #include "tools/levelcheck/Difficulty.h"
+#include "tools/levelcheck/IdeaSpread.h"
+#include "tools/levelcheck/KeyPieceCheck.h"
 #include "tools/levelcheck/LayoutCheck.h"
 #include "tools/levelcheck/TrapCoverage.h"
 
@@ -50,9 +58,11 @@ int Usage(const char* problem) {
         problem ? stderr : stdout,
         "usage: levelcheck [--save] [--fresh] [--no-nudges] [--tries K] [--random K] [--shots DIR] [N...]\n"
         "       levelcheck --sheet FILE [--at SECONDS] [N...]\n"
-        "       levelcheck --difficulty FILE [--flings K] [N...]\n"
+        "       levelcheck --difficulty FILE [--flings K] [--tuning] [--table TXT] [N...]\n"
         "       levelcheck --coverage [N...]\n"
         "       levelcheck --corners [--save] [N...]\n"
+        "       levelcheck --spread\n"
+        "       levelcheck --ideas\n"
         "       levelcheck --layout [N...]\n"
         "levels are numbers or ranges (31-60)\n");
     return problem ? 2 : 0;
@@ -81,8 +91,12 @@ bool ParseLevels(const std::string& text, std::vector<int>& into) {
     return true;
 }
 
-int MeasureDifficulty(const std::vector<int>& levels, int flings, float patience, const std::string& plot) {
-    levelcheck::Difficulty difficulty(flings, patience);
+int MeasureDifficulty(const std::vector<int>& levels, int flings, float patience, const std::string& plot,
+                      bool tuning, const std::string& table) {
+    levelcheck::Difficulty difficulty(
+        flings, patience, tuning ? levelcheck::Difficulty::TuningSeed : levelcheck::Difficulty::HeldOutSeed);
+    std::printf("%s flings (seed %u)\n", tuning ? "tuning" : "held-out",
+                tuning ? levelcheck::Difficulty::TuningSeed : levelcheck::Difficulty::HeldOutSeed);
     std::vector<levelcheck::LevelDifficulty> figures;
     std::printf("%-6s %-8s %s\n", "level", "share", "won");
     for (int level : levels) {
@@ -96,6 +110,21 @@ int MeasureDifficulty(const std::vector<int>& levels, int flings, float patience
     }
     if (!levelcheck::Difficulty::Plot(figures, plot)) return 1;
     std::printf("levelcheck: difficulty plot of %zu levels in %s\n", figures.size(), plot.c_str());
+    if (!table.empty()) {
+        std::FILE* out = std::fopen(table.c_str(), "w");
+        if (out == nullptr) {
+            std::fprintf(stderr, "levelcheck: cannot write %s\n", table.c_str());
+            return 1;
+        }
+        std::fprintf(out,
+                     "# level, share of the %s flings that win; written by levelcheck --difficulty --table\n",
+                     tuning ? "tuning" : "held-out");
+        for (const levelcheck::LevelDifficulty& d : figures)
+            if (d.loaded) std::fprintf(out, "%d %.1f %%\n", d.level, d.Share() * 100);
+        std::fclose(out);
+    }
+    for (const std::string& rule : levelcheck::Difficulty::RuleBreaks(figures))
+        std::printf("difficulty rule broken: %s\n", rule.c_str());
     return 0;
 }
 
@@ -139,10 +168,11 @@ class ScratchDataFolder {
 
 int main(int argc, char** argv) {
     levelcheck::RunOptions options;
-    std::string sheet, plot;
+    std::string sheet, plot, table;
+    bool tuning = false;
     float at = 0;
     int flings = 200;
-    bool coverage = false, layout = false, corners = false;
+    bool coverage = false, layout = false, corners = false, spread = false, keys = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -175,10 +205,18 @@ int main(int argc, char** argv) {
             if (!value(sheet)) return Usage("--sheet needs a PNG file");
         } else if (arg == "--difficulty") {
             if (!value(plot)) return Usage("--difficulty needs a PNG file for the plot");
+        } else if (arg == "--tuning") {
+            tuning = true;
+        } else if (arg == "--table") {
+            if (!value(table)) return Usage("--table needs a file for the figures");
         } else if (arg == "--flings") {
             if (!value(text) || !ParseCount(text, 1, flings)) return Usage("--flings needs a count");
         } else if (arg == "--coverage") {
             coverage = true;
+        } else if (arg == "--ideas") {
+            keys = true;
+        } else if (arg == "--spread") {
+            spread = true;
         } else if (arg == "--corners") {
             corners = true;
         } else if (arg == "--layout") {
@@ -203,13 +241,17 @@ int main(int argc, char** argv) {
         std::printf("levelcheck: contact sheet of %zu levels in %s\n", options.levels.size(), sheet.c_str());
         return 0;
     }
-    if (!plot.empty()) return MeasureDifficulty(options.levels, flings, options.settings.patience, plot);
+    if (!plot.empty())
+        return MeasureDifficulty(options.levels, flings, options.settings.patience, plot, tuning, table);
     if (coverage)
         return levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) ? 0 : 1;
     if (layout) return ReportLayout(options.levels) ? 0 : 1;
+    if (spread) return levelcheck::IdeaSpread::Report() ? 0 : 1;
+    if (keys) return levelcheck::KeyPieceCheck::Report(options.settings.patience) ? 0 : 1;
     if (corners) return AtEveryCorner(options) ? 0 : 1;
     bool ok = levelcheck::CheckRun(options).Run();
     if (full) ok = AtEveryCorner(options) && ok;
+    if (full) ok = levelcheck::IdeaSpread::Report() && ok;
     if (full) ok = ReportLayout(options.levels) && ok;
     if (full) ok = levelcheck::TrapCoverage::Report(levelcheck::TrapCoverage::Of(options.levels)) && ok;
     return ok ? 0 : 1;

@@ -220,14 +220,14 @@ def switch_spikes(rng, d):
 def burning_chain(rng, d):
     """Light a crate from the fire and let the burning stack reach him, or carry him to the fire."""
     x, top, ledge = start_spot(rng, 0.8)
-    cx = rng.uniform(-0.2, 1.0)
+    cx = rng.uniform(-0.4, 0.3)  # the fire stands 1.6 or more from the stack (closer, it lights it by itself)
     n = rng.choice([2, 3, 3])
     kids = [ground(-EDGE, EDGE)] + ledge + [ragdoll(x, top)]
     for i in range(n):
         kids.append({"name": "Crate%c" % (65 + i), "transform": {"position": [r(cx + (0.02 * i if i else 0)), r(GROUND + 0.51 + 1.02 * i)]},
                      "components": [{"type": "RigidBody2D", "mass": 2, "angularDrag": 0.2}],
                      "children": [{"template": "Prefabs/Traps/BurnCrate", "transform": {"position": [0, 0]}}]})
-    kids.append(prefab("Prefabs/Traps/Fire", rng.uniform(min(cx + 1.2, 1.9), 1.9), GROUND))  # its glow on screen
+    kids.append(prefab("Prefabs/Traps/Fire", rng.uniform(cx + 1.6, 1.9), GROUND))  # its glow on screen
     if d > 0.5:
         kids.append(block("Lintel", rng.uniform(cx + 0.8, 2.2), rng.uniform(-0.2, 1.0), 1.2, 0.3))
     if d > 0.8:
@@ -368,16 +368,19 @@ def tree_fire(rng, d):
 
 
 def hanging_balls(rng, d):
-    """Spiked balls hang from beams: knock one loose onto him or fling him into it."""
+    """Spiked balls hang from beams: pull one loose and bring it down on him, or fling him into one. The
+    first hangs over him, within its chain's reach."""
     n = rng.choice([1, 2])
     kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
     for i in range(n):
-        bx = rng.uniform(0.0, 2.0) if n == 1 else (-0.1 + 1.9 * i + rng.uniform(-0.2, 0.2))
-        by = rng.uniform(0.6, 2.4)
+        if i == 0:
+            bx, by = x + rng.uniform(0.5, 1.1), min(top + rng.uniform(3.0, 3.8), 2.4)
+        else:
+            bx, by = rng.uniform(0.6, 2.0), rng.uniform(0.6, 2.4)
         kids.append(block("Beam%d" % i, bx, by + 1.35, 1.2, 0.3))
-        kids.append(prefab("Prefabs/Traps/SpikeBall", bx, by, scale=[lerp(1, 0.75, d)] * 2))
+        kids.append(prefab("Prefabs/Traps/SpikeBall", bx, by, scale=[lerp(1, 0.75, d)] * 2, name="Ball%c" % (65 + i)))
     return kids, None, True
 
 
@@ -408,11 +411,11 @@ def glass_floor(rng, d):
 
 
 def bomb_rain(rng, d):
-    """Bombs fall from a pipe: get him under one."""
+    """Bombs fall from a pipe near him: carry one onto him, or get him under one."""
     kids = [ground(-EDGE, EDGE)]
     x, top, ledge = start_spot(rng, d)
     kids += ledge + [ragdoll(x, top)]
-    dx = rng.uniform(0.2, 1.9)
+    dx = min(x + rng.uniform(1.0, 1.8), 1.9)
     kids.append(prefab("Prefabs/Traps/BombDropper", dx, rng.uniform(2.0, 3.0)))
     if d > 0.4:
         kids.append(block("Deflector", dx + rng.choice([-0.7, 0.7]), rng.uniform(-0.6, 0.6), 1.0, 0.25))

@@ -5,17 +5,23 @@
     levelgen.py prove [N...]      write them, prove each with the level checker (--save), and give a level
                                   that no fling wins a fresh layout (the next seed) until every one is won
     levelgen.py order FILE        renumber 31-170 by the measured difficulty (FILE: the table printed by
-                                  `levelcheck --difficulty`), falling with a breather every fifth level;
-                                  the plan, the levels and their stored flings move together
+                                  `levelcheck --difficulty --tuning`) so that the curve keeps its rules,
+                                  moving levels only where the spread of ideas stays; the plan, the
+                                  levels and their stored flings move together
     levelgen.py tune [MAIN [EASY]]
                                   measure every level; give the ones more than MAIN % of random flings win
                                   (15) a harder layout, or in the end a harder idea, keeping one in five up to
-                                  EASY % (30) as breathers; then order them (the figures in difficulty.txt)
+                                  EASY % (30) as breathers; then order them (the tuning figures it
+                                  used in tuning.txt)
     levelgen.py spread            the same for the present order, only keeping one idea from recurring
                                   within four levels
+    levelgen.py deal              deal the ideas anew: every idea in every band of 35 levels, none more
+                                  than three times in 15 levels, the grab-the-trap ideas, chain reactions
+                                  and decoys more often; then prove every level
 
 The plan holds, per level, the idea, the hardness and the seed of its layout, so the same plan always
-writes the same files. The backdrop follows the level number (a new theme every 20-30 levels).
+writes the same files. The backdrop and the ground's top follow the level number (a new theme every 30
+levels). The whole of 31-170 is made again by `levelgen.py prove` (about two minutes).
 """
 import json
 import os
@@ -35,24 +41,32 @@ PLAN = os.path.join(HERE, "plan.json")
 CHECKER = os.path.join(ROOT, "build", "tools", "levelcheck", "levelcheck")
 FIRST, LAST = 31, 170
 
-# (first level, backdrop template): day hills for the first 30 and on.
-THEMES = [(1, "Prefabs/Backdrop"), (41, "Prefabs/Backdrops/Dusk"), (66, "Prefabs/Backdrops/Forest"),
-          (91, "Prefabs/Backdrops/Snow"), (116, "Prefabs/Backdrops/Desert"), (141, "Prefabs/Backdrops/Night")]
+# (first level, backdrop template, the top of its ground): a new theme every 30 levels.
+THEMES = [(1, "Prefabs/Backdrop", "Sprites/Level/Grass"),
+          (31, "Prefabs/Backdrops/Dusk", "Sprites/Level/Themes/DuskTop"),
+          (61, "Prefabs/Backdrops/Forest", "Sprites/Level/Themes/ForestTop"),
+          (91, "Prefabs/Backdrops/Snow", "Sprites/Level/Themes/SnowTop"),
+          (121, "Prefabs/Backdrops/Desert", "Sprites/Level/Themes/DesertTop"),
+          (151, "Prefabs/Backdrops/Night", "Sprites/Level/Themes/NightTop")]
 
 
-def backdrop(n):
-    chosen = THEMES[0][1]
-    for first, path in THEMES:
-        if n >= first and os.path.exists(os.path.join(ROOT, "assets", path + ".json")):
-            chosen = path
+def theme(n):
+    chosen = THEMES[0]
+    for t in THEMES:
+        if n >= t[0] and os.path.exists(os.path.join(ROOT, "assets", t[1] + ".json")):
+            chosen = t
     return chosen
 
 
+def backdrop(n):
+    return theme(n)[1]
+
+
 def hardness(n):
-    """0.1 at level 31 up to 1 at 170; every fifth level is a breather."""
+    """0.1 at level 31 up to 1 at 170; every fifth level is a breather, but for the finale."""
     t = (n - FIRST) / (LAST - FIRST)
     d = 0.1 + 0.9 * t
-    return round(d * 0.35, 3) if n % 5 == 0 else round(d, 3)
+    return round(d * 0.35, 3) if n % 5 == 0 and n != LAST else round(d, 3)
 
 
 def fresh_plan():
@@ -173,9 +187,90 @@ def build(n, entry):
 
 def write_level(n, entry):
     kids, walls = build(n, entry)
+    # The ground's top is the theme's: snow, sand, paving or grass.
+    text = json.dumps(level(n, backdrop(n), kids, walls), indent=2).replace('"Sprites/Level/Grass"',
+                                                                             '"%s"' % theme(n)[2])
     with open(os.path.join(LEVELS, "lv%d.json" % n), "w") as f:
-        json.dump(level(n, backdrop(n), kids, walls), f, indent=2)
-        f.write("\n")
+        f.write(text + "\n")
+
+
+# The ideas a player wins by grabbing the trap, not him: the crate, ball or bomb brought down on him, the
+# spiked ball on its chain, a falling bomb carried under him or onto the glass, a crate carried into the fire.
+GRAB_IDEAS = ("drop_on_him", "hanging_balls", "bomb_rain", "glass_floor", "burning_chain")
+
+
+# Each idea's key piece, by the names the level may give it (the first present counts): the level checker
+# takes it away and plays the stored fling again, which should then lose.
+KEYS = {"portal": ["ShrinkPortal"], "rope_swing": ["Rope0"], "switch_spikes": ["SwitchPlate"],
+        "car_road": ["CarLauncher"], "toilet": ["Toilet"], "mine_field": ["Mine"], "bomb_shelf": ["Bomb"],
+        "bomb_rain": ["BombDropper"], "glass_floor": ["BombDropper"], "shark_pool": ["Splash"],
+        "hanging_balls": ["BallA"], "drop_on_him": ["Crate", "SpikeBall", "Bomb"], "dog_yard": ["Dog"],
+        "burning_chain": ["CrateA"], "tree_fire": ["Tree"], "grinder_gap": ["Grinder"], "decoys": [],
+        "bow_wall": ["Bow"], "glide_timing": ["GlidingBlade"], "shuttle_timing": ["SawShuttle"],
+        "spinning_blade": ["SpinningBlade"], "saw_arm": ["Saw"]}
+
+
+def key_of(n, idea):
+    """The name of the level's key piece as written, or None."""
+    with open(os.path.join(LEVELS, "lv%d.json" % n)) as f:
+        names = {c.get("name") or (c.get("template") or "").split("/")[-1] for c in json.load(f)["children"]}
+    return next((k for k in KEYS.get(idea, []) if k in names), None)
+
+
+def write_ideas(plan):
+    """assets/Level/Ideas.json: each generated level's idea, whether it is won by grabbing the trap and its
+    key piece; the checker holds the spread of ideas, the grabbing proofs and the key pieces to it."""
+    rows = []
+    for n in range(FIRST, LAST + 1):
+        idea = plan[str(n)]["idea"]
+        row = {"level": n, "idea": idea, "grab": idea in GRAB_IDEAS}
+        key = key_of(n, idea)
+        if key:
+            row["key"] = key
+        rows.append(row)
+    with open(os.path.join(LEVELS, "Ideas.json"), "w") as f:
+        f.write("{\n  \"levels\": [\n")
+        f.write(",\n".join("    " + json.dumps(row, separators=(",", ":")) for row in rows))
+        f.write("\n  ]\n}\n")
+
+
+BAND = 35  # after level 30 every band of this many levels shows every idea
+WINDOW, MOST = 15, 3  # no idea more than MOST times in any WINDOW consecutive levels
+# What each band adds to one level of every idea: the grab-the-trap ideas, chain reactions and decoys.
+# (The crate, ball or bomb dropped on him and the bomb carried onto the glass are the grabs the checker
+# proves most often, so they make up most of the quarter of levels won by grabbing the trap.)
+EXTRAS = ["drop_on_him", "drop_on_him", "drop_on_him", "drop_on_him", "glass_floor", "glass_floor", "glass_floor",
+          "burning_chain", "decoys"]
+
+
+def spread_ideas(plan):
+    """Deals the ideas to 31-170 band by band: every idea in every band, no idea more than MOST times in any
+    WINDOW levels, the same seeded order every time. A level whose idea changes gets a fresh layout."""
+    rng = random.Random(35)
+    names = sorted(ideas.IDEAS)
+    chosen = []
+    for band in range((LAST - FIRST + 1) // BAND):
+        for attempt in range(200):
+            deck = names + EXTRAS
+            rng.shuffle(deck)
+            picked, ok = [], True
+            while deck:
+                recent = (chosen + picked)[-(WINDOW - 1):]
+                fit = [i for i in deck if recent.count(i) < MOST and (not picked or picked[-1] != i)]
+                if not fit:
+                    ok = False
+                    break
+                pick = fit[0]
+                deck.remove(pick)
+                picked.append(pick)
+            if ok:
+                break
+        chosen += picked
+    for n, idea in zip(range(FIRST, LAST + 1), chosen):
+        entry = plan[str(n)]
+        if entry["idea"] != idea:
+            plan[str(n)] = {"idea": idea, "hardness": hardness(n), "seed": 0, "layout": n}
+    return plan
 
 
 def unwon(levels):
@@ -186,7 +281,12 @@ def unwon(levels):
     lost = {int(m) for m in re.findall(r"^not won: level (\d+)", out, re.M)}
     layout = subprocess.run([CHECKER, "--layout"] + [str(n) for n in levels], capture_output=True, text=True).stdout
     lost |= {int(m) for m in re.findall(r"^layout of level (\d+):", layout, re.M)}
-    return sorted(lost), out + layout
+    # Won at every corner of the spring settings too (the proofs there are stored as well).
+    won = [n for n in levels if n not in lost]
+    corners = subprocess.run([CHECKER, "--corners", "--save"] + [str(n) for n in won], capture_output=True,
+                             text=True).stdout if won else ""
+    lost |= {int(m) for m in re.findall(r"^not won: level (\d+)", corners, re.M)}
+    return sorted(lost), out + layout + corners
 
 
 def prove(levels, plan, rounds=40):
@@ -216,16 +316,87 @@ def read_shares(path):
     return shares
 
 
-def order(plan, shares):
-    """Easiest first; every fifth level a breather: the easiest levels, themselves getting harder."""
-    ranked = sorted(range(FIRST, LAST + 1), key=lambda n: (-shares[n], n))
-    breathers = ranked[:(LAST - FIRST + 1) // 5]
-    main_line = [n for n in ranked if n not in breathers]
-    sequence = []
-    for k in range(len(breathers)):
-        sequence += main_line[4 * k:4 * k + 4] + [breathers[k]]
-    sequence += main_line[4 * len(breathers):]
-    return {old: FIRST + i for i, old in enumerate(spread(plan, sequence))}
+def traps_of(n):
+    """The trap and hazard templates level n puts to use, with those its templates bring along."""
+    found = set()
+
+    def walk(value, seen):
+        if isinstance(value, dict):
+            for v in value.values():
+                walk(v, seen)
+        elif isinstance(value, list):
+            for v in value:
+                walk(v, seen)
+        elif isinstance(value, str) and value.startswith("Prefabs/") and value not in seen:
+            seen.add(value)
+            if value.startswith(("Prefabs/Traps/", "Prefabs/Hazards/")):
+                found.add(value)
+            path = os.path.join(ROOT, "assets", value + ".json")
+            if os.path.exists(path):
+                with open(path) as f:
+                    walk(json.load(f), seen)
+
+    with open(os.path.join(LEVELS, "lv%d.json" % n)) as f:
+        walk(json.load(f), set())
+    return found
+
+
+def order(plan, shares, breather_cap=6.0, margin=1.5, steps=60000):
+    """Numbers 31-170 so that the curve keeps the difficulty rules by the tuning figures, with room to
+    spare for the held-out flings: every 20-level band's nine-level average `margin` points below the band
+    before, the breathers after 100 won by at most `breather_cap` %, the finale no easier than the nine
+    before it. Levels move only within their band of BAND levels, or across bands in exchange for a level
+    of the same idea, never so that an idea comes more than MOST times in WINDOW levels nor so that a
+    band loses a trap it showed: the spread the deal made stays. A seeded search over such swaps, so the
+    same figures always give the same order."""
+    count = LAST - FIRST + 1
+    idea = lambda n: plan[str(n)]["idea"]
+    sequence = list(range(FIRST, LAST + 1))
+    rng = random.Random(170)
+
+    traps = {n: traps_of(n) for n in sequence}
+    shown = [set().union(*(traps[n] for n in sequence[b:b + BAND])) for b in range(0, count, BAND)]
+
+    def crowded(seq):
+        for b in range(0, count, BAND):
+            if not shown[b // BAND] <= set().union(*(traps[n] for n in seq[b:b + BAND])):
+                return True
+        for i in range(count - WINDOW + 1):
+            seen = {}
+            for n in seq[i:i + WINDOW]:
+                seen[idea(n)] = seen.get(idea(n), 0) + 1
+                if seen[idea(n)] > MOST:
+                    return True
+        return False
+
+    def cost(seq):
+        s = [shares[n] for n in seq]
+        smooth = [sum(s[max(0, i - 4):i + 5]) / len(s[max(0, i - 4):i + 5]) for i in range(count)]
+        bands = [sum(smooth[i:i + 20]) / 20 for i in range(0, count - 19, 20)]
+        total = sum(max(0.0, later - before + margin) for before, later in zip(bands, bands[1:])) * 4
+        for i in range(count):
+            n = FIRST + i
+            if n > 100 and n % 5 == 0 and n != LAST:
+                total += max(0.0, s[i] - breather_cap)
+        total += max(0.0, s[-1] - sum(s[-10:-1]) / 9)
+        return total
+
+    best = cost(sequence)
+    for _ in range(steps):
+        if best == 0:
+            break
+        i, j = rng.randrange(count), rng.randrange(count)
+        a, b = sequence[i], sequence[j]
+        if i == j or (i // BAND != j // BAND and idea(a) != idea(b)):
+            continue
+        sequence[i], sequence[j] = b, a
+        c = cost(sequence)
+        if c <= best and not crowded(sequence):
+            best = c
+        else:
+            sequence[i], sequence[j] = a, b
+    print("order: %.2f left of the rules' margins" % best, flush=True)
+    return {old: FIRST + i for i, old in enumerate(sequence)}
 
 
 def spread(plan, sequence, apart=4):
@@ -244,12 +415,8 @@ def spread(plan, sequence, apart=4):
 
 
 def renumber(plan, moves):
-    flings_path = os.path.join(LEVELS, "WinningFlings.json")
-    with open(flings_path) as f:
-        book = json.load(f)
-    for fling in book["flings"]:
-        fling["level"] = moves.get(fling["level"], fling["level"])
-    book["flings"].sort(key=lambda f: f["level"])
+    for name in ("WinningFlings.json", "SettingFlings.json"):
+        renumber_flings(os.path.join(LEVELS, name), moves)
     new_plan = {}
     for old, new in moves.items():
         entry = dict(plan[str(old)])
@@ -258,6 +425,18 @@ def renumber(plan, moves):
     for n in range(FIRST, LAST + 1):
         write_level(n, new_plan[str(n)])
     save_plan(new_plan)
+    write_ideas(new_plan)
+
+
+def renumber_flings(flings_path, moves):
+    """The stored proofs follow their levels to the new numbers."""
+    if not os.path.exists(flings_path):
+        return
+    with open(flings_path) as f:
+        book = json.load(f)
+    for fling in book["flings"]:
+        fling["level"] = moves.get(fling["level"], fling["level"])
+    book["flings"].sort(key=lambda f: (f["level"], f.get("stiffness", 2), f.get("elasticity", 1)))
     with open(flings_path, "w") as f:
         f.write("{\n  \"flings\": [\n")
         f.write(",\n".join("    " + json.dumps({"level": x["level"], **{k: x[k] for k in sorted(x) if k != "level"}}, separators=(",", ":")) for x in book["flings"]))
@@ -266,7 +445,8 @@ def renumber(plan, moves):
 
 def measure(levels):
     """The checker's difficulty figure (share of its random flings that win, in %) of each level."""
-    args = [CHECKER, "--difficulty", os.path.join(ROOT, "out", "tune.png")] + [str(n) for n in levels]
+    # The tuning flings: the plot and its rules use a held-out set the tuning never sees.
+    args = [CHECKER, "--difficulty", os.path.join(ROOT, "out", "tune.png"), "--tuning"] + [str(n) for n in levels]
     out = subprocess.run(args, capture_output=True, text=True).stdout
     shares = {}
     for line in out.splitlines():
@@ -312,7 +492,8 @@ def reorder(plan, shares):
     moves = order(plan, shares)
     renumber(plan, moves)
     # The figures under the new numbers, as the next `order` reads them.
-    with open(os.path.join(HERE, "difficulty.txt"), "w") as f:
+    # (difficulty.txt holds the held-out figures that levelcheck --difficulty --table writes.)
+    with open(os.path.join(HERE, "tuning.txt"), "w") as f:
         for old, new in sorted(moves.items(), key=lambda m: m[1]):
             f.write("%d %.1f %%\n" % (new, shares[old]))
 
@@ -326,9 +507,16 @@ def main(argv):
         for n in levels:
             write_level(n, plan[str(n)])
         save_plan(plan)
+        write_ideas(plan)
     elif cmd == "prove":
         save_plan(plan)
+        write_ideas(plan)
         return 0 if prove(levels, plan) else 1
+    elif cmd == "deal":
+        spread_ideas(plan)
+        save_plan(plan)
+        write_ideas(plan)
+        return 0 if prove(list(range(FIRST, LAST + 1)), plan) else 1
     elif cmd == "tune":
         tune(plan, float(argv[2]) if len(argv) > 2 else 15, float(argv[3]) if len(argv) > 3 else 30)
     elif cmd == "spread":

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """themes.py: writes the backdrop themes of the later levels (Prefabs/Backdrops/<Theme>.json and their
 sprites in Sprites/Level/Themes/), in the flat style of the first backdrop: a sky, a sun or a moon, two
-drifting clouds (or stars) and two layers of scenery. The ground and the ledges stay as they are, so the
-levels read the same in every theme."""
+drifting clouds (or stars, or snowflakes) and two layers of scenery, and the top of the theme's ground (grass
+in the forest, paving in the dusk and night cities, snow, sand). The ground's body and the ledges stay as
+they are, so the levels read the same in every theme."""
 import json
 import os
 
@@ -45,16 +46,18 @@ def waves(base, amp, n, phase):
 
 
 THEMES = {
-    "Dusk": {"sky": "#f3c9a8", "sun": ("#ffb27a", [1.6, 1.9], 1.5), "cloud": "#fbe3d6b0",
+    "Dusk": {"top": ("#9a8f98", "#4f4450"), "sky": "#f3c9a8", "sun": ("#ffb27a", [1.6, 1.9], 1.5), "cloud": "#fbe3d6b0",
              "far": ("#a98aa3", skyline(-1.4, 1.0, 7)), "near": ("#84677f", skyline(-2.6, -0.6, 11, True))},
-    "Forest": {"sky": "#d9ead2", "sun": ("#fff6cc", [-1.6, 3.2], 1.1), "cloud": "#ffffffb0",
+    "Forest": {"top": ("#4f8a45", "#24402a"), "sky": "#d9ead2", "sun": ("#fff6cc", [-1.6, 3.2], 1.1), "cloud": "#ffffffb0",
                "far": ("#a7c79d", pines(-1.0, 1.4, 0.9, 0.2)), "near": ("#86ad7f", pines(-2.4, 1.6, 1.1, -0.4))},
-    "Snow": {"sky": "#dfeaf5", "sun": ("#fbfbf2", [1.5, 3.2], 1.2), "cloud": "#ffffffd0",
-             "far": ("#c3d3e4", [[-9, -12], [-9, -0.8], [-6, 1.6], [-4, 0.2], [-1.5, 2.2], [1, 0.0], [3.2, 1.8], [5.8, -0.2], [9, 1.2], [9, -12]]),
-             "near": ("#d3e0ec", waves(-2.2, 0.35, 9, 0.4))},
-    "Desert": {"sky": "#f7e6c4", "sun": ("#fff0b0", [-1.5, 2.9], 1.6), "cloud": "#fffaf0a0",
+    # An overcast grey-blue sky, white peaks and drifts, snow falling: nothing like the clear day.
+    "Snow": {"top": ("#f4f8fc", "#8fa3b8"), "sky": "#9fb0c4", "sun": ("#e6ebf0", [1.5, 3.2], 0.9),
+             "cloud": "#ffffff", "snow": True,
+             "far": ("#eef3f8", [[-9, -12], [-9, -0.8], [-6, 1.6], [-4, 0.2], [-1.5, 2.2], [1, 0.0], [3.2, 1.8], [5.8, -0.2], [9, 1.2], [9, -12]]),
+             "near": ("#fbfdff", waves(-2.2, 0.35, 9, 0.4))},
+    "Desert": {"top": ("#e3c08a", "#9a7446"), "sky": "#f7e6c4", "sun": ("#fff0b0", [-1.5, 2.9], 1.6), "cloud": "#fffaf0a0",
                "far": ("#e9c996", waves(-0.9, 0.5, 6, 1.3)), "near": ("#dbb07c", waves(-2.4, 0.45, 7, 0.2))},
-    "Night": {"sky": "#2b3550", "sun": ("#f2f0d8", [1.7, 3.2], 0.9), "cloud": "#f7f3dc",
+    "Night": {"top": ("#6b7286", "#2a3042"), "sky": "#2b3550", "sun": ("#f2f0d8", [1.7, 3.2], 0.9), "cloud": "#f7f3dc",
               "far": ("#3d4a68", waves(-1.0, 0.6, 6, 2.0)), "near": ("#34405c", pines(-2.5, 1.2, 1.0, 0.3))},
 }
 
@@ -73,9 +76,13 @@ def main():
         write(os.path.join(SPRITES, name + "Sky.json"), {"shape": "Box", "size": [16, 24], "fill": t["sky"]})
         color, at, size = t["sun"]
         write(os.path.join(SPRITES, name + "Sun.json"), {"shape": "Circle", "size": [size, size], "fill": color})
-        night = name == "Night"
+        night, snow = name == "Night", t.get("snow", False)
+        fill, outline = t["top"]
+        write(os.path.join(SPRITES, name + "Top.json"), {"shape": "RoundedBox", "size": [1, 1], "radius": 0.08,
+                                                        "fill": fill, "outline": outline, "outlineWidth": 0.04})
         write(os.path.join(SPRITES, name + "Cloud.json"),
               {"shape": "Circle", "size": [0.09, 0.09], "fill": t["cloud"]} if night
+              else {"shape": "Circle", "size": [0.12, 0.12], "fill": t["cloud"]} if snow
               else {"shape": "Capsule", "size": [1.6, 0.5], "fill": t["cloud"]})
         for layer in ("far", "near"):
             color, points = t[layer]
@@ -92,6 +99,16 @@ def main():
             for i, p in enumerate(stars):
                 children.append({"name": "Star%d" % i, "transform": {"position": p},
                                  "components": [{"type": "SpriteRenderer", "sprite": sprite + "Cloud", "sortingOrder": -98}]})
+        elif snow:
+            # Flakes drifting down and back over the whole sky.
+            for i in range(28):
+                x = -2.9 + (i * 0.83) % 5.8
+                y = -1.2 + (i * 1.37) % 6.0
+                children.append({"name": "Flake%d" % i, "transform": {"position": [round(x, 2), round(y, 2)]},
+                                 "components": [{"type": "SpriteRenderer", "sprite": sprite + "Cloud", "sortingOrder": -95},
+                                                {"type": "TweenAnimation", "kind": "LocalMove", "to": [0.25, -0.6, 0],
+                                                 "relative": True, "duration": 3 + i % 4, "loops": -1,
+                                                 "loopType": "Yoyo", "ease": "InOutQuad"}]})
         else:
             for cname, p, s, move, secs in (("CloudA", [-1.6, 2.6], 1, 0.5, 9), ("CloudB", [2.2, 1.5], 0.7, -0.4, 7)):
                 node = {"name": cname, "transform": {"position": p},

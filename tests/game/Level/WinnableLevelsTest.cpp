@@ -2,6 +2,8 @@
 // let go, and a joint breaks (or the ragdoll burns) within a few seconds.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/Level/PuzzleLevelFixture.h"
 #include "tools/levelcheck/FlingPlayer.h"
 
@@ -12,7 +14,7 @@ struct WinningFling {
     const char* name;
     int level;
     const char* grab;
-    engine::Vec2 to;  // the finger drags straight there
+    std::vector<engine::Vec2> way;  // the finger's way after the press, at an even pace
     float seconds;
     float hold;
 };
@@ -26,7 +28,7 @@ TEST_P(WinnableLevel, IsWonByAScriptedFling) {
     h.Advance(1);  // the ragdoll settles on its feet
     ASSERT_FALSE(level->IsWin());
 
-    const levelcheck::Fling fling{row.grab, {row.to}, 0, row.seconds, row.hold, ""};
+    const levelcheck::Fling fling{row.grab, row.way, 0, row.seconds, row.hold, ""};
     levelcheck::FlingOutcome result = levelcheck::FlingPlayer(4).Play(h, *camera, *level, fling);
     ASSERT_TRUE(result.grabbed) << row.grab;
     EXPECT_TRUE(result.won);
@@ -35,17 +37,17 @@ TEST_P(WinnableLevel, IsWonByAScriptedFling) {
 
 // clang-format off
 const WinningFling kFlings[] = {
-    {"IntoTheSpikes",      1,  "Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f},
-    {"UpIntoTheSpikes",    2,  "Ragdoll/Torso", {1.5f, 3.0f}, 0.3f, 0.4f},
-    {"ThroughTheSaw",      3,  "Ragdoll/Head", {2.0f, 2.0f}, 0.3f, 0.4f},
-    {"IntoTheFire",        4,  "Ragdoll/Head", {1.0f, -0.3f}, 0.5f, 0.4f},
-    {"OverTheWall",        5,  "Ragdoll/Torso", {1.5f, 3.2f}, 0.5f, 0.0f},
-    {"SwingTheBall",       6,  "SpikeBall", {0.0f, -2.0f}, 0.3f, 0.0f},
-    {"UpToThePinnedBall",  7,  "Ragdoll/Torso", {0.0f, 3.0f}, 0.3f, 0.0f},
-    {"PullThePinnedBall",  7,  "SpikeBall", {0.0f, -1.0f}, 0.7f, 0.0f},
-    {"IntoTheGrinder",     8,  "Ragdoll/Torso", {1.0f, -1.4f}, 0.5f, 0.4f},
-    {"DownTheShaft",       9,  "Ragdoll/Torso", {2.0f, -2.0f}, 0.3f, 0.4f},
-    {"AtTheFire",          10, "Ragdoll/Torso", {2.0f, -0.5f}, 0.3f, 0.4f},
+    {"IntoTheSpikes",      1,  "Ragdoll/Torso", {{2.0f, -2.0f}}, 0.3f, 0.4f},
+    {"UpIntoTheSpikes",    2,  "Ragdoll/Torso", {{1.5f, 3.0f}}, 0.3f, 0.4f},
+    {"ThroughTheSaw",      3,  "Ragdoll/Head", {{2.0f, 2.0f}}, 0.3f, 0.4f},
+    {"IntoTheFire",        4,  "Ragdoll/Head", {{1.0f, -0.3f}}, 0.5f, 0.4f},
+    {"OverTheWall",        5,  "Ragdoll/Torso", {{1.5f, 3.2f}}, 0.5f, 0.0f},
+    {"SwingTheBall",       6,  "SpikeBall", {{1.0f, 1.5f}, {-0.2f, -2.0f}}, 0.6f, 0.3f},
+    {"UpToThePinnedBall",  7,  "Ragdoll/Torso", {{0.0f, 3.0f}}, 0.3f, 0.0f},
+    {"PullThePinnedBall",  7,  "SpikeBall", {{0.0f, -1.0f}}, 0.7f, 0.0f},
+    {"IntoTheGrinder",     8,  "Ragdoll/Torso", {{1.0f, -1.4f}}, 0.5f, 0.4f},
+    {"DownTheShaft",       9,  "Ragdoll/Torso", {{2.0f, -2.0f}}, 0.3f, 0.4f},
+    {"AtTheFire",          10, "Ragdoll/Torso", {{2.0f, -0.5f}}, 0.3f, 0.4f},
 };
 // clang-format on
 

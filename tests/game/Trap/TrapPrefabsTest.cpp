@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
+#include "tools/levelcheck/CheckRun.h"
 
 namespace game {
 namespace {
@@ -66,7 +69,16 @@ INSTANTIATE_TEST_SUITE_P(Shipped, TrapPrefab, testing::ValuesIn(ShippedPrefabs()
 // A pool level draws its water scaled to its pool; the shark that comes up in it brings none of its own.
 TEST(TrapPrefabs, APoolLevelDrawsOneWaterOnceItsSharkIsUp) {
     engine::Harness h;
-    for (int level : {20, 36, 41, 46, 130, 170}) {
+    // Every level with a shark pool, wherever the generator dealt them.
+    std::vector<int> pools;
+    for (int level : levelcheck::PresentLevels()) {
+        std::ifstream in(std::filesystem::path(engine::Resources::AssetsRoot()) /
+                         ("Level/lv" + std::to_string(level) + ".json"));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("\"Prefabs/Traps/Shark\"") != std::string::npos) pools.push_back(level);
+    }
+    ASSERT_GE(pools.size(), 2u);
+    for (int level : pools) {
         engine::SceneObject* root = engine::Templates::Instantiate("Level/lv" + std::to_string(level));
         ASSERT_NE(root, nullptr) << level;
         ActivateAll(*root);
