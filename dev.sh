@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The one entry point: ./dev.sh run | test [--asan|--tsan] [ctest args] | bench | package | levelcheck [N...]
 #   | fuzz [TARGET] [SECONDS] | fuzz --smoke [SECONDS] | format [--check]
+#   | web [--serve [PORT] | --bench [RUNS]] (the browser build in build-web/)
 #   | bless (rewrites the determinism hashes after a change meant to alter play)
 #   | regen [--check] (runs every content generator, in order; tools/content/regen.py)
 set -euo pipefail
@@ -96,6 +97,35 @@ fuzz() {
   done
 }
 
+WEB_PACKAGES=(emscripten dpkg-dev python3)
+WEB_TEST_PACKAGES=(chromium python3-websocket)
+
+# web [--serve [PORT]]: builds the browser version into build-web/ with Debian's emscripten, its libraries
+# compiled once from Debian's source packages into a cache (web/libs.sh); --serve then serves it locally,
+# --bench measures it in a headless Chromium.
+web() {
+  install_missing "${WEB_PACKAGES[@]}"
+  # Debian's emcc needs Debian's JavaScript modules, which a newer node first on PATH does not look in.
+  export NODE_PATH=/usr/share/nodejs
+  local prefix_file prefix
+  prefix_file=$(mktemp)
+  web/libs.sh "$prefix_file"
+  prefix=$(cat "$prefix_file") && rm -f "$prefix_file"
+  if [ ! -f build-web/CMakeCache.txt ]; then
+    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAGFLING_WEB_PREFIX="$prefix" >/dev/null
+  fi
+  cmake --build build-web -j "$(parallel_jobs)"
+  echo "web: the page is in build-web/ (index.html, game.js, game.wasm, game.data)"
+  if [ "${1:-}" = "--serve" ]; then
+    exec python3 web/serve.py build-web "${2:-0}"
+  elif [ "${1:-}" = "--bench" ]; then
+    install_missing "${WEB_TEST_PACKAGES[@]}"
+    BUILD_TARGETS=web_fling_script build build
+    exec /usr/bin/python3 tests/web/bench_page.py "$PWD/build-web" "$PWD/build/tests/web/web_fling_script" \
+      "$PWD/assets" "${2:-3}"
+  fi
+}
+
 cmd=${1:-run}; shift || true
 install_missing
 case "$cmd" in
@@ -109,6 +139,11 @@ case "$cmd" in
     elif [ "${1:-}" = "--tsan" ]; then dir=build-tsan; opts=(-DRAGFLING_TSAN=ON); shift
     fi
     build "$dir" "${opts[@]}"
+    # With a browser build present it is brought up to date and its tests run too, in a headless Chromium.
+    if [ -f build-web/CMakeCache.txt ]; then
+      install_missing "${WEB_TEST_PACKAGES[@]}"
+      NODE_PATH=/usr/share/nodejs cmake --build build-web -j "$(parallel_jobs)"
+    fi
     cd "$dir" && exec ctest --output-on-failure -j "$(parallel_jobs)" "$@"
     ;;
   bench)
@@ -150,8 +185,11 @@ case "$cmd" in
   fuzz)
     fuzz "$@"
     ;;
+  web)
+    web "$@"
+    ;;
   *)
-    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS] | format [--check] | bless | regen [--check]" >&2
+    echo "usage: ./dev.sh run [game flags] | test [--asan|--tsan] [ctest flags] | bench | package | levelcheck [N...] | fuzz [TARGET] [SECONDS] | format [--check] | bless | regen [--check] | web [--serve [PORT] | --bench [RUNS]]" >&2
     exit 2
     ;;
 esac

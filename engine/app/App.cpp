@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/app/ForegroundTracker.h"
 #include "engine/app/SessionRecorder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -27,6 +28,7 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/sdk/Sandbox.h"
 #include "engine/sdk/SdkSystem.h"
+#include "engine/sdk/UrlOpener.h"
 #include "engine/ui/PressButton.h"
 
 namespace engine {
@@ -41,6 +43,9 @@ struct App::State {
     SessionRecorder recorder;
     std::function<std::vector<WindowEvent>()> windowEvents;  // a headless run's stand-in for the window
     std::filesystem::path dataDir;
+    AppHooks hooks;
+    bool demo = false;  // the headless demo shown for want of a display
+    int exitStatus = 0;
 
     // The frame loop's own state.
     using Clock = std::chrono::steady_clock;
@@ -48,7 +53,7 @@ struct App::State {
     long frame = 0;
     double runTime = 0;
     bool debugView = false;  // F3 in the window shows the physics shapes
-    bool foreground = true;
+    ForegroundTracker foreground;
 
     void HandleWindowEvent(const WindowEvent& e);
 };
@@ -70,6 +75,7 @@ int Fail(const std::string& reason) {
 App::App(Options options) : options_(std::move(options)), state_(std::make_unique<State>()) {}
 
 App::~App() {
+    if (!state_) return;  // handed to the browser's frames
     State& s = *state_;
     if (s.scene) s.scene->System<RenderSystem>().SetScreen(nullptr);
     s.scene.reset();
@@ -177,6 +183,8 @@ int App::Run(const AppHooks& hooks) {
         windowOptions.width = std::max(90, hooks.windowHeight * o.screenWidth / o.screenHeight);
         windowOptions.placement = WindowPlacement::Load(dataDir / kWindowPlacementFile);
         if (!s.window->Open(windowOptions, &error)) return Fail(error);
+        // Store and web pages go to the system's browser from a window, never from a test or headless run.
+        sdk::UrlOpener::SetSystemOpener(&Window::OpenUrl);
     }
 
     s.scene = std::make_unique<Scene>();
@@ -196,10 +204,18 @@ int App::Run(const AppHooks& hooks) {
 
     Application::ResetQuit();
     s.last = State::Clock::now();
-    int status = 0;
-    FrameLoop::Run([this] { return Frame(); },
-                   [this, &status, demo, &hooks] { status = Finish(hooks, demo); });
-    return status;
+    s.hooks = hooks;
+    s.demo = demo;
+    // A browser calls the frames after this call has returned (and its caller's App is gone): there they
+    // run on an App of their own that lasts as long as the page.
+    App* runner = this;
+    if constexpr (FrameLoop::kBrowser) {
+        runner = new App(options_);
+        runner->state_ = std::move(state_);
+    }
+    FrameLoop::Run([runner] { return runner->Frame(); },
+                   [runner] { runner->state_->exitStatus = runner->Finish(); });
+    return state_ ? state_->exitStatus : 0;
 }
 
 void App::State::HandleWindowEvent(const WindowEvent& e) {
@@ -221,13 +237,10 @@ void App::State::HandleWindowEvent(const WindowEvent& e) {
         case WindowEventType::MouseWheel:
             if (e.wheel != 0) input.QueueScroll(e.position, e.wheel);
             break;
-        case WindowEventType::FocusGained:
-            foreground = true;
-            scene->System<sdk::SdkSystem>().NotifyFocus(true);
-            break;
-        case WindowEventType::FocusLost:
-            foreground = false;
-            scene->System<sdk::SdkSystem>().NotifyFocus(false);
+        case WindowEventType::Hidden:
+        case WindowEventType::Shown:
+            if (std::optional<bool> news = foreground.Take(e.type))
+                scene->System<sdk::SdkSystem>().NotifyFocus(*news);
             break;
         case WindowEventType::KeyDown:
             if (e.key == Key::F3 && !e.repeat) {
@@ -257,10 +270,10 @@ bool App::Frame() {
     for (const WindowEvent& e : events) s.HandleWindowEvent(e);
     // A game in the background stands still, as a phone app does: no frames until it is back. A browser
     // keeps calling while its tab is hidden (or not at all): those calls only look for the way back.
-    if (s.window && !s.foreground && !Application::quitRequested()) {
+    if (s.window && !s.foreground.foreground() && !Application::quitRequested()) {
         s.last = Clock::now();
         if constexpr (FrameLoop::kBrowser) return true;
-        while (!s.foreground && !Application::quitRequested()) {
+        while (!s.foreground.foreground() && !Application::quitRequested()) {
             std::this_thread::sleep_for(kBackgroundPoll);
             for (const WindowEvent& e : s.window->PumpEvents()) s.HandleWindowEvent(e);
         }
@@ -292,11 +305,14 @@ bool App::Frame() {
     return true;
 }
 
-int App::Finish(const AppHooks& hooks, bool demo) {
+int App::Finish() {
     State& s = *state_;
+    const AppHooks& hooks = s.hooks;
+    const bool demo = s.demo;
     const Options& o = options_;
     RenderSystem& render = s.scene->System<RenderSystem>();
     const std::filesystem::path dataDir = s.dataDir;
+    sdk::UrlOpener::SetSystemOpener({});
     if (!s.recorder.Close(s.runTime)) return Fail("cannot write the recording " + o.record);
     if (!o.screenshot.empty() && !render.SaveImage(o.screenshot))
         return Fail("cannot write the screenshot " + o.screenshot);

@@ -43,7 +43,7 @@ class App {
     // One frame of the loop; false once the run is over.
     bool Frame();
     // The end of the run: recording, screenshot, window place and settings saved; the exit status.
-    int Finish(const AppHooks& hooks, bool demo);
+    int Finish();
     Options options_;
     std::unique_ptr<State> state_;
 };

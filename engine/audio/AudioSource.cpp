@@ -73,7 +73,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
 bool AudioSource::isPlaying() const {
     const AudioDevice& device = AudioDevice::Current();
     return device.IsPlaying(voice_) ||
-           std::ranges::any_of(oneShots_, [&](const OneShot& shot) { return device.IsPlaying(shot.voice); });
+           std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const OneShot& shot) { return device.IsPlaying(shot.voice); });
 }
 
 void AudioSource::OnEnable() {

@@ -86,8 +86,9 @@ std::vector<AudioEvent> RecordingAudioDevice::PlaysOf(std::string_view clip) con
 }
 
 int RecordingAudioDevice::PlayCount(std::string_view clip) const {
-    return static_cast<int>(std::ranges::count_if(
-        events_, [&](const AudioEvent& e) { return e.kind == AudioEvent::Kind::Play && e.clip == clip; }));
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const AudioEvent& e) {
+        return e.kind == AudioEvent::Kind::Play && e.clip == clip;
+    }));
 }
 
 std::vector<VoiceState> RecordingAudioDevice::Voices() const {
@@ -123,7 +124,8 @@ RecordingAudioDevice::Voice* RecordingAudioDevice::Live(VoiceId id) {
 }
 
 const RecordingAudioDevice::Voice* RecordingAudioDevice::Live(VoiceId id) const {
-    auto found = std::ranges::find(voices_, id, [](const Voice& v) { return v.state.voice; });
+    auto found =
+        std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.state.voice == id; });
     return found != voices_.end() && !Finished(*found) ? &*found : nullptr;
 }
 

@@ -38,7 +38,24 @@ Transform* Collision2D::transform() const {
 }
 
 Collider2D* Collider2D::FromFixture(const b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+    uintptr_t data = const_cast<b2Fixture*>(fixture)->GetUserData().pointer;
+    return reinterpret_cast<Collider2D*>(data & kColliderBits);
+}
+
+int Collider2D::LayerOfFixture(const b2Fixture* fixture) {
+    uintptr_t data = const_cast<b2Fixture*>(fixture)->GetUserData().pointer;
+    if constexpr (kTagged) return static_cast<int>(data >> kLayerShift);
+    return reinterpret_cast<const Collider2D*>(data)->gameObject()->layer();
+}
+
+uintptr_t Collider2D::FixtureData() const {
+    uintptr_t self = reinterpret_cast<uintptr_t>(this);
+    if constexpr (kTagged) return self | (static_cast<uintptr_t>(gameObject()->layer() & 31) << kLayerShift);
+    return self;
+}
+
+void Collider2D::OnLayerChanged() {
+    for (b2Fixture* fixture : fixtures_) fixture->GetUserData().pointer = FixtureData();
 }
 
 void Collider2D::SetOffset(Vec2 offset) {
@@ -148,7 +165,7 @@ void Collider2D::Attach() {
     base.restitution = bounciness_;
     base.isSensor = isTrigger_;
     base.density = 1;
-    base.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    base.userData.pointer = FixtureData();
     ShapeSink sink(*b2body_, shapeToBody_, base, fixtures_);
     BuildShape(sink);
     if (fixtures_.empty() && !warnedEmpty_) {

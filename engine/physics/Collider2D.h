@@ -57,7 +57,11 @@ class Collider2D : public Component {
     void PrepareAhead() override { fixtures_.reserve(1); }
 
     static Collider2D* FromFixture(const b2Fixture* fixture);
+    // The layer of the fixture's object, kept in the fixture's own data (its top bits, above any user
+    // address) so the contact filter, which Box2D asks for every pair it finds, reads nothing else.
+    static int LayerOfFixture(const b2Fixture* fixture);
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+    void OnLayerChanged() override;
 
     template <class F>
     static void Describe(F& f) {
@@ -76,6 +80,12 @@ class Collider2D : public Component {
     virtual const char* kindName() const = 0;
 
   private:
+    // Only 64-bit addresses leave top bits to spare (a 32-bit build reads the layer from the object).
+    static constexpr bool kTagged = sizeof(uintptr_t) >= 8;
+    static constexpr int kLayerShift = kTagged ? 56 : 0;
+    static constexpr uintptr_t kColliderBits = kTagged ? (uintptr_t{1} << kLayerShift) - 1 : ~uintptr_t{0};
+    // This collider's address with its object's layer in the top bits.
+    uintptr_t FixtureData() const;
     friend class PhysicsWorld;
     friend class RigidBody2D;
 

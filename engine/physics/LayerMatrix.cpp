@@ -5,7 +5,6 @@
 #include <cassert>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -25,10 +24,8 @@ void LayerMatrix::SetCollision(int a, int b, bool collide) {
 }
 
 bool LayerMatrix::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    const Collider2D* a = Collider2D::FromFixture(fixtureA);
-    const Collider2D* b = Collider2D::FromFixture(fixtureB);
-    if (!a || !b) return true;
-    return Collides(a->gameObject()->layer(), b->gameObject()->layer());
+    if (!Collider2D::FromFixture(fixtureA) || !Collider2D::FromFixture(fixtureB)) return true;
+    return Collides(Collider2D::LayerOfFixture(fixtureA), Collider2D::LayerOfFixture(fixtureB));
 }
 
 }  // namespace engine

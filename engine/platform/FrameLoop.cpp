@@ -26,10 +26,11 @@ void BrowserFrame(void* arg) {
 }  // namespace
 
 void FrameLoop::Run(std::function<bool()> frame, std::function<void()> done) {
-    // Kept for the life of the page: the animation frames call into it after this call has unwound.
+    // Kept for the life of the page: the animation frames call into it after this call has returned.
+    // (Not the "infinite loop" form that unwinds the caller: its destructors would run on the way out.)
     static BrowserLoop loop;
     loop = {std::move(frame), std::move(done)};
-    emscripten_set_main_loop_arg(BrowserFrame, &loop, 0, 1);
+    emscripten_set_main_loop_arg(BrowserFrame, &loop, 0, 0);
 }
 #else
 void FrameLoop::Run(std::function<bool()> frame, std::function<void()> done) {

@@ -13,8 +13,8 @@ class FrameLoop {
     static constexpr bool kBrowser = false;
 #endif
 
-    // Calls `frame` until it returns false, then `done`. In a browser the call never comes back: the
-    // page goes on calling frames (its caller's locals stay alive) until `frame` returns false.
+    // Calls `frame` until it returns false, then `done`. In a browser the call returns at once and the
+    // page's animation frames make the calls later, so nothing they use may live on the caller's stack.
     static void Run(std::function<bool()> frame, std::function<void()> done);
 };
 

@@ -7,6 +7,12 @@
 #include "engine/platform/Letterbox.h"
 
 namespace engine {
+
+bool Window::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning(std::string("SDL could not open the address: ") + SDL_GetError());
+    return false;
+}
 namespace {
 
 // A remembered place is used only while its middle is still on a screen (a monitor may be gone).
@@ -19,7 +25,7 @@ bool OnSomeDisplay(const WindowPlacement& p) {
     return false;
 }
 
-bool VirtualVideoDriver() {
+[[maybe_unused]] bool VirtualVideoDriver() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
@@ -205,6 +211,15 @@ void Window::Translate(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     out.type = WindowEventType::FocusLost;
+                    break;
+                // A minimised window, or a browser tab that is hidden, is a game in the background.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    out.type = WindowEventType::Hidden;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    out.type = WindowEventType::Shown;
                     break;
                 case SDL_WINDOWEVENT_MOVED:
                     RememberWindowedPlace();

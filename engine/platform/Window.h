@@ -31,6 +31,8 @@ class Window {
     // Whether a window can be opened at all. A virtual SDL video driver (SDL_VIDEODRIVER=dummy or
     // offscreen) counts as a display.
     static DisplayStatus ProbeDisplay();
+    // Hands an address to the system's browser (SDL's open-URL).
+    static bool OpenUrl(const std::string& url);
 
     Window() = default;
     ~Window();

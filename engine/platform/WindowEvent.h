@@ -16,8 +16,10 @@ enum class WindowEventType {
     MouseWheel,
     KeyDown,
     KeyUp,
-    FocusGained,
+    FocusGained,  // the window took or lost the keyboard: the app is still in the foreground
     FocusLost,
+    Hidden,  // minimised or hidden: the app went to the background
+    Shown,   // restored or shown again
     Resized
 };
 

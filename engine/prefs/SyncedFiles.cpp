@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+extern "C" void ragfling_persist_saves();
+#endif
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -103,6 +107,11 @@ bool SyncedFiles::SyncFolder(const fs::path& folder, std::string& error) {
         error = Failure("cannot flush the folder", folder);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A page's files live in memory: the browser's storage is what lasts, so the flushed folder is
+    // copied there now (it is done soon after this frame ends).
+    ragfling_persist_saves();
+#endif
     return true;
 }
 

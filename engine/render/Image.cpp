@@ -72,8 +72,15 @@ std::shared_ptr<const Image> Image::OfPngFile(std::string path, int width, int h
     auto image = std::make_shared<Image>();
     image->width_ = width;
     image->height_ = height;
+    image->pngFile_ = path;
     image->pendingPng_ = std::move(path);
     return image;
+}
+
+void Image::Unload() const {
+    if (pngFile_.empty() || !pendingPng_.empty()) return;
+    std::vector<uint8_t>().swap(bytes_);
+    pendingPng_ = pngFile_;
 }
 
 void Image::DecodePending() const {
@@ -84,6 +91,7 @@ void Image::DecodePending() const {
         return;
     }
     if (!decoded.Empty()) Log::Error("Image " + path + ": expected the size its header gave; it changed");
+    pngFile_.clear();  // decoded once and reported once: it stays empty
     width_ = height_ = 0;
     bytes_.clear();
 }
@@ -97,7 +105,7 @@ Rgba8 Image::At(int x, int y) const {
 }
 
 void Image::Set(int x, int y, Rgba8 value) {
-    std::vector<uint8_t>& pixels = Decoded();
+    std::vector<uint8_t>& pixels = Owned();
     if (pixels.empty()) return;
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
     uint8_t* p = &pixels[(static_cast<size_t>(y) * width_ + x) * 4];

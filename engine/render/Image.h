@@ -31,9 +31,10 @@ class Image {
     int height() const { return height_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
     const std::vector<uint8_t>& bytes() const { return Decoded(); }
-    std::vector<uint8_t>& bytes() { return Decoded(); }
+    // Writable pixels are this picture's own from then on, no longer the file's.
+    std::vector<uint8_t>& bytes() { return Owned(); }
     const uint8_t* data() const { return Decoded().data(); }
-    uint8_t* data() { return Decoded().data(); }
+    uint8_t* data() { return Owned().data(); }
 
     Rgba8 At(int x, int y) const;
     void Set(int x, int y, Rgba8 value);
@@ -41,15 +42,25 @@ class Image {
     // Resampled copy: area averaging when shrinking (so thin lines survive), linear when growing.
     Image Resized(int width, int height) const;
 
+    // A picture of a PNG file drops its decoded pixels, to decode them again when next read: a backend
+    // that has its own copy of them (a texture) calls it, so the picture is held once.
+    void Unload() const;
+
   private:
     std::vector<uint8_t>& Decoded() const {
         if (!pendingPng_.empty()) DecodePending();
         return bytes_;
     }
     void DecodePending() const;
+    std::vector<uint8_t>& Owned() {
+        Decoded();
+        pngFile_.clear();
+        return bytes_;
+    }
 
     mutable int width_ = 0, height_ = 0;  // set to 0 by a failed decode
     mutable std::string pendingPng_;      // the file of pixels not decoded yet
+    mutable std::string pngFile_;         // the file the pixels can be decoded from again
     mutable std::vector<uint8_t> bytes_;
 };
 

@@ -18,6 +18,8 @@ TextureId ImageTextureCache::Get(const std::shared_ptr<const Image>& image) {
         entries_.erase(it);
     }
     TextureId texture = backend_.CreateTexture(*image);
+    // The backend keeps its own copy: a picture that can be decoded again is not held twice.
+    image->Unload();
     entries_[image.get()] = {image, texture};
     return texture;
 }

@@ -83,21 +83,36 @@ inline void BlendFloat(uint32_t* dst, float r, float g, float b, float a) {
     d[3] = static_cast<uint8_t>(std::min(a * 255.f + d[3] * keep + 0.5f, 255.f));
 }
 
-// Bilinear, clamped to the edge; returns premultiplied channels in 0..1.
-inline void Sample(const RasterTexture& t, float u, float v, float out[4]) {
-    float tx = u * t.width - 0.5f, ty = v * t.height - 0.5f;
-    float fx0 = std::floor(tx), fy0 = std::floor(ty);
-    float fx = tx - fx0, fy = ty - fy0;
-    int ix = static_cast<int>(fx0), iy = static_cast<int>(fy0);
+// The bytes of a and b mixed as a * (256 - f) / 256 + b * f / 256, f in 0..256 (two bytes at a time in
+// 16-bit lanes, which the sum cannot overflow).
+inline uint32_t MixBytes(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    uint32_t ga = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// floor(v * 256) for texel coordinates (well inside +-4096 texels), without a library call.
+inline int FixedFloor8(float v) {
+    return static_cast<int>((v + 4096.f) * 256.f) - 4096 * 256;
+}
+
+// Bilinear, clamped to the edge, in integers with 8 bits of fraction: the premultiplied texel as RGBA
+// bytes of a word.
+inline uint32_t SampleWord(const RasterTexture& t, float u, float v) {
+    int fx = FixedFloor8(u * static_cast<float>(t.width) - 0.5f);
+    int fy = FixedFloor8(v * static_cast<float>(t.height) - 0.5f);
+    int ix = fx >> 8, iy = fy >> 8;
     int x0 = std::clamp(ix, 0, t.width - 1), x1 = std::clamp(ix + 1, 0, t.width - 1);
     int y0 = std::clamp(iy, 0, t.height - 1), y1 = std::clamp(iy + 1, 0, t.height - 1);
-    const uint8_t* p00 = &t.pixels[(static_cast<size_t>(y0) * t.width + x0) * 4];
-    const uint8_t* p10 = &t.pixels[(static_cast<size_t>(y0) * t.width + x1) * 4];
-    const uint8_t* p01 = &t.pixels[(static_cast<size_t>(y1) * t.width + x0) * 4];
-    const uint8_t* p11 = &t.pixels[(static_cast<size_t>(y1) * t.width + x1) * 4];
-    float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
-    for (int c = 0; c < 4; ++c)
-        out[c] = (p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11) * (1.f / 255.f);
+    const uint8_t* base = t.pixels.data();
+    uint32_t p00, p10, p01, p11;
+    std::memcpy(&p00, base + (static_cast<size_t>(y0) * t.width + x0) * 4, 4);
+    std::memcpy(&p10, base + (static_cast<size_t>(y0) * t.width + x1) * 4, 4);
+    std::memcpy(&p01, base + (static_cast<size_t>(y1) * t.width + x0) * 4, 4);
+    std::memcpy(&p11, base + (static_cast<size_t>(y1) * t.width + x1) * 4, 4);
+    const uint32_t wx = static_cast<uint32_t>(fx & 255), wy = static_cast<uint32_t>(fy & 255);
+    return MixBytes(MixBytes(p00, p10, wx), MixBytes(p01, p11, wx), wy);
 }
 
 // Interpolated attributes: premultiplied r, g, b (0..255), alpha (0..1), u, v.
@@ -109,12 +124,16 @@ void ShadeSpan(uint32_t* row, int count, float a[kAttributes], const float step[
     for (int i = 0; i < count; ++i) {
         float r = a[0], g = a[1], b = a[2], alpha = std::clamp(a[3], 0.f, 1.f);
         if constexpr (Textured) {
-            float t[4];
-            Sample(*texture, a[4], a[5], t);
-            r *= t[0];
-            g *= t[1];
-            b *= t[2];
-            alpha *= t[3];
+            const uint32_t texel = SampleWord(*texture, a[4], a[5]);
+            if ((texel >> 24) == 0) {  // a clear texel leaves the pixel as it is
+                for (int k = 0; k < kAttributes; ++k) a[k] += step[k];
+                continue;
+            }
+            constexpr float k = 1.f / 255.f;
+            r *= static_cast<float>(texel & 255u) * k;
+            g *= static_cast<float>((texel >> 8) & 255u) * k;
+            b *= static_cast<float>((texel >> 16) & 255u) * k;
+            alpha *= static_cast<float>(texel >> 24) * k;
         }
         if (alpha > 0.f) BlendFloat(row + i, std::max(r, 0.f), std::max(g, 0.f), std::max(b, 0.f), alpha);
         for (int k = 0; k < (Textured ? kAttributes : 4); ++k) a[k] += step[k];

@@ -47,6 +47,8 @@ class Component : public Object {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object's layer was changed (SceneObject::SetLayer).
+    virtual void OnLayerChanged() {}
     // On an instance made ahead of its use (dormant, out of the scene, by an instance pool): build now what
     // Awake would build, as long as it is the same then, so that its first life allocates nothing.
     virtual void PrepareAhead() {}

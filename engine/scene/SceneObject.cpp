@@ -130,4 +130,10 @@ void SceneObject::Deactivate() {
     }
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    for (const auto& c : components_) c->OnLayerChanged();
+}
+
 }  // namespace engine

@@ -34,7 +34,7 @@ class SceneObject final : public Object {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     Transform* transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }

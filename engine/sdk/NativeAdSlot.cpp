@@ -1,5 +1,6 @@
 #include "engine/sdk/NativeAdSlot.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -37,16 +38,33 @@ void NativeAdSlot::Fetch() {
     if (!sdk) return;
     Join(*sdk);
     wanted_ = true;
-    sdk->nativeAds().Fetch(slot_);
+    coveredFor_ = 0;
+    Take(*sdk);
     Place(*sdk);
+}
+
+void NativeAdSlot::Take(SdkSystem& sdk) {
+    sdk.nativeAds().Fetch(slot_);
+    holding_ = true;
+}
+
+void NativeAdSlot::GiveBack(SdkSystem& sdk) {
+    if (!slot_.empty()) sdk.nativeAds().Release(slot_);
+    holding_ = false;
 }
 
 void NativeAdSlot::Place(SdkSystem& sdk) {
     // The card is drawn over the whole game, so it shows only while nothing of the interface (a
-    // loading screen, the fade) covers this element.
+    // loading screen, the fade, a popup) covers this element.
     Rect rect = ScreenRect();
     bool uncovered = UiRaycaster::TopHit(scene(), rect.Center()) == gameObject();
-    sdk.nativeAds().Place(slot_, rect, uncovered);
+    if (uncovered) {
+        coveredFor_ = 0;
+        if (!holding_) Take(sdk);
+    } else if (holding_ && (coveredFor_ += Time::unscaledDeltaTime()) >= kCoveredRelease) {
+        GiveBack(sdk);
+    }
+    if (holding_) sdk.nativeAds().Place(slot_, rect, uncovered);
 }
 
 bool NativeAdSlot::filled() const {
@@ -59,10 +77,11 @@ void NativeAdSlot::Update() {
     if (SdkSystem* sdk = Sdk(); sdk && wanted_) Place(*sdk);
 }
 
+// Still wanted: hidden by a popup and shown again, the slot fetches anew by itself.
 void NativeAdSlot::OnDisable() {
     earned_.RunAll();  // a report that came in this frame still counts when the screen closes
-    wanted_ = false;
-    if (SdkSystem* sdk = Sdk(); sdk && !slot_.empty()) sdk->nativeAds().Release(slot_);
+    coveredFor_ = 0;
+    if (SdkSystem* sdk = Sdk()) GiveBack(*sdk);
 }
 
 void NativeAdSlot::OnDestroy() {

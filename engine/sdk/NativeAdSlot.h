@@ -2,8 +2,10 @@
 // A screen's place for one native advertisement: Fetch asks the native-ad package for a fresh ad, and
 // once one has loaded its card is drawn over this element's screen rectangle, following it while the
 // element moves, whenever the element is not covered by other interface (it needs a graphic that is a
-// ray-cast target of its own); the card and its ad go when the element is disabled. What an ad earned
-// when it was first drawn arrives on `paid`, on the main thread, for this slot only.
+// ray-cast target of its own). A slot holds an ad only while its screen is up and uncovered: covered
+// for longer than a passing cover (a fade) it gives its ad back, and disabled its card and ad go; once
+// enabled and uncovered again it fetches a fresh one by itself. What an ad earned when it was first
+// drawn arrives on `paid`, on the main thread, for this slot only.
 #include <string>
 
 #include "engine/core/Vector.h"
@@ -21,6 +23,9 @@ class NativeAdSlot final : public Component {
     template <class F>
     static void Describe(F&) {}
 
+    // Longer than any fade or short loading cover: a popup over the screen, not a change of screens.
+    static constexpr float kCoveredRelease = 2;
+
     void Fetch();
     bool filled() const;
 
@@ -36,8 +41,13 @@ class NativeAdSlot final : public Component {
     void Join(SdkSystem& sdk);
     void Place(SdkSystem& sdk);
 
+    void Take(SdkSystem& sdk);
+    void GiveBack(SdkSystem& sdk);
+
     std::string slot_;
-    bool wanted_ = false;
+    bool wanted_ = false;   // the screen asked for an ad, and has not closed since
+    bool holding_ = false;  // an ad is fetched (or loading) for this slot
+    float coveredFor_ = 0;  // seconds of real time
     MainThreadQueue earned_;
     Connection packagePaid_;  // last: it goes first, before what its handler touches
 };

@@ -100,8 +100,8 @@ class SdkSystem final : public SceneSystem {
     // untouched by advertisements).
     double Uniform(double min, double max);
 
-    // The application came to the foreground (true) or went to the background (false): the window gained
-    // or lost focus. Raised on the main thread.
+    // The application came to the foreground (true) or went to the background (false): the window was
+    // shown again, or minimised or hidden (not merely unfocused). Raised on the main thread.
     Signal<bool> focusChanged;
     void NotifyFocus(bool foreground);
 

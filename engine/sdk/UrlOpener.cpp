@@ -11,6 +11,7 @@ namespace {
 struct Record {
     std::mutex mutex;
     std::vector<std::string> opened;
+    std::function<bool(const std::string&)> system;
 };
 
 Record& Shared() {
@@ -26,9 +27,19 @@ bool UrlOpener::Open(const std::string& url) {
         return false;
     }
     Log::Info("Open URL: " + url);
-    std::lock_guard lock(Shared().mutex);
-    Shared().opened.push_back(url);
+    std::function<bool(const std::string&)> system;
+    {
+        std::lock_guard lock(Shared().mutex);
+        Shared().opened.push_back(url);
+        system = Shared().system;
+    }
+    if (system && !system(url)) Log::Warning("open URL: the system could not open " + url);
     return true;
+}
+
+void UrlOpener::SetSystemOpener(std::function<bool(const std::string&)> open) {
+    std::lock_guard lock(Shared().mutex);
+    Shared().system = std::move(open);
 }
 
 std::vector<std::string> UrlOpener::Opened() {

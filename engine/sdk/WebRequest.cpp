@@ -1,6 +1,12 @@
 #include "engine/sdk/WebRequest.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+
+#include <cstring>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <cassert>
 #include <cctype>
@@ -11,6 +17,7 @@
 namespace engine::sdk {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -24,6 +31,7 @@ size_t Append(char* data, size_t size, size_t count, void* out) {
 int Progress(void* abort, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(abort)->load() ? 1 : 0;
 }
+#endif
 
 }  // namespace
 
@@ -48,18 +56,8 @@ std::unique_ptr<WebRequest> WebRequest::Get(const std::string& url, bool online)
         request->Finish(WebResult::ConnectionError, "Cannot connect to destination host (offline)");
         return request;
     }
-    InitCurlOnce();
-    request->thread_ = std::thread([r = request.get()] { r->Run(); });
+    request->Start();
     return request;
-}
-
-WebRequest::~WebRequest() {
-    abort_ = true;
-    if (thread_.joinable()) thread_.join();
-}
-
-void WebRequest::Wait() {
-    if (thread_.joinable()) thread_.join();
 }
 
 WebResult WebRequest::result() const {
@@ -86,6 +84,57 @@ void WebRequest::Finish(WebResult result, std::string error) {
     result_ = result;
     error_ = std::move(error);
     done_.store(true, std::memory_order_release);
+}
+
+#ifdef __EMSCRIPTEN__
+void WebRequest::Start() {
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.timeoutMSecs = 45000;
+    attr.userData = this;
+    attr.onsuccess = attr.onerror = [](emscripten_fetch_t* fetch) {
+        auto* request = static_cast<WebRequest*>(fetch->userData);
+        if (!request) return;  // closed by the request's end
+        request->fetch_ = nullptr;
+        request->responseCode_ = fetch->status;
+        if (fetch->status == 0) {
+            request->Finish(WebResult::ConnectionError, "Cannot connect to destination host");
+        } else if (fetch->status >= 400) {
+            request->Finish(WebResult::ProtocolError, "HTTP/1.1 " + std::to_string(fetch->status));
+        } else {
+            request->data_.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+            request->Finish(WebResult::Success, "");
+        }
+        emscripten_fetch_close(fetch);
+    };
+    fetch_ = emscripten_fetch(&attr, url_.c_str());
+}
+
+WebRequest::~WebRequest() {
+    if (auto* fetch = static_cast<emscripten_fetch_t*>(fetch_)) {
+        fetch->userData = nullptr;
+        emscripten_fetch_close(fetch);  // aborts the transfer
+    }
+}
+
+void WebRequest::Wait() {}
+
+void WebRequest::Run() {}
+#else
+void WebRequest::Start() {
+    InitCurlOnce();
+    thread_ = std::thread([this] { Run(); });
+}
+
+WebRequest::~WebRequest() {
+    abort_ = true;
+    if (thread_.joinable()) thread_.join();
+}
+
+void WebRequest::Wait() {
+    if (thread_.joinable()) thread_.join();
 }
 
 void WebRequest::Run() {
@@ -120,5 +169,7 @@ void WebRequest::Run() {
     }
     Finish(WebResult::Success, "");
 }
+
+#endif
 
 }  // namespace engine::sdk

@@ -1,8 +1,9 @@
 #pragma once
-// A web GET request, made for real through libcurl on a thread of its own; the caller polls isDone()
-// (a timed sequence waits on it) or blocks in Wait(). Only http and https addresses are fetched: any other
-// scheme is refused at once with a log line, and redirects may not leave http(s) either. When the sandbox
-// says the device is offline every request fails as a connection error.
+// A web GET request, made for real through libcurl on a thread of its own (in a browser, by the browser's
+// own fetch, answered between frames); the caller polls isDone() (a timed sequence waits on it) or blocks in
+// Wait() (a page cannot block: there Wait returns at once). Only http and https addresses are fetched: any
+// other scheme is refused at once with a log line, and redirects may not leave http(s) either. When the
+// sandbox says the device is offline every request fails as a connection error.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ class WebRequest {
 
   private:
     explicit WebRequest(std::string url) : url_(std::move(url)) {}
+    void Start();
     void Run();
     void Finish(WebResult result, std::string error);
 
@@ -45,6 +47,7 @@ class WebRequest {
     std::string error_;
     std::string data_;
     std::thread thread_;
+    void* fetch_ = nullptr;  // the browser's transfer while it runs
 };
 
 }  // namespace engine::sdk

@@ -71,6 +71,8 @@ class Sequence {
 
 // Resumes on the first frame at which `seconds` of game time have passed (never the same frame).
 struct WaitSeconds {
+    // Spelled out so that WaitSeconds(x) also compiles where parenthesised aggregates are not known yet.
+    constexpr WaitSeconds(float s = 0) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;

@@ -51,6 +51,7 @@ void ReadEverySetting() {
     (void)SectionSettings::FirstSetupRoom();
     (void)SectionSettings::GetListRoomUnlocks();
     (void)SectionSettings::RoomCoinLastClaimed();
+    (void)SectionSettings::RoomCoinsOnFloor();
 }
 
 }  // namespace

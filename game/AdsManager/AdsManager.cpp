@@ -2,7 +2,9 @@
 
 #include "engine/sdk/NativeAdSlot.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -80,10 +82,63 @@ void AdsManager::OpenTestMode() {
 
 void AdsManager::Update() {
     ExecuteOnMainThread.RunAll();
+    WatchReward();
+}
+
+// The wrappers mark the close of every full-screen ad in lastTimeShowAd; a rewarded one closed some
+// time ago whose reward never came was closed early.
+void AdsManager::WatchReward() {
+    RewardWatch& w = rewardWatch_;
+    if (!w.watching) return;
+    if (w.earned) {
+        w.watching = false;
+        return;
+    }
+    if (lastTimeShowAd != w.closedBefore && engine::Time::time() - lastTimeShowAd > kRewardGrace) {
+        w.watching = false;
+        rewardMissed_ = true;
+    }
+}
+
+bool AdsManager::TakeRewardMissed() {
+    return std::exchange(rewardMissed_, false);
+}
+
+void AdsManager::BeginTransition() {
+    inTransition_ = true;
+    shownAtTransition_ = fullScreenAdsShown_;
+}
+
+bool AdsManager::FullScreenAdInTransition() const {
+    return inTransition_ && (fullScreenAdsShown_ > shownAtTransition_ || interstitialsQueued_ > 0);
+}
+
+bool AdsManager::InFullScreenCoolDown() const {
+    const float now = engine::Time::time();
+    return now - std::max(lastTimeShowAd, lastTimeShowFullScreenAd) < adDuration;
+}
+
+void AdsManager::NoteFullScreenAdShown() {
+    ++fullScreenAdsShown_;
+    lastTimeShowFullScreenAd = engine::Time::time();
+}
+
+void AdsManager::NoteFullScreenAdClosed() {
+    lastTimeShowAd = engine::Time::time();
 }
 
 void AdsManager::ShowInterstitialAd(bool ignoreAdDuration) {
-    ExecuteOnMainThread.Enqueue([this, ignoreAdDuration] { ShowInterstitialNow(ignoreAdDuration); });
+    // Decided now, not when the queue runs: a request made before a level loads belongs to the
+    // transition it was made in.
+    if (!ignoreAdDuration && FullScreenAdInTransition()) {
+        engine::Log::Info("Interstitial skipped: a full-screen ad was already shown in this transition");
+        return;
+    }
+    ++interstitialsQueued_;
+    ExecuteOnMainThread.Enqueue([this, ignoreAdDuration] {
+        --interstitialsQueued_;
+        ShowInterstitialNow(ignoreAdDuration);
+    });
 }
 
 void AdsManager::ShowRewardedAd(std::function<void()> OnCompleted) {
@@ -93,8 +148,8 @@ void AdsManager::ShowRewardedAd(std::function<void()> OnCompleted) {
 
 void AdsManager::ShowInterstitialNow(bool ignoreAdDuration) {
     float now = engine::Time::time();
-    if (now - lastTimeShowAd < adDuration && !ignoreAdDuration) return;
-    lastTimeShowFullScreenAd = now;
+    if (InFullScreenCoolDown() && !ignoreAdDuration) return;
+    NoteFullScreenAdShown();
     if (InterstitialAdCollection.Empty()) {
         if (backupAds) backupAds->ShowInterstitialAd();
         return;
@@ -117,7 +172,16 @@ void AdsManager::ShowInterstitialNow(bool ignoreAdDuration) {
 
 void AdsManager::ShowRewardedNow(std::function<void()> OnCompleted) {
     float now = engine::Time::time();
-    lastTimeShowFullScreenAd = now;
+    NoteFullScreenAdShown();
+    const int ticket = ++rewardWatch_.ticket;
+    rewardWatch_.watching = true;
+    rewardWatch_.earned = false;
+    rewardWatch_.closedBefore = lastTimeShowAd;
+    engine::Ref<AdsManager> self = this;
+    OnCompleted = [self, ticket, completed = std::move(OnCompleted)] {
+        if (self && self->rewardWatch_.ticket == ticket) self->rewardWatch_.earned = true;
+        if (completed) completed();
+    };
     if (RewardedAdCollection.Empty()) {
         if (backupAds) backupAds->ShowRewardedAd(std::move(OnCompleted));
         return;

@@ -3,7 +3,12 @@
 // interstitial and rewarded ad with its revenue estimate and load time in the collections below; a request
 // goes to the network with the highest recorded revenue, falls through to the other mediation network and
 // then to the fallback network, and refreshes the other network's ad when its load is older than
-// adTimeOut. Interstitials wait out a cool-down of adDuration after every full-screen ad.
+// adTimeOut. Interstitials and app-open ads wait out one cool-down of adDuration after every full-screen ad
+// of any kind.
+//
+// A transition (a win until the next level, a level until it is left) is marked with BeginTransition: in
+// one transition at most one interstitial shows, and a popup that would open in it asks
+// FullScreenAdInTransition first, so that it never opens over an ad or the moment one closes.
 //
 // Requests queue on ExecuteOnMainThread and are decided in the next per-frame step. The queue takes work
 // from any thread (SDK notifications may arrive on threads of their own) and is drained on the main thread.
@@ -70,6 +75,20 @@ class AdsManager : public SingletonServices<AdsManager> {
     float LastTimeShowAd() const { return lastTimeShowAd; }
     float LastTimeShowFullScreenAd() const { return lastTimeShowFullScreenAd; }
 
+    // Starts a transition: what counts against "one full-screen ad per transition" starts from none.
+    void BeginTransition();
+    // A full-screen ad was shown, or an interstitial is waiting to be decided, since the transition began.
+    bool FullScreenAdInTransition() const;
+    // Within the cool-down of the last full-screen ad of any kind (from its opening and from its close).
+    bool InFullScreenCoolDown() const;
+    // Every network wrapper reports here when it puts a full-screen ad up and when it takes it down.
+    void NoteFullScreenAdShown();
+    void NoteFullScreenAdClosed();
+    int FullScreenAdsShown() const { return fullScreenAdsShown_; }
+    // True once after a rewarded ad closed without its reward (closed early): the game says why.
+    bool TakeRewardMissed();
+    static constexpr float kRewardGrace = 1;  // a reward may be reported a little after its ad closed
+
     void ShowInterstitialAd(bool ignoreAdDuration);
     void ShowRewardedAd(std::function<void()> OnCompleted);
     void ShowAppOpenAd(bool ignoreAdDuration);
@@ -103,6 +122,19 @@ class AdsManager : public SingletonServices<AdsManager> {
     void OpenTestMode();
     void ShowInterstitialNow(bool ignoreAdDuration);
     void ShowRewardedNow(std::function<void()> OnCompleted);
+
+    bool inTransition_ = false;  // none until the game marks one: the services alone have no transitions
+    int fullScreenAdsShown_ = 0;
+    int shownAtTransition_ = 0;
+    int interstitialsQueued_ = 0;
+    // The rewarded ad last shown: whether its reward came, and the close mark it was shown after.
+    struct RewardWatch {
+        int ticket = 0;
+        bool watching = false, earned = false;
+        float closedBefore = 0;
+    } rewardWatch_;
+    bool rewardMissed_ = false;
+    void WatchReward();
 };
 
 }  // namespace game

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameController/GameController.h"
 #include "game/GameSpecial/GameSpecial.h"
 #include "game/GameSpecial/LevelBonus.h"
@@ -51,21 +55,22 @@ bool CameraScale::FightIsFollowed() const {
     return ui && ui->gameSpecial && ui->gameSpecial->followCamera;
 }
 
-// Every fighter's follow point; a fight without any leaves the camera where it is.
-std::vector<engine::Vec2> CameraScale::FollowPoints() const {
-    std::vector<engine::Vec2> points;
+void CameraScale::CollectFollowPoints() {
+    points_.clear();
     GameController* controller = GameController::instance.get();
-    if (!controller || !controller->CurrentLevelBonus) return points;
+    if (!controller || !controller->CurrentLevelBonus) return;
     for (auto& fighter : controller->CurrentLevelBonus->sticMans) {
         if (!fighter || !fighter->CameraFollow) continue;
+        // Two points a fighter: below its follow point for the legs, and under its health bar's top; the
+        // margin around them then holds the whole fighter with its bar.
         engine::Vec3 p = fighter->CameraFollow->position();
-        points.push_back({p.x, p.y});
+        points_.push_back({p.x, p.y - LegsBelowFollow + FollowMargin});
+        points_.push_back({p.x, p.y + fighter->healthBarOffset.y + BarHeight - FollowMargin});
     }
-    return points;
 }
 
-CameraScale::Framing CameraScale::FrameFollowPoints(const std::vector<engine::Vec2>& points,
-                                                    float sizeOrigin) {
+CameraScale::Framing CameraScale::FrameFollowPoints(const std::vector<engine::Vec2>& points, float sizeOrigin,
+                                                    float aspect, engine::Rect clear) {
     assert(!points.empty());
     float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
     for (engine::Vec2 p : points) {
@@ -74,13 +79,49 @@ CameraScale::Framing CameraScale::FrameFollowPoints(const std::vector<engine::Ve
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    minX -= FollowMargin;
-    maxX += FollowMargin;
-    minY -= FollowMargin;
-    maxY += FollowMargin;
-    const float w = maxX - minX, h = maxY - minY;
-    const float wanted = (w <= h ? h * 0.9f : w * 1.5f) * 0.6f;
-    return {{(minX + maxX) / 2, (minY + maxY) / 2, PuzzleZ}, std::max(wanted, sizeOrigin)};
+    const float w = maxX - minX + 2 * SideMargin, h = maxY - minY + 2 * FollowMargin;
+    const float across = std::max(clear.width, 0.05f) * 2 * std::max(aspect, 0.01f);
+    const float up = std::max(clear.height, 0.05f) * 2;
+    const float size = std::max({sizeOrigin, w / across, h / up});
+    // The centre of the box goes to the centre of the clear area.
+    const engine::Vec2 c = clear.Center();
+    const float x = (minX + maxX) / 2 - (2 * c.x - 1) * size * aspect;
+    const float y = (minY + maxY) / 2 - (2 * c.y - 1) * size;
+    return {{x, y, PuzzleZ}, size};
+}
+
+float CameraScale::SizeKeepingInView(const std::vector<engine::Vec2>& points, engine::Vec2 centre,
+                                     float aspect) {
+    float size = 0;
+    for (engine::Vec2 p : points)
+        size = std::max({size, (std::fabs(p.x - centre.x) + InViewMargin) / std::max(aspect, 0.01f),
+                         std::fabs(p.y - centre.y) + InViewMargin});
+    return size;
+}
+
+engine::Rect CameraScale::FightClearArea(const engine::Camera& camera) {
+    const engine::Rect view = camera.pixelRect();
+    UIController* ui = UIController::instance.get();
+    GameSpecial* hud = ui ? ui->gameSpecial.get() : nullptr;
+    if (!hud || view.height <= 0) return {0, 0, 1, 1};
+    float bottom = view.yMin(), top = view.yMax();
+    auto edge = [](engine::SceneObject* o, auto&& use) {
+        if (!o || !o->activeInHierarchy()) return;
+        if (auto* rect = o->GetComponent<engine::RectTransform>()) use(rect->ScreenRect());
+    };
+    auto find = [hud](const char* name) {
+        engine::Transform* t = hud->transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    };
+    for (const char* below : {"Joystick", "BtnHeal", "BtnWeapon", "BtnDamage"})
+        edge(find(below), [&](engine::Rect r) { bottom = std::max(bottom, r.yMax()); });
+    for (const char* above : {"BtnBack", "BtnWeaponShop", "LevelName", "LevelBoss", "BestKill"})
+        edge(find(above), [&](engine::Rect r) { top = std::min(top, r.yMin()); });
+    edge(ui->coinsGroup.get(), [&](engine::Rect r) { top = std::min(top, r.yMin()); });
+    // Controls laid out so that nothing is left clear: frame on the whole view rather than on nothing.
+    if (top - bottom < 0.15f * view.height) return {0, 0, 1, 1};
+    const float side = 0.04f;
+    return {side, (bottom - view.yMin()) / view.height, 1 - 2 * side, (top - bottom) / view.height};
 }
 
 void CameraScale::FollowPlayerGameSpecial() {
@@ -89,19 +130,38 @@ void CameraScale::FollowPlayerGameSpecial() {
     if (!FightIsFollowed()) {
         camera->orthographicSize = _cameraSizeOrigin;
         camera->transform()->SetLocalPosition({0, 0, PuzzleZ});
+        velocity_ = {};
+        framedFight_ = nullptr;
         return;
     }
-    std::vector<engine::Vec2> points = FollowPoints();
-    if (points.empty()) return;
-    Framing framing = FrameFollowPoints(points, _cameraSizeOrigin);
-    const float unscaled = engine::Time::unscaledDeltaTime();
-    // A fresh velocity every frame: in effect a straight move of at most FollowSpeed per unscaled second.
-    engine::Vec3 velocity{};
+    // A fight without any follow point leaves the camera where it is.
+    CollectFollowPoints();
+    if (points_.empty()) return;
+    const float aspect = camera->aspect();
+    const Framing framing = FrameFollowPoints(points_, _cameraSizeOrigin, aspect, FightClearArea(*camera));
     engine::Transform* t = camera->transform();
-    t->SetLocalPosition(engine::Mathf::SmoothDamp(t->localPosition(), framing.target, velocity,
-                                                  0.05f * unscaled, 300, engine::Time::deltaTime()));
-    camera->orthographicSize +=
-        (framing.size - camera->orthographicSize) * std::clamp(ZoomRate * unscaled, 0.f, 1.f);
+    const void* fight = GameController::instance->CurrentLevelBonus.get();
+    const float unscaled = engine::Time::unscaledDeltaTime();
+    if (fight != framedFight_) {
+        // A new fight is framed at once, not swept to from the last one.
+        framedFight_ = fight;
+        velocity_ = {};
+        t->SetLocalPosition(framing.target);
+        camera->orthographicSize = framing.size;
+        return;
+    }
+    if (unscaled <= 0) return;
+    // Smoothly after the framing on unscaled time (slow motion does not slow the camera), the zoom too.
+    t->SetLocalPosition(engine::Mathf::SmoothDamp(t->localPosition(), framing.target, velocity_,
+                                                  FollowSmoothTime, std::numeric_limits<float>::infinity(),
+                                                  unscaled));
+    // While it catches up, the camera zooms out faster to keep every fighter in view, eased all the same.
+    const engine::Vec3 at = t->localPosition();
+    const float inView = SizeKeepingInView(points_, {at.x, at.y}, aspect);
+    const float size = camera->orthographicSize;
+    const float wanted = std::max(framing.size, inView);
+    const float rate = inView > framing.size && inView > size ? CatchUpZoomRate : ZoomRate;
+    camera->orthographicSize = size + (wanted - size) * std::clamp(rate * unscaled, 0.f, 1.f);
 }
 
 ENGINE_REGISTER_COMPONENT(CameraScale)

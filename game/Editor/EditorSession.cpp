@@ -46,8 +46,9 @@ int EditorSession::PieceAt(engine::Vec2 world) const {
     return floor;
 }
 
+// Of the piece as shown, so the handles go with it while it is dragged.
 engine::Vec2 EditorSession::HandlePosition(EditorHandle handle) const {
-    const EditorPiece* piece = level().Find(selected_);
+    const EditorPiece* piece = shown().Find(selected_);
     if (!piece) return {};
     const engine::Vec2 half = HalfExtent(*piece);
     const engine::Vec2 local = handle == EditorHandle::Rotate
@@ -57,7 +58,7 @@ engine::Vec2 EditorSession::HandlePosition(EditorHandle handle) const {
 }
 
 EditorHandle EditorSession::HandleAt(engine::Vec2 world) const {
-    const EditorPiece* piece = level().Find(selected_);
+    const EditorPiece* piece = shown().Find(selected_);
     if (!piece) return EditorHandle::None;
     const PaletteEntry* entry = EditorPalette::Find(piece->kind);
     const bool turns = piece->kind != EditorPalette::StickmanKind && piece->kind != EditorPalette::FloorKind;

@@ -23,6 +23,8 @@ class EditorSession {
     explicit EditorSession(EditorLevel level);
 
     const EditorLevel& level() const { return history_.Current(); }
+    // The level as the finger shows it: the drag's own copy while a drag goes on, else the level.
+    const EditorLevel& shown() const { return dragging_ ? during_ : level(); }
     EditHistory& history() { return history_; }
     EditorGrid& grid() { return grid_; }
     int selected() const { return selected_; }
@@ -31,7 +33,8 @@ class EditorSession {
     static engine::Vec2 HalfExtent(const EditorPiece& piece);
     // The topmost piece whose frame holds the point (the last placed is on top), or 0.
     int PieceAt(engine::Vec2 world) const;
-    // The handles of the selected piece; None when nothing is selected or the piece has none of that kind.
+    // The handles of the selected piece as shown; None when nothing is selected or the piece has none of
+    // that kind.
     engine::Vec2 HandlePosition(EditorHandle handle) const;
     EditorHandle HandleAt(engine::Vec2 world) const;
 

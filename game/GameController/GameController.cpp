@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/Level/LevelContent.h"
 #include "game/Services/Bridge.h"
@@ -123,7 +124,45 @@ void GameController::PlayGameplayMusic() {
         sound->PlayBackgroundSound(sound->listMusicGameplay);
 }
 
+void GameController::PlayEditorLevel(std::shared_ptr<const engine::Template> level,
+                                     std::function<void(bool won)> backToEditor) {
+    if (!level) return;
+    editorLevel_ = std::move(level);
+    backToEditor_ = std::move(backToEditor);
+    PlayGameplayMusic();
+    if (GamePlay* hud = Hud()) {
+        if (hud->txtShowLv) hud->txtShowLv->SetText("TEST PLAY");
+        Enable(hud->btnBack);
+        Enable(hud->btnReply);
+    }
+    if (UIController* ui = Ui()) {
+        ui->currentState = UIController::State::Play;
+        // No hint is known for a level of the player's own, and skipping it would skip a numbered level.
+        SetActive(ui->hintObj, false);
+        SetActive(ui->SkipBt, false);
+    }
+    DestroyLevel();
+    engine::SceneObject* root = InstantiateLevel(*editorLevel_);
+    levelInstance_ = root;
+    currentLevel = root ? root->GetComponent<LevelContent>() : nullptr;
+    if (currentLevel) currentLevel->blockPlay = true;
+}
+
+void GameController::LeaveEditorLevel(bool won) {
+    auto back = std::move(backToEditor_);
+    backToEditor_ = nullptr;
+    editorLevel_.reset();
+    DestroyLevel();
+    if (UIController* ui = Ui()) {
+        ui->currentState = UIController::State::None;
+        if (ui->gamePlay) ui->gamePlay->OnClose();
+    }
+    if (back) back(won);
+}
+
 void GameController::LoadLevel(int id) {
+    backToEditor_ = nullptr;
+    editorLevel_.reset();
     // A missing template (a number beyond the shipped levels) changes nothing here: the level on screen,
     // the progress and the play state stay as they were. The callers open the controls around this call,
     // some after it, so whether the player was left on them is looked at in the next frame.
@@ -158,6 +197,8 @@ void GameController::LoadLevel(int id) {
                            ": expected a LevelContent at its root");
     currentLevelID = id;
     loadedLevelID_ = id;
+    // An interstitial asked for while leaving the last screen still counts against the level it opens.
+    if (AdsManager* ads = AdsManager::Instance()) ads->BeginTransition();
     if (Bridge* bridge = Bridge::Instance()) bridge->SendEventLoadLevel(currentLevelID);
     // Asked on every load: the offer draws its candidates anew each time.
     engine::Ref<ShopUnlockItem> offer = ui ? ui->shopUnlockItem : nullptr;
@@ -165,7 +206,9 @@ void GameController::LoadLevel(int id) {
         TaskUtil::Delay(
             this,
             [offer] {
-                if (offer) offer->OnOpen();
+                // Never over an ad nor the moment one closes: the next offer level asks again.
+                AdsManager* ads = AdsManager::Instance();
+                if (offer && !(ads && ads->FullScreenAdInTransition())) offer->OnOpen();
             },
             0.5f);
 }
@@ -190,6 +233,12 @@ void GameController::DoWin() {
         SetActive(ui->hintObj, false);
         SetActive(ui->SkipBt, false);
     }
+    if (PlayingEditorLevel()) {
+        // The win screen pays coins and leads on to the next level; a test-play only tells the editor.
+        TaskUtil::Delay(
+            this, [this] { LeaveEditorLevel(true); }, 0.5f);
+        return;
+    }
     TaskUtil::Delay(
         this,
         [] {
@@ -199,6 +248,8 @@ void GameController::DoWin() {
             if (ui->winPopup) ui->winPopup->OnOpen();
         },
         0.5f);
+    // From the win to the next level is one transition: this interstitial or the win screen's, not both.
+    if (AdsManager* ads = AdsManager::Instance()) ads->BeginTransition();
     if (currentLevelID > 3)
         if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }
@@ -237,6 +288,10 @@ void GameController::RePlayOnWin() {
 }
 
 void GameController::RePlayOnLose() {
+    if (PlayingEditorLevel()) {
+        PlayEditorLevel(editorLevel_, backToEditor_);
+        return;
+    }
     LoadLevel(currentLevelID);
 }
 
@@ -257,10 +312,11 @@ void GameController::OnUpdateCoinText() {
         ui->coinText->SetText(std::to_string(Settings::NumberOfCoin()));
 }
 
-void GameController::CapturePose2WhenWin() {
+void GameController::CapturePose2WhenWin(std::function<void(const std::string&)> saved) {
     if (imageCapturing)
-        imageCapturing->TakeLevelScreenshot({0, 0, static_cast<float>(engine::Screen::width()),
-                                             static_cast<float>(engine::Screen::height())});
+        imageCapturing->TakeLevelScreenshot(
+            {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+            std::move(saved));
 }
 float GameController::CurrentScreenAspect() {
     engine::Camera* camera = engine::Camera::main();

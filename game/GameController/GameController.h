@@ -62,6 +62,14 @@ class GameController : public engine::Component {
 
     void InitLevel();
     void LoadLevel(int id);
+    // A level made in the editor, test-played through the same puzzle loop as a numbered level. Its end
+    // (the win, or the controls' back) calls `backToEditor` instead of leading on to the next level: it
+    // earns nothing and advances no progress. A numbered level loaded afterwards is an ordinary one again.
+    void PlayEditorLevel(std::shared_ptr<const engine::Template> level,
+                         std::function<void(bool won)> backToEditor);
+    bool PlayingEditorLevel() const { return static_cast<bool>(backToEditor_); }
+    // Ends the test-play: the level goes and the editor takes over.
+    void LeaveEditorLevel(bool won);
     void DestroyLevel();
     void DoWin();
     void NextLevelData();
@@ -70,7 +78,8 @@ class GameController : public engine::Component {
     void RePlayOnLose();
     void OnCoinChanged(int amount, bool inFlyView);
     void OnUpdateCoinText();
-    void CapturePose2WhenWin();
+    // `saved` runs with the picture's path once it is written.
+    void CapturePose2WhenWin(std::function<void(const std::string&)> saved = {});
 
     void LoadLevelBonus(int n);
     void LoadEndLess();
@@ -133,6 +142,8 @@ class GameController : public engine::Component {
     void CloseFightAndOpen(std::function<void(UIController&)> open);
 
     engine::Ref<engine::SceneObject> levelInstance_;
+    std::shared_ptr<const engine::Template> editorLevel_;
+    std::function<void(bool won)> backToEditor_;
     int loadedLevelID_ = 0;  // the puzzle level last built
     engine::Ref<engine::SceneObject> levelBonusInstance_;
     engine::Ref<engine::SceneObject> levelEndlessInstance_;

@@ -33,6 +33,11 @@ void EnemyFollow::Update() {
     if (isKnockingBack || isOpenUi || !GameSpecial::IsGameReady()) return;
     const float dt = engine::Time::deltaTime();
     checkTimer += dt;
+    if (phaseTwoBelow > 0 && phaseTwoSpeed > speed) {
+        // The second phase: hurt past the mark, the bot comes on faster for the rest of the fight.
+        StickMan* self = gameObject()->GetComponentInParent<StickMan>();
+        if (self && self->maxHP > 0 && self->HP < self->maxHP * phaseTwoBelow) speed = phaseTwoSpeed;
+    }
     if (runTimeSpeed < speed) {
         runTimeSpeed += dt * speed * 0.5f;
         if (runTimeSpeed >= speed) runTimeSpeed = speed;
@@ -75,7 +80,11 @@ engine::Vec2 EnemyFollow::Steer(engine::Vec2 me, engine::Vec2 aim, float elapsed
         if (danger->rb2d) view.dangerVelocity = danger->rb2d->velocity();
         if (avoidRadius > 0) target = BotTactics::FlankPoint(view, avoidRadius, flankBehind);
     }
-    if (attackSeconds > 0 && (phaseLeft_ -= elapsed) <= 0) {
+    if (attackSeconds > 0 && !phaseStarted_) {
+        // A fight opens with an attack.
+        phaseStarted_ = true;
+        phaseLeft_ = attackSeconds;
+    } else if (attackSeconds > 0 && (phaseLeft_ -= elapsed) <= 0) {
         resting_ = !resting_;
         phaseLeft_ = resting_ ? restSeconds : attackSeconds;
     }

@@ -47,6 +47,9 @@ class EnemyFollow : public engine::Component {
     float attackSeconds = 0;  // > 0: the bot attacks this long, then stands still for `restSeconds`: the
     float restSeconds = 1;    // player's opening
 
+    float phaseTwoBelow = 0;  // > 0: below this share of its hit points the bot fights on at `phaseTwoSpeed`
+    float phaseTwoSpeed = 0;
+
     // Drawing back between attacks.
     bool IsResting() const { return resting_; }
 
@@ -73,6 +76,8 @@ class EnemyFollow : public engine::Component {
         f.Field("strikeSpeed", &EnemyFollow::strikeSpeed);
         f.Field("attackSeconds", &EnemyFollow::attackSeconds);
         f.Field("restSeconds", &EnemyFollow::restSeconds);
+        f.Field("phaseTwoBelow", &EnemyFollow::phaseTwoBelow);
+        f.Field("phaseTwoSpeed", &EnemyFollow::phaseTwoSpeed);
     }
 
   private:
@@ -85,6 +90,7 @@ class EnemyFollow : public engine::Component {
     float dodgeLeft_ = 0, dodgeWait_ = 0, detourLeft_ = 0, sinceCloser_ = 0, closest_ = 1e9f;
     int detourSide_ = 1;
     bool resting_ = false;
+    bool phaseStarted_ = false;
     float phaseLeft_ = 0;
     std::vector<StickManPartLvBonus*> parts_;
     engine::Vec2 dodgeDirection_{}, detourDirection_{};

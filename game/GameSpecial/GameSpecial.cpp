@@ -34,7 +34,8 @@ GameController* Game() {
 
 bool GameSpecial::IsGameReady() {
     UIController* ui = Ui();
-    return ui && ui->gameSpecial && ui->gameSpecial->GameReady && !LevelBonus::FightPaused();
+    // Nobody steers in a fight that is paused, or decided (nothing fights on behind its result).
+    return ui && ui->gameSpecial && ui->gameSpecial->GameReady && !LevelBonus::FightPaused() && !Decided();
 }
 
 bool GameSpecial::FightCovered() {

@@ -34,7 +34,7 @@ class GameSpecial : public engine::Component {
     bool firstClickBoosterDamge = false;   // true: ad look
     engine::SequenceHandle startGame;
 
-    // The fight screen's GameReady, false without a screen and while the fight is paused.
+    // The fight screen's GameReady, false without a screen, while the fight is paused and once it is decided.
     static bool IsGameReady();
     // A full-screen ad or a popup (the coin shop, the weapon shop) is over the fight.
     static bool FightCovered();

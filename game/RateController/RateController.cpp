@@ -1,6 +1,7 @@
 #include "game/RateController/RateController.h"
 
 #include "engine/prefs/PreferenceStore.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/GameController.h"
 #include "game/GameController/TaskUtil.h"
 
@@ -26,14 +27,33 @@ void RateController::Awake() {
     instance = this;
 }
 
+namespace {
+
+bool AdInTransition() {
+    AdsManager* ads = AdsManager::Instance();
+    return ads && ads->FullScreenAdInTransition();
+}
+
+}  // namespace
+
+// A win that came with an advertisement leaves the question to the next win, which asks for the same
+// level's rating; the level counts as asked once the popup is up.
 void RateController::CheckRateStatus() {
     GameController* game = GameController::instance.get();
-    if (!game) return;
-    const int level = game->currentLevelID;
-    if ((level == 7 || level == 13 || level == 19) && RateLevel() < level && !HasRate()) {
-        ShowRatePopup();
-        SetRateLevel(level);
-    }
+    if (!game || HasRate()) return;
+    int due = 0;
+    for (int level : kRateLevels)
+        if (game->currentLevelID >= level) due = level;
+    if (due == 0 || RateLevel() >= due || AdInTransition()) return;
+    engine::Ref<RatePopup> popup = ratePopup;
+    TaskUtil::Delay(
+        this,
+        [popup, due] {
+            if (!popup || AdInTransition()) return;
+            popup->OnOpen();
+            SetRateLevel(due);
+        },
+        kShowDelay);
 }
 
 void RateController::ShowRatePopup() {

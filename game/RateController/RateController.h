@@ -1,6 +1,7 @@
 #pragma once
-// Asks for a store rating at puzzle levels 7, 13 and 19: at most once at each, and never again once the
-// player went to the store page from the popup.
+// Asks for a store rating after puzzle levels 7, 13 and 19 (or the first win after one of them without an
+// advertisement): at most once for each, and never again once the player went to the store page from the
+// popup.
 #include "engine/reflect/TypeRegistry.h"
 #include "game/RateController/RatePopup.h"
 
@@ -11,6 +12,7 @@ class RateController : public engine::Component {
     static constexpr const char* HasRateKey = "HasRateKey";
     static constexpr const char* RateLevelKey = "RateLevelKey";
     static constexpr float kShowDelay = 0.5f;
+    static constexpr int kRateLevels[] = {7, 13, 19};
 
     static inline engine::Ref<RateController> instance;
 

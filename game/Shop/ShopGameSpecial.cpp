@@ -84,7 +84,7 @@ void ShopGameSpecial::OnOpen() {
                            0.5f)
             .SetTarget(group);
     UIController* ui = UIController::instance.get();
-    if (ui && ui->coinsGroup) ui->coinsGroup->SetActive(false);
+    if (ui) ui->ShowCoinCounter(false);
     if (ui && ui->gameSpecial) ui->gameSpecial->GameReady = false;
 }
 
@@ -95,7 +95,7 @@ void ShopGameSpecial::OnClose() {
         container->SetAlpha(0);
     }
     UIController* ui = UIController::instance.get();
-    if (ui && ui->coinsGroup) ui->coinsGroup->SetActive(true);
+    if (ui) ui->ShowCoinCounter(true);
     if (ui && ui->gameSpecial) ui->gameSpecial->GameReady = true;
     gameObject()->SetActive(false);
 }

@@ -37,7 +37,7 @@ void ShopPopup::Awake() {
 void ShopPopup::OnOpen(bool openOnMainMenu) {
     isOpenOnMainMenu = openOnMainMenu;
     UIController* ui = UIController::instance.get();
-    if (ui && ui->coinsGroup) ui->coinsGroup->SetActive(false);
+    if (ui) ui->ShowCoinCounter(false);
     gameObject()->SetActive(true);
     if (container) {
         engine::CanvasGroup* group = container.get();
@@ -54,7 +54,7 @@ void ShopPopup::OnClose() {
     UIController* ui = UIController::instance.get();
     if (ui && ui->home && ui->home->gameObject()->activeInHierarchy() && ui->home->nativeAd)
         ui->home->nativeAd->gameObject()->SetActive(true);
-    if (ui && ui->coinsGroup && !isOpenOnMainMenu) ui->coinsGroup->SetActive(true);
+    if (ui && !isOpenOnMainMenu) ui->ShowCoinCounter(true);
     if (container) container->SetAlpha(0);
     gameObject()->SetActive(false);
 }

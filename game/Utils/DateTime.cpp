@@ -79,7 +79,9 @@ DateTime DateTime::LocalAt(system_clock::time_point instant) {
 }
 
 DateTime DateTime::LocalAtUnix(int64_t unixSeconds, int64_t nanos) {
-    const int64_t epochSeconds = (sys_days(year(1970) / January / 1) - kFirstDay).count() * 86'400;
+    // In 64 bits: a day count may be a 32-bit int (it is in the browser build), and this product is not.
+    const int64_t epochSeconds =
+        static_cast<int64_t>((sys_days(year(1970) / January / 1) - kFirstDay).count()) * 86'400;
     // Keep a margin of a day at each end so the zone's offset cannot carry the value out of range.
     const int64_t lowest = -epochSeconds + 86'400,
                   highest = kMaxTicks / kTicksPerSecond - epochSeconds - 86'400;

@@ -63,11 +63,11 @@ std::string ImageCapturing::SharedImagePath() {
     return (std::filesystem::path(engine::Application::temporaryCachePath()) / FileName).string();
 }
 
-void ImageCapturing::TakeLevelScreenshot(engine::Rect rect) {
-    StartSequence(Capture(rect));
+void ImageCapturing::TakeLevelScreenshot(engine::Rect rect, std::function<void(const std::string&)> saved) {
+    StartSequence(Capture(rect, std::move(saved)));
 }
 
-engine::Sequence ImageCapturing::Capture(engine::Rect rect) {
+engine::Sequence ImageCapturing::Capture(engine::Rect rect, std::function<void(const std::string&)> saved) {
     co_await engine::EndOfFrame{};
     const int width = static_cast<int>(std::floor(rect.width));
     const int height = static_cast<int>(std::floor(rect.height));
@@ -84,7 +84,7 @@ engine::Sequence ImageCapturing::Capture(engine::Rect rect) {
         engine::Log::Error("Screenshot: the picture could not be encoded");
         co_return;
     }
-    WriteWhole(SharedImagePath(), png);
+    if (WriteWhole(SharedImagePath(), png) && saved) saved(SharedImagePath());
 }
 
 ENGINE_REGISTER_COMPONENT(ImageCapturing)

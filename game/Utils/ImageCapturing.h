@@ -3,6 +3,7 @@
 // rectangle asked for is written as an RGB PNG, "shared img.png" in the app's cache folder. The file is
 // written whole or not at all (a temporary file renamed over the old picture); a rectangle under
 // 64 x 64 pixels writes nothing.
+#include <functional>
 #include <string>
 
 #include "engine/core/Vector.h"
@@ -18,11 +19,11 @@ class ImageCapturing : public engine::Component {
 
     // The picture's path in the cache folder.
     static std::string SharedImagePath();
-    // rect in screen pixels, origin bottom left.
-    void TakeLevelScreenshot(engine::Rect rect);
+    // rect in screen pixels, origin bottom left; `saved` runs with the picture's path once it is written.
+    void TakeLevelScreenshot(engine::Rect rect, std::function<void(const std::string&)> saved = {});
 
   private:
-    engine::Sequence Capture(engine::Rect rect);
+    engine::Sequence Capture(engine::Rect rect, std::function<void(const std::string&)> saved);
 };
 
 }  // namespace game

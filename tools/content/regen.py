@@ -44,6 +44,8 @@ STEPS = [
      "reads nothing another generator writes"),
     ("popups", ["python3", "-m", "tools.screens.popups"],
      "reads nothing another generator writes"),
+    ("level editor", ["python3", "-m", "tools.screens.editor"],
+     "reads nothing another generator writes (the palette's buttons are copied at run time)"),
     ("rewards", ["python3", "-m", "tools.rewardscreens.screens"],
      "reads nothing another generator writes"),
     ("rooms", ["python3", "-m", "tools.roomgen.roomgen"],

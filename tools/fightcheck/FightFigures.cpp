@@ -91,7 +91,10 @@ bool PlotFigures(const std::vector<FightFigures>& figures, const std::string& fi
         label.color =
             f.fight.boss ? engine::Color{0.7f, 0.15f, 0.2f, 1} : engine::Color{0.2f, 0.22f, 0.26f, 1};
         canvas.DrawText(f.fight.Short(), base - engine::Vec2{0, 26}, label);
-        if (f.idle.won) canvas.DrawText("IDLE WINS", at(i, 0.5), label);
+        if (f.idle.won) {
+            // A black square on the axis: the idle player wins this one.
+            canvas.FillBox(at(i, 0) + engine::Vec2{0, 12}, {16, 16}, {0.1f, 0.1f, 0.12f, 1});
+        }
     }
     label.color = {0.2f, 0.22f, 0.26f, 1};
     canvas.DrawPolyline(hp, 4, hpLine);
@@ -103,10 +106,10 @@ bool PlotFigures(const std::vector<FightFigures>& figures, const std::string& fi
     label.align = engine::TextAlign::Center;
     canvas.DrawText("fight, in playing order (B = boss)", {Left + plotW / 2, 18}, label);
     label.size = 26;
-    char title[160];
+    char title[200];
     std::snprintf(title, sizeof title,
                   "bars: share of %d seeded random players that win   red: scripted player's HP lost"
-                  "   green: its time to win",
+                  "   green: its time to win   black square: idle wins",
                   figures.front().randomPlayed);
     canvas.DrawText(title, {Left + plotW / 2, Height - Top / 2}, label);
     canvas.EndFrame();

@@ -59,6 +59,13 @@ float FightPilot::Distance(game::LevelBonus& fight) const {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
+bool FightPilot::PlayerAlive(game::LevelBonus& fight) const {
+    // An endless run ends with the player's death, never with a result on the level.
+    for (auto& fighter : fight.sticMans)
+        if (fighter && !fighter->isBot) return fighter->isDead;
+    return false;
+}
+
 float FightPilot::PlayerX(game::LevelBonus& fight) const {
     for (auto& fighter : fight.sticMans)
         if (fighter && !fighter->isBot) return BodyOf(*fighter).x;
@@ -109,13 +116,14 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
     if (pilot_.kind == Pilot::Kind::Arrow)
         h.scene().System<engine::InputSystem>().QueueKey(Arrows[pilot_.arg & 3], true);
     h.Step();
-    const int frames = static_cast<int>(MaxRealSeconds / FightWorld::FrameTime);
+    const float limit = pilot_.kind == Pilot::Kind::Scripted ? MaxRealSeconds : BaselineRealSeconds;
+    const int frames = static_cast<int>(limit / FightWorld::FrameTime);
     FightResult result;
     // When the distance to the bot stops shrinking (a platform between them), the player walks toward the
     // middle of the arena for a moment, as a person would go round the platform.
     float best = 1e9f, sinceProgress = 0, detour = 0;
     bool slowShot = false;
-    for (int i = 0; i < frames && level && !level->IsWin() && !level->IsLose(); ++i) {
+    for (int i = 0; i < frames && level && !level->IsWin() && !level->IsLose() && PlayerAlive(*level); ++i) {
         if (pilot_.kind == Pilot::Kind::Scripted) {
             engine::Vec2 d;
             const float distance = Distance(*level);
@@ -159,7 +167,8 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
         } else
             h.Step();
     }
-    if (level && !level->IsWin() && !level->IsLose() && pilot_.kind == Pilot::Kind::Scripted) {
+    if (level && !level->IsWin() && !level->IsLose() && PlayerAlive(*level) &&
+        pilot_.kind == Pilot::Kind::Scripted) {
         std::printf("  undecided: %d of %d bots out, %d to beat\n", level->spawnedBots, level->totalBots,
                     level->aliveBots);
         for (auto& fighter : level->sticMans)
@@ -174,6 +183,7 @@ FightResult FightPilot::Fight(game::LevelBonus& fight) {
         h.scene().System<engine::InputSystem>().QueueKey(Arrows[pilot_.arg & 3], false);
     h.Step();
     if (level) {
+        result.kills = level->spawnedBots - 1;
         result.won = level->IsWin();
         result.lost = level->IsLose();
         for (auto& fighter : level->sticMans)

@@ -19,6 +19,7 @@ struct FightResult {
     float gameSeconds = 0;
     int playerHp = 0;
     int playerMaxHp = 0;
+    int kills = 0;  // bots beaten before the end (the endless fight's score)
 };
 
 struct Pilot {
@@ -34,8 +35,10 @@ struct Pilot {
 
 class FightPilot {
   public:
-    // A fight nobody has won after this long is a draw (a time-out) for the checker.
+    // A fight nobody has won after this long is a draw (a time-out) for the checker; the baselines get
+    // less, as a player who gets nowhere in a minute and a half has given up.
     static constexpr float MaxRealSeconds = 150;
+    static constexpr float BaselineRealSeconds = 90;
     static constexpr float AimAbove = 1;
     static constexpr float FleeRadius = 4;
     static constexpr float MidShotSeconds = 7;
@@ -55,6 +58,7 @@ class FightPilot {
     bool Aim(game::LevelBonus& fight, engine::Vec2& direction) const;
     float Distance(game::LevelBonus& fight) const;
     float PlayerX(game::LevelBonus& fight) const;
+    bool PlayerAlive(game::LevelBonus& fight) const;
 
     FightWorld& world_;
     Pilot pilot_;

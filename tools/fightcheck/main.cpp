@@ -9,6 +9,8 @@
 //   --difficulty FILE.png       prints every fight's figures and plots them as the difficulty curve
 //   --pilot NAME                plays only that player ("scripted", "idle", "arrow left"... "swings 8") and
 //                               prints its results
+//   --endless                   how many kills each player makes in the endless fight before it dies (or
+//                               the time runs out)
 //   --shots DIR                 screenshots of the scripted player's fights (mid-way, a slow motion, the
 //                               result screen) in DIR, and of the lose screens of a given-up level and of
 //                               an endless run; each pictured fight must end as the unpictured one does
@@ -24,6 +26,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/ScratchFolder.h"
 #include "tools/fightcheck/FightFigures.h"
 #include "tools/fightcheck/FightLooks.h"
@@ -112,6 +115,7 @@ int CheckShots(const std::vector<Fight>& fights, const std::string& dir) {
 int main(int argc, char** argv) {
     std::vector<Fight> fights;
     std::string shots, plot, pilotName;
+    bool endless = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         int n = 0;
@@ -122,6 +126,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--difficulty") {
             if (i + 1 >= argc) return Usage("--difficulty needs a PNG file for the plot");
             plot = argv[++i];
+        } else if (arg == "--endless") {
+            endless = true;
         } else if (arg == "--pilot") {
             if (i + 1 >= argc) return Usage("--pilot needs a player's name");
             pilotName = argv[++i];
@@ -147,6 +153,20 @@ int main(int argc, char** argv) {
         const int failed = CheckShots(fights, shots);
         std::printf("fightcheck: pictures in %s, %d fight(s) failed\n", shots.c_str(), failed);
         return failed == 0 ? 0 : 1;
+    }
+    if (endless) {
+        std::vector<fightcheck::Pilot> pilots{{fightcheck::Pilot::Kind::Scripted, 0}};
+        for (const fightcheck::Pilot& pilot : fightcheck::Pilot::Baselines()) pilots.push_back(pilot);
+        for (const fightcheck::Pilot& pilot : pilots) {
+            engine::Random::SetSeed(200);
+            fightcheck::FightWorld world;
+            game::LevelBonus* level = world.booted() ? world.LoadEndless() : nullptr;
+            if (!level) return Usage("the endless fight did not load");
+            FightResult result = fightcheck::FightPilot(world, pilot, "").Fight(*level);
+            std::printf("%-15s %3d kills in %5.1f s%s\n", pilot.Name().c_str(), result.kills,
+                        result.gameSeconds, result.playerHp > 0 ? " (time ran out)" : "");
+        }
+        return 0;
     }
     if (!pilotName.empty()) {
         std::vector<fightcheck::Pilot> pilots = fightcheck::Pilot::Baselines();

@@ -12,12 +12,12 @@ from tools.shopart import screens as shop  # the shop's catalogue: the hats the 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BOT_COLOUR = '#f0754f'  # bots' own colour: warm red against the player's skin
 PLAYER_LAYER, BOT_LAYER = 9, 10
-PLAYER_SPEED = float(os.environ.get('FG_PSPEED', 0.9))
+PLAYER_SPEED = 0.9
 # ^ the joystick's push on the player's body at full deflection, added every frame
-BALANCE = float(os.environ.get('FG_BAL', 0.4))  # how hard a fighter keeps upright, against the puzzle ragdoll's balance
+BALANCE = 0.4  # how hard a fighter keeps upright, against the puzzle ragdoll's balance
 # Every hit throws the other part back by 70 units of impulse times this: enough to part the fighters,
 # not so much that a fight is pinball.
-KNOCKBACK = float(os.environ.get('FG_KNOCK', 1))
+KNOCKBACK = 1.0
 
 # Everything is built in memory first and written only once every file was made, so a failing run
 # leaves the committed content as it was.
@@ -125,6 +125,8 @@ def weapon_object(name, power, tag, layer, look, reach, active=True, oid=None):
 
 
 # How bots fight (the EnemyFollow each bot template carries), from the first bot to the toughest.
+# Every bot at least goes round what stands between it and the player.
+UNSTUCK = {'stuckSeconds': 2, 'detourSeconds': 0.8}
 BRAIN = {'speed': 4, 'avoidRadius': 1.6, 'flankBehind': 0.9, 'dodgeRadius': 2.2, 'dodgeSpeed': 5,
          'dodgeSeconds': 0.3, 'dodgeCooldown': 1.2, 'stuckSeconds': 2, 'detourSeconds': 0.8,
          'strikeRadius': 2.5, 'strikeSpeed': 2, 'attackSeconds': 2.5, 'restSeconds': 2}
@@ -321,14 +323,18 @@ def box(name, x, y, w, h, spr='Sprites/Fight/Platform', rot=0, order=-5, extra=N
     return o
 
 
-SKIES = ['#cfdeec', '#f6e0c8', '#d8ecd0', '#e4d6ef', '#f3d0d0']
-GROUNDS = ['#3f4b5e', '#6b4f3a', '#3d6b4a', '#55407a', '#7a3e3e']
+def palette(i, count):
+    """Sky and ground colours of arena i of `count`: hues round the wheel, a pale sky over a deep ground."""
+    import colorsys
+    hue = (0.58 + i / count * 0.97) % 1
+    sky = colorsys.hls_to_rgb(hue, 0.88, 0.45)
+    ground = colorsys.hls_to_rgb((hue + 0.04) % 1, 0.3, 0.32)
+    return tuple('#%02x%02x%02x' % tuple(int(round(c * 255)) for c in rgb) for rgb in (sky, ground))
 
 
-def arena(n, width=18.0, extra=()):
+def arena(n, width=18.0, extra=(), colours=None):
     half = width / 2
-    sky = SKIES[(n - 1) % len(SKIES)]
-    ground = GROUNDS[(n - 1) % len(GROUNDS)]
+    sky, ground = colours or palette(n - 1, 20)
     objs = [
         {'name': 'Sky', 'transform': {'position': [0, 2]}, 'components': [
             {'type': 'SpriteRenderer', 'sprite': 'Sprites/Fight/Sky', 'size': [60, 60], 'color': sky,
@@ -347,23 +353,56 @@ def arena(n, width=18.0, extra=()):
     return objs
 
 
+def hazard(kind, x, y, damage=8, rot=0, scale=1.0):
+    """A puzzle trap (Prefabs/Hazards) made a fight trap: the same object with a FightHazard on it."""
+    with open(os.path.join(ROOT, 'Prefabs', 'Hazards', kind + '.json')) as f:
+        trap = json.load(f)
+    trap['name'] = kind
+    trap['transform'] = {'position': [x, y], 'rotation': rot, 'scale': [scale, scale, 1]}
+    trap['components'].append({'type': 'FightHazard', 'damage': damage})
+    return trap
+
+
+def spikes(x, width=2):
+    """A row of floor spikes `width` long (each piece is 2 long) centred on x."""
+    count = max(1, int(round(width / 2)))
+    return [hazard('Spikes', x + (i - (count - 1) / 2) * 2, -5.75) for i in range(count)]
+
+
+# The twenty bonus arenas, each its own: platforms as (x, y, width, height, rotation), then traps.
+# Fighters start at x = -5 and +5 on the floor (its top at y = -6); the walls stand at x = +-9.
+ARENAS = [
+    ([], []),                                                                       # 1 open floor
+    ([(-6.5, -0.5, 3.5, 0.5, 0), (6.5, -0.5, 3.5, 0.5, 0)], []),                    # 2 two side ledges
+    ([(0, 1.5, 5, 0.5, 0)], []),                                                    # 3 a bridge overhead
+    ([(-4.5, -4, 2.5, 0.5, 0), (-1.5, -2, 2.5, 0.5, 0), (1.5, 0, 2.5, 0.5, 0)], []),  # 4 a stair
+    ([(-5.5, -1, 4, 0.5, 0), (5.5, -1, 4, 0.5, 0)], spikes(0, 2)),                  # 5 spikes between
+    ([(0, -2, 4, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),                       # 6 spiked corners
+    ([(-5.5, -0.5, 5, 0.5, 14), (5.5, -0.5, 5, 0.5, -14)], []),                      # 7 two ramps
+    ([(-6, -1.5, 2.5, 0.5, 0), (0, 2, 2.5, 0.5, 0), (6, -1.5, 2.5, 0.5, 0)], []),   # 8 three islands
+    ([(-6, -2, 3, 0.5, 0), (6, -2, 3, 0.5, 0)], [hazard('Saw', 0, 3, 10, scale=1.3)]),  # 9 a saw overhead
+    ([(0, -5.2, 1.2, 1.6, 0), (0, 1, 4, 0.5, 0)], []),                              # 10 a low wall in the middle
+    ([(0, 0, 7, 0.5, 0)], [hazard('Fire', 0, -6, 10)]),                              # 11 a fire under a bridge
+    ([(-6, -3, 3, 0.5, 0), (-2, -0.5, 3, 0.5, 0), (2, 2, 3, 0.5, 0), (6, 4.5, 3, 0.5, 0)], []),  # 12 zigzag
+    ([(-2.5, -5.1, 1, 1.8, 0), (2.5, -5.1, 1, 1.8, 0), (0, 1.5, 3, 0.5, 0)], []),     # 13 two stumps
+    ([(0, -2.5, 8, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),                     # 14 a wide deck
+    ([(-5.5, -1.5, 4, 0.5, 0), (5.5, -1, 4, 0.5, 0)],
+     [hazard('Saw', -7.8, 5, 10, scale=1.4), hazard('Saw', 7.8, 5, 10, scale=1.4)]),  # 15 saws on the walls
+    ([(-6.5, -1, 2.5, 0.5, 0), (-3, 1.5, 2.5, 0.5, 0), (3, 1.5, 2.5, 0.5, 0), (6.5, -1, 2.5, 0.5, 0),
+      (0, 4, 3, 0.5, 0)], []),                                                        # 16 a pyramid
+    ([(0, 1.5, 6, 0.5, 0)], [hazard('Fire', -7.5, -6, 10), hazard('Fire', 7.5, -6, 10)]),  # 17 fires in the corners
+    ([(-6.5, -2, 2, 0.5, 0), (-2.2, 0.5, 2, 0.5, 0), (2.2, 0.5, 2, 0.5, 0), (6.5, -2, 2, 0.5, 0)], []),  # 18 pads
+    ([(-5, -1, 3.5, 0.5, 0), (5, -1, 3.5, 0.5, 0)], spikes(0, 2) + [hazard('Saw', 0, 4.5, 10, scale=1.2)]),  # 19
+    ([(-6, -2, 3, 0.5, 10), (6, -2, 3, 0.5, -10), (0, 2.5, 4, 0.5, 0)],
+     spikes(-7.5, 2) + spikes(7.5, 2) + [hazard('Saw', 0, 6.5, 10, scale=1.2)]),    # 20 everything at once
+]
+
+
 def platforms(n):
-    """Arenas change with the number: platforms, a mid wall, a hazard or two."""
-    out = []
-    kind = (n - 1) % 5
-    if kind >= 1:
-        out.append(box('PlatformLeft', -5.5, -1.5 + (n % 3) * 0.5, 4, 0.5))
-        out.append(box('PlatformRight', 5.5, -1.5 + ((n + 1) % 3) * 0.5, 4, 0.5))
-    if kind >= 2:
-        out.append(box('PlatformHigh', 0, 3 + (n % 2), 5, 0.5))
-    if kind == 3:
-        out.append({'template': 'Prefabs/Hazards/SpikeBall', 'transform': {'position': [0, 7.5]}})
-    if kind == 4:
-        out.append({'template': 'Prefabs/Hazards/Saw', 'transform': {'position': [-7.8, 5], 'scale': [1.4, 1.4, 1]}})
-        out.append({'template': 'Prefabs/Hazards/Saw', 'transform': {'position': [7.8, 5], 'scale': [1.4, 1.4, 1]}})
-    if n > 10:
-        out.append(box('Ledge', -7.2 if n % 2 else 7.2, 0.8, 2.6, 0.5))
-    return out
+    """Arena n's platforms and traps, from ARENAS."""
+    shapes, traps = ARENAS[n - 1]
+    out = [box('Platform%d' % i, x, y, w, h, rot=rot) for i, (x, y, w, h, rot) in enumerate(shapes)]
+    return out + copy.deepcopy(traps)
 
 
 def bonus_levels():
@@ -394,52 +433,81 @@ def endless():
     })
 
 
-BOSSES = [  # hp, scale, skin, knockback, stronger parts
-    (80, 2.5, '#7d5ba6', 1.3, {}),
-    (90, 2.7, '#2d6a4f', 1.4, {'LowerLegL': 8, 'LowerLegR': 8}),
-    (100, 2.9, '#9d0208', 1.5, {'UpperArmL': 8, 'UpperArmR': 8}),
-    (110, 3.1, '#1d3557', 1.6, {'UpperArmL': 8, 'UpperArmR': 8, 'LowerLegL': 8, 'LowerLegR': 8}),
+BOSSES = [  # hp, scale, skin, knockback, stronger parts, name, what it does, its steering, heavy weapon
+    (50, 2.5, '#7d5ba6', 1.3, {}, 'BRUTUS', 'HE CHARGES!',
+     dict(UNSTUCK, speed=14, attackSeconds=1.2, restSeconds=1.6), False),
+    (55, 2.7, '#2d6a4f', 1.4, {'LowerLegL': 8, 'LowerLegR': 8}, 'AXEL', 'SWINGS A HEAVY CLUB!', dict(UNSTUCK), True),
+    (60, 2.9, '#9d0208', 1.5, {'UpperArmL': 8, 'UpperArmR': 8}, 'FURIA', 'RAGES AT HALF HEALTH!',
+     dict(UNSTUCK, phaseTwoBelow=0.5, phaseTwoSpeed=13), False),
+    (65, 3.1, '#1d3557', 1.6, {'UpperArmL': 8, 'UpperArmR': 8, 'LowerLegL': 8, 'LowerLegR': 8}, 'GOLIATH',
+     'CHARGES, AND RAGES AT HALF HEALTH!', dict(UNSTUCK, speed=12, attackSeconds=1.5, restSeconds=1.5,
+                                                phaseTwoBelow=0.5, phaseTwoSpeed=16), False),
+]
+# Each boss's own arena: platforms as in ARENAS, then traps.
+BOSS_ARENAS = [
+    ([(-6.5, -1, 3, 0.5, 0), (6.5, -1, 3, 0.5, 0)], []),
+    ([(0, 0.5, 6, 0.5, 0)], spikes(-7.5, 2) + spikes(7.5, 2)),
+    ([(-6, 0.5, 3, 0.5, 0), (6, 0.5, 3, 0.5, 0), (0, 3.5, 3, 0.5, 0)], [hazard('Saw', 0, 7, 10, scale=1.3)]),
+    ([(-6, 0, 3, 0.5, 0), (6, 0, 3, 0.5, 0), (0, 4, 4, 0.5, 0)],
+     [hazard('Saw', -7.8, 6, 10, scale=1.4), hazard('Saw', 7.8, 6, 10, scale=1.4)]),
 ]
 
 
-def tuning():
-    """Hit points per bot of each fight, as tools/fightgen/tune_fights.py found them against the fight
-    checker's players (missing: the plan's own figure)."""
-    path = os.path.join(HERE, 'tuning.json')
-    if not os.path.exists(path):
-        return {'bonus': {}, 'boss': {}}
-    with open(path) as f:
-        return json.load(f)
-
-
 def level_plan(n):
-    """Bonus level n (1-20): how many bots in a row, each one's hit points and how it fights. The bots
-    grow in number, toughness, speed and wits with the level; the first levels forgive a clumsy player."""
-    t = (n - 1) / 19
+    """Bonus level n (1-20): how many bots in a row, each one's hit points and how it fights: a bot more
+    every five levels, each a little tougher every four."""
     bots = 1 + (n - 1) // 5
-    hp = int(round(float(os.environ.get('FG_HPMUL', 1)) * (12, 15, 18, 20, 22)[min(5, 1 + (n - 1) // 4) - 1]))
-    base = float(os.environ.get('FG_BSPEED', 9))
-    brain = dict(BRAIN, speed=round(base * (1 + 0.3 * t), 2), dodgeCooldown=round(1.6 - 0.8 * t, 2))
-    for key in os.environ.get('FG_OFF', '').split(','):
-        if key:
-            brain[key] = 0
-    if os.environ.get('FG_BRAIN', '0') == '0':
-        brain = None
-    hp = tuning()['bonus'].get(str(n), hp)
-    return bots, hp, brain
+    hp = (12, 15, 18, 20, 22)[min(5, 1 + (n - 1) // 4) - 1]
+    return bots, hp, dict(UNSTUCK)
 
 
 def fighters():
-    write('Fighters/Player.json', fighter('player', int(os.environ.get('FG_PLAYER_HP', 150)), 2.0))
+    write('Fighters/Player.json', fighter('player', 150, 2.0))
     for n in range(1, 21):
         bots, hp, brain = level_plan(n)
-        write('Fighters/Bot%d.json' % n, fighter('bot', int(os.environ.get('FG_BOT_HP', hp)), 2.0, brain=brain))
-    write('Fighters/BotEndless.json', fighter('bot', 10, 2.0))
-    for i, (hp, scale, skin, knock, strong) in enumerate(BOSSES, 1):
-        hp = tuning()['boss'].get(str(i), hp)
-        boss = fighter('bot', hp, scale, (skin, knock, strong))
+        write('Fighters/Bot%d.json' % n, fighter('bot', hp, 2.0, brain=brain))
+    write('Fighters/BotEndless.json', fighter('bot', 10, 2.0, brain=dict(UNSTUCK)))
+    for i, (hp, scale, skin, knock, strong, name, trait, brain, heavy) in enumerate(BOSSES, 1):
+        boss = fighter('bot', hp, scale, (skin, knock, strong), brain=brain)
+        # The boss's name and what it does ride above its health bar for the whole fight.
+        bar = next(c for c in boss['children'] if c['name'] == 'HealthBar')
+        bar['children'] += [
+            {'name': 'BossName', 'transform': {'position': [0, 0.95]}, 'components': [
+                {'type': 'TextMesh', 'text': 'BOSS %d: %s' % (i, name), 'size': 0.6, 'color': skin,
+                 'outlineWidth': 0.07, 'outlineColor': '#ffffff', 'align': 'Center', 'sortingOrder': 22}]},
+            {'name': 'BossTrait', 'transform': {'position': [0, 1.5]}, 'components': [
+                {'type': 'TextMesh', 'text': trait, 'size': 0.36, 'color': '#1e232d', 'outlineWidth': 0.05,
+                 'outlineColor': '#ffffff', 'align': 'Center', 'sortingOrder': 22}]}]
+        if heavy:
+            # The club in its hand from the start, heavier than any bot's.
+            for obj in walk(boss):
+                if obj.get('id') == 'botWeapon1':
+                    obj['active'] = True
+                    component(obj, 'StickManPartLvBonus')['power'] = 14
         boss['name'] = 'Boss%d' % i
         write('Fighters/Boss%d.json' % i, boss)
+
+
+def walk(obj):
+    yield obj
+    for child in obj.get('children', []):
+        yield from walk(child)
+
+
+def boss_palette(i):
+    """A boss arena's colours: a dark, dusky sky of the boss's own hue over black rock."""
+    skin = BOSSES[i - 1][2]
+    r, g, b = (int(skin[k:k + 2], 16) for k in (1, 3, 5))
+    sky = '#%02x%02x%02x' % tuple(int(c * 0.35 + 255 * 0.45) for c in (r, g, b))
+    return sky, '#23202a'
+
+
+def boss_arena(i):
+    """Boss i's arena: its platforms and traps."""
+    shapes, traps = BOSS_ARENAS[i - 1]
+    out = [box('Platform%d' % n, x, y, w, h, rot=rot) for n, (x, y, w, h, rot) in enumerate(shapes)]
+    out += copy.deepcopy(traps)
+    return out
 
 
 def boss_levels():
@@ -450,7 +518,7 @@ def boss_levels():
                             'botTemplate': 'Fighters/Boss%d' % i,
                             'spawnPointPlayer': [-5, -3, 0], 'spawnPointBot': [5, -2, 0],
                             'totalBots': 1, 'aliveBots': 1}],
-            'children': arena(i * 5, extra=[box('PlatformLeft', -6, 0, 3, 0.5), box('PlatformRight', 6, 0, 3, 0.5)]),
+            'children': arena(i, extra=boss_arena(i), colours=boss_palette(i)),
         })
 
 

@@ -68,8 +68,8 @@ def back_button(handler, oid='back'):
 
 def header(title):
     return node('Header', [rect([0, 1], [1, 1], [0, 0], [0, 230], [0.5, 1]), image('#1d2b42')], [
-        # Left of the coin counter, which stands over the header's right end.
-        node('Title', [rect([0.5, 0.5], [0.5, 0.5], [-100, -10], [600, 120]), text(title, 62, width=6)])])
+        # Between the back button and the coin counter (440 wide for seven digits, 36 from the right edge).
+        node('Title', [rect([0.5, 0.5], [0.5, 0.5], [-157, -10], [426, 120]), text(title, 52, width=6)])])
 
 
 def sky():
@@ -92,7 +92,7 @@ def mode_screen():
             node('Shadow', [rect([0, 0], [1, 1], [0, -16], [0, 0]), image(shadow, 'Sprites/UI/Panel')]),
             node('Face', [full(), image(color, 'Sprites/UI/Panel')], [
                 node('Icon', [rect([0, 0.5], [0, 0.5], [150, 0], [200, 200]), image('#ffffff', icon)]),
-                node('Title', [rect([0, 0.5], [1, 0.5], [130, 50], [-300, 120]), text(title, 72, width=6)]),
+                node('Title', [rect([0, 0.5], [1, 0.5], [130, 50], [-300, 120]), text(title, 60, width=6)]),
                 node('Sub', [rect([0, 0.5], [1, 0.5], [120, -60], [-280, 80]), text(sub, 32, outline=None)]),
             ], oid=oid + 'Face')], oid=oid)
 

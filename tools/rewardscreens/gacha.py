@@ -31,6 +31,8 @@ def reward(kind, value, odds_id=None, choice_id=None):
         d["_shopHatItem"] = {"Type": value, "UnlockType": "Gacha"}
     elif kind == "Line":
         d["_shopLineItem"] = {"Type": value, "UnlockType": "Gacha"}
+    elif kind == "Weapon":
+        d["_shopWeaponItem"] = {"Type": value, "UnlockType": "Gacha"}
     if odds_id:
         d["oddsText"] = "#%s:Text" % odds_id
     if choice_id:

@@ -134,7 +134,9 @@ def screen(cells):
         {"name": "Lock", "components": padlock([0, 100], 130)},
         {"name": "Text", "components": [centered([0, -60], [900, 70]), text("REACH LEVEL 30", 52)]},
         {"name": "Sub", "components": [centered([0, -130], [900, 50]),
-                                       text("to open the bathroom", 34, "#d8e3f0", outline=False)]}]}
+                                       text("to open the bathroom", 34, "#d8e3f0", outline=False)]},
+        # Over the room above the panel: the locked bathroom shows, dimmed, with nobody in it.
+        {"name": "RoomDim", "components": [rect([0, 1], [1, 1], [0, 460], [80, 880]), image("#0b1220a0")]}]}
     tree = {
         "name": "RoomScreen",
         "components": [rect([0, 0], [1, 1], [0, 0], [0, 0])],

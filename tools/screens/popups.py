@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the popup screens: assets/Screens/SettingPopup.json, RatePopup.json and ShopCoinPopup.json.
+"""Writes the popup screens: assets/Screens/SettingPopup.json, RatePopup.json, ShopCoinPopup.json,
+EndingPopup.json and Toast.json.
 
 Run from the repository root: python3 -m tools.screens.popups
 """
@@ -109,7 +110,40 @@ def shop_coin_popup():
             "children": [dim, card(860, 820, "COINS", "#ffc83d", body, pos=(0, -40))]}
 
 
+def ending_popup():
+    """After the last level: every level done, the coins won, and the ways on (the fights, the level list)."""
+    coins = [{"name": "Coin", "components": [centred([-150, 0], [110, 110]), image("#ffffff", "Sprites/UI/Coin")]},
+             {"name": "Amount", "id": "endingCoins", "components": [centred([60, 4], [300, 110]), text("0", 72, outline=6)]}]
+    body = [{"name": "Done", "id": "endingDone",
+             "components": [centred([0, 300], [760, 90]), text("All 170 levels done!", 54, "#1d2b42", 0)]},
+            {"name": "Won", "components": [centred([0, 200], [760, 70]), text("Your coins", 44, "#54627a", 0)]},
+            {"name": "Coins", "components": [centred([0, 90], [520, 130]), image("#ffe27a", "Sprites/UI/PillPlain")],
+             "children": coins},
+            {"name": "Next", "components": [centred([0, -40], [760, 70]),
+                                            text("Fight the bots, or play any level again", 38, "#54627a", 0)]},
+            button("BtnFights", "EndingPopup.OnClickFights", "#9b6bff", "#6b43c0", [0, 300], [560, 140],
+                   anchor=(0.5, 0), label="FIGHTS", label_size=60),
+            button("BtnLevels", "EndingPopup.OnClickLevels", "#4aa8ff", "#2c73c0", [0, 120], [560, 140],
+                   anchor=(0.5, 0), label="LEVELS", label_size=60)]
+    return {"name": "EndingPopup", "active": False,
+            "components": [fill(), image(DIM, raycast=True),
+                           {"type": "EndingPopup", "coinsText": "#endingCoins:Text", "doneText": "#endingDone:Text"}],
+            "children": [card(900, 1100, "THE END", "#3ecf6e", body)]}
+
+
+def toast():
+    """A short line over the bottom of every screen, for what a player would otherwise miss."""
+    return {"name": "Toast", "active": False,
+            "components": [rect([0.5, 0], [0.5, 0], [0, 330], [960, 110]), image("#1d2b42e6", "Sprites/UI/PillPlain"),
+                           {"type": "Toast", "label": "#toastText:Text"}],
+            "children": [{"name": "Text", "id": "toastText",
+                          "components": [rect([0, 0], [1, 1], [0, 0], [-60, 0]),
+                                         text("", 34, outline=0, wrap=True)]}]}
+
+
 if __name__ == "__main__":
     write("Screens/SettingPopup.json", setting_popup())
     write("Screens/RatePopup.json", rate_popup())
     write("Screens/ShopCoinPopup.json", shop_coin_popup())
+    write("Screens/EndingPopup.json", ending_popup())
+    write("Screens/Toast.json", toast())

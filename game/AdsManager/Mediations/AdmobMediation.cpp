@@ -89,11 +89,11 @@ bool AdmobMediation::IsAppOpenAdAvailable() const {
 
 void AdmobMediation::ShowAppOpenAd(bool ignoreAdDuration) {
     if (appOpenAdUnitId.empty()) return;
-    if (AdsManager* ads = AdsManager::Instance())
-        if (engine::Time::time() - ads->lastTimeShowFullScreenAd < ads->adDuration && !ignoreAdDuration)
-            return;
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->InFullScreenCoolDown() && !ignoreAdDuration) return;
     if (IsAppOpenAdAvailable()) {
         engine::Log::Info("Show AppOpen Ad");
+        if (ads) ads->NoteFullScreenAdShown();
         appOpenAd->Show();
         return;
     }
@@ -128,7 +128,10 @@ void AdmobMediation::LoadAppOpenAd() {
                 [] { engine::Log::Info("AppOpen OnAdFullScreenContentOpened"); });
             ad->onAdImpressionRecorded.Connect([] { engine::Log::Info("AppOpen OnAdImpressionRecorded"); });
             ad->onAdClicked.Connect([] { engine::Log::Info("AppOpen OnAdClicked"); });
-            ad->onAdFullScreenContentClosed.Connect([this] { LoadAppOpenAd(); });
+            ad->onAdFullScreenContentClosed.Connect([this] {
+                if (AdsManager* ads = AdsManager::Instance()) ads->NoteFullScreenAdClosed();
+                LoadAppOpenAd();
+            });
             ad->onAdFullScreenContentFailed.Connect([this](const AdError&) { LoadAppOpenAd(); });
             ad->onAdPaid.Connect([ad = ad.get()](const AdValue& value) {
                 double revenue = RevenueReport::MicrosToRevenue(value.valueMicros);

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/Services/Bridge.h"
+#include "game/Shop/ShopGameSpecial.h"
 #include "game/Shop/ShopPopup.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Gacha/GachaController.h"
@@ -35,8 +36,6 @@ void ScaleTo(engine::SceneObject* object, float scale, float duration) {
 }  // namespace
 
 void GachaPopup::Start() {
-    if (!coinGroup)
-        if (UIController* ui = UIController::instance.get()) coinGroup = ui->coinsGroup;
     ShowOdds();
 }
 
@@ -201,6 +200,9 @@ void GachaPopup::GiveItem() {
         else if (rewardGacha->rewardType == RewardGacha::RewardType::Line)
             shop->ChangeLine(rewardGacha->_shopLineItem.Type);
     }
+    if (rewardGacha->rewardType == RewardGacha::RewardType::Weapon)
+        if (UIController* ui = UIController::instance.get(); ui && ui->shopGameSpecialPopup)
+            ui->shopGameSpecialPopup->ChangeWeapon(rewardGacha->_shopWeaponItem.Type);
     ShowOdds();
 }
 
@@ -227,15 +229,16 @@ void GachaPopup::OnClosePanelResult() {
 }
 
 void GachaPopup::RaiseCoinCounter() {
-    if (!coinGroup || counterRaised_) return;
-    temp = coinGroup->transform()->GetSiblingIndex();
-    coinGroup->transform()->SetAsLastSibling();
+    UIController* ui = UIController::instance.get();
+    if (!ui || counterRaised_) return;
+    ui->RaiseCoinCounter();
     counterRaised_ = true;
 }
 
 void GachaPopup::RestoreCoinCounter() {
-    if (!coinGroup || !counterRaised_) return;
-    coinGroup->transform()->SetSiblingIndex(temp);
+    UIController* ui = UIController::instance.get();
+    if (!ui || !counterRaised_) return;
+    ui->LowerCoinCounter();
     counterRaised_ = false;
 }
 

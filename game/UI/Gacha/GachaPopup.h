@@ -6,8 +6,7 @@
 // The reward is given once per spin, by a result panel's button or by closing the screen on the result
 // (which collects it as it stands); the close button is away while the strip spins. The wheel never lands
 // on a hat or line style the player owns: those prizes read "OWNED" and the others' odds grow. While coins
-// fly, the coin counter is drawn above this screen (moved to the front of the canvas, its place kept in
-// `temp`).
+// fly, the coin counter is drawn above this screen (the screen controller raises it).
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -34,9 +33,7 @@ class GachaPopup : public engine::Component {
     engine::Ref<engine::SceneObject> BtnCloseItem;
     engine::Ref<GachaController> gachaController;
     engine::Ref<engine::Transform> prizeList;  // the start panel's cells of every prize with its odds
-    engine::Ref<engine::SceneObject> coinGroup;
     engine::Vec3 transformcoin{};
-    int temp = 0;
     engine::Ref<engine::SceneObject> currentResultContainer;
     engine::Ref<RewardGacha> rewardGacha;
 

@@ -16,7 +16,7 @@ bool RewardGacha::SameReward(const RewardGacha& other) const {
         case RewardType::Hat:
             return _shopHatItem.Type == other._shopHatItem.Type;
         case RewardType::Weapon:
-            return true;
+            return _shopWeaponItem.Type == other._shopWeaponItem.Type;
     }
     return false;
 }
@@ -30,8 +30,9 @@ bool RewardGacha::IsOwned() const {
             return has(SectionSettings::GetListLineActives(), _shopLineItem.Type);
         case RewardType::Hat:
             return has(SectionSettings::GetListHatActives(), _shopHatItem.Type);
-        case RewardType::Coin:
         case RewardType::Weapon:
+            return has(SectionSettings::GetListWeaponActives(), _shopWeaponItem.Type);
+        case RewardType::Coin:
             return false;
     }
     return false;

@@ -1,6 +1,6 @@
 #pragma once
-// The reward a gacha piece carries, on the piece's cell in the strip: coins, a line style or a hat (a
-// weapon piece carries nothing to grant). The cell shows the piece's odds in its small percent text.
+// The reward a gacha piece carries, on the piece's cell in the strip: coins, a line style, a hat or a
+// fight weapon. The cell shows the piece's odds in its small percent text.
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteField.h"
@@ -20,6 +20,7 @@ class RewardGacha : public engine::Component {
     RewardType rewardType = RewardType::Coin;
     ShopHatData _shopHatItem;
     ShopLineData _shopLineItem;
+    ShopWeaponData _shopWeaponItem;
     int amount = 0;
     engine::SpritePtr spriteReward;
     engine::Ref<engine::SceneObject> ImageChoice;  // the highlight while this piece is the result
@@ -27,7 +28,7 @@ class RewardGacha : public engine::Component {
 
     // The same prize: a copy of a piece elsewhere on the strip shows that piece's odds.
     bool SameReward(const RewardGacha& other) const;
-    // The player already has this piece's hat or line style: the wheel never lands on it.
+    // The player already has this piece's hat, line style or weapon: the wheel never lands on it.
     bool IsOwned() const;
 
     template <class F>
@@ -35,6 +36,7 @@ class RewardGacha : public engine::Component {
         f.Field("rewardType", &RewardGacha::rewardType);
         f.Field("_shopHatItem", &RewardGacha::_shopHatItem);
         f.Field("_shopLineItem", &RewardGacha::_shopLineItem);
+        f.Field("_shopWeaponItem", &RewardGacha::_shopWeaponItem);
         f.Field("amount", &RewardGacha::amount, engine::FieldBounds<int>{0, kMaxAmount});
         f.Field("spriteReward", &RewardGacha::spriteReward);
         f.Field("ImageChoice", &RewardGacha::ImageChoice);

@@ -22,7 +22,7 @@ void ListLevelBonus::OnOpen(bool scrollToFirst, bool firstOpen) {
     GameController* game = GameController::instance.get();
     if (ui) {
         if (ui->gameSpecial) ui->gameSpecial->OnClose();
-        if (ui->coinsGroup) ui->coinsGroup->SetActive(false);
+        ui->ShowCoinCounter(false);
     }
     const int level = firstOpen ? SectionSettings::CurrentLevelBonusID()
                       : game    ? game->currentLevelBonusID
@@ -32,8 +32,7 @@ void ListLevelBonus::OnOpen(bool scrollToFirst, bool firstOpen) {
 
 void ListLevelBonus::OnClose(bool) {
     if (container) container->SetActive(false);
-    if (UIController* ui = UIController::instance.get(); ui && ui->coinsGroup)
-        ui->coinsGroup->SetActive(true);
+    if (UIController* ui = UIController::instance.get()) ui->ShowCoinCounter(true);
 }
 
 void ListLevelBonus::OnClickBackToHome() {

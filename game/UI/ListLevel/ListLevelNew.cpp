@@ -27,7 +27,7 @@ void ListLevelNew::OnOpen(bool scrollToFirst, bool firstOpen) {
     if (ui) {
         ui->currentState = UIController::State::None;
         if (ui->gamePlay) ui->gamePlay->OnClose();
-        if (ui->coinsGroup) ui->coinsGroup->SetActive(false);
+        ui->ShowCoinCounter(false);
     }
     const int level = firstOpen ? SectionSettings::LastLevel()
                       : game    ? game->currentLevelID
@@ -37,8 +37,7 @@ void ListLevelNew::OnOpen(bool scrollToFirst, bool firstOpen) {
 
 void ListLevelNew::OnClose(bool CloseMainMenu) {
     if (container) container->SetActive(false);
-    if (UIController* ui = UIController::instance.get(); ui && ui->coinsGroup)
-        ui->coinsGroup->SetActive(CloseMainMenu);
+    if (UIController* ui = UIController::instance.get()) ui->ShowCoinCounter(CloseMainMenu);
 }
 
 void ListLevelNew::OnClickBackToHome() {

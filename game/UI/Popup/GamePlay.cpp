@@ -43,7 +43,7 @@ void GamePlay::Awake() {
 }
 
 void GamePlay::OnOpen() {
-    if (UIController* ui = Ui(); ui && ui->coinsGroup) ui->coinsGroup->SetActive(false);
+    if (UIController* ui = Ui()) ui->ShowCoinCounter(false);
     gameObject()->SetActive(true);
     if (_unlockRandomItem) _unlockRandomItem->TryGetRandomItem();
     SwitchBanners();
@@ -52,7 +52,7 @@ void GamePlay::OnOpen() {
 
 void GamePlay::OnClose() {
     SwitchBanners();
-    if (UIController* ui = Ui(); ui && ui->coinsGroup) ui->coinsGroup->SetActive(true);
+    if (UIController* ui = Ui()) ui->ShowCoinCounter(true);
     gameObject()->SetActive(false);
 }
 
@@ -69,6 +69,13 @@ void GamePlay::OnClickSelectLevel() {
     game->isPlayLevelByAds = false;
     if (ui->currentState == UIController::State::None) return;
     if (game->currentLevel) game->currentLevel->HideHint();
+    if (game->PlayingEditorLevel()) {
+        // Back from a test-play goes to the editor, as it was left.
+        ui->StartFadeScreen([] {
+            if (GameController* game = Game()) game->LeaveEditorLevel(false);
+        });
+        return;
+    }
     engine::Ref<GamePlay> self = this;
     ui->StartFadeScreen([self] {
         UIController* ui = Ui();

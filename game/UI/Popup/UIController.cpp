@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/AdsManager/AdsManager.h"
 #include "game/GameController/GameController.h"
 #include "game/GameController/TaskUtil.h"
 #include "game/GameSpecial/GameSpecial.h"
@@ -21,6 +22,7 @@
 #include "game/UI/ListLevel/ListLevelBonus.h"
 #include "game/UI/ListLevel/ListLevelNew.h"
 #include "game/UI/Popup/ComingSoon.h"
+#include "game/UI/Popup/EndingPopup.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/Home.h"
@@ -28,6 +30,7 @@
 #include "game/UI/Popup/LoseSpecialEndlessPopup.h"
 #include "game/UI/Popup/LoseSpecialPopup.h"
 #include "game/UI/Popup/ShopCoinPopup.h"
+#include "game/UI/Popup/Toast.h"
 #include "game/UI/Popup/WinPopup.h"
 #include "game/UI/Popup/WinSpecial.h"
 #include "game/UI/Room/RoomPopup.h"
@@ -75,6 +78,15 @@ void UIController::Start() {
         sound->PlayBackgroundSound(sound->listMusicMainMenu);
     }
     if (coinText) coinText->SetText(std::to_string(SectionSettings::NumberOfCoin()));
+}
+
+void UIController::Update() {
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->TakeRewardMissed())
+        ShowToast("Watch to the end to get the reward");
+}
+
+void UIController::ShowToast(const std::string& line) {
+    if (toast) toast->Show(line);
 }
 
 void UIController::StartFadeScreen(std::function<void()> callback) {
@@ -144,6 +156,7 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
         flyViewManager->flyObjParent = flyViewManager->transform();
     }
     if (GameController* game = GameController::instance.get()) game->OnCoinChanged(coinEarned, true);
+    RaiseCoinCounter();
     engine::Ref<UIController> self = this;
     auto landed = [self, onCompleteFly = std::move(onCompleteFly)] {
         if (!self) return;
@@ -152,6 +165,7 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
             self.get(),
             [self, onCompleteFly] {
                 self->isFlyingCoin = false;
+                self->LowerCoinCounter();
                 if (onCompleteFly) onCompleteFly();
             },
             0.5f);
@@ -160,6 +174,30 @@ void UIController::StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned,
         flyViewManager->Collect(std::min(coinEarned, kFlyViewMaxCoins), startPosition, std::move(landed));
     else
         landed();
+}
+
+void UIController::RaiseCoinCounter() {
+    if (!coinsGroup || raises_++ > 0) return;
+    engine::Transform* counter = coinsGroup->transform();
+    counterWasActive_ = coinsGroup->activeSelf();
+    counterSibling_ = counter->GetSiblingIndex();
+    coinsGroup->SetActive(true);
+    if (!flyViewManager || flyViewManager->transform()->parent() != counter->parent()) return;
+    const int fly = flyViewManager->transform()->GetSiblingIndex();
+    counter->SetSiblingIndex(counterSibling_ < fly ? fly - 1 : fly);
+}
+
+void UIController::LowerCoinCounter() {
+    if (raises_ == 0 || --raises_ > 0 || !coinsGroup) return;
+    coinsGroup->transform()->SetSiblingIndex(counterSibling_);
+    coinsGroup->SetActive(counterWasActive_);
+}
+
+void UIController::ShowCoinCounter(bool shown) {
+    if (raises_ > 0)
+        counterWasActive_ = shown;
+    else if (coinsGroup)
+        coinsGroup->SetActive(shown);
 }
 
 void UIController::OnClickCoin() {

@@ -3,6 +3,7 @@
 // that gates dragging, the game mode, the coin counter of the top bar, the full-screen fade that covers
 // every button-driven change of screen, the dimming panel behind popups and the start of coin flights.
 #include <functional>
+#include <string>
 
 #include "engine/core/Vector.h"
 #include "engine/reflect/EnumNames.h"
@@ -17,6 +18,7 @@ namespace game {
 class ComingSoon;
 class CrossAdsEvent;
 class DailyReward;
+class EndingPopup;
 class FlyViewManager;
 class GachaPopup;
 class GameModePopup;
@@ -33,6 +35,7 @@ class ShopCoinPopup;
 class ShopGameSpecial;
 class ShopPopup;
 class ShopUnlockItem;
+class Toast;
 class WinPopup;
 class WinSpecial;
 
@@ -75,6 +78,8 @@ class UIController : public engine::Component {
     engine::Ref<GachaPopup> gachaPopup;
     engine::Ref<RoomPopup> roomPopup;
     engine::Ref<ShopCoinPopup> shopCoinPopup;
+    engine::Ref<EndingPopup> endingPopup;
+    engine::Ref<Toast> toast;
 
     // Shown while a level is played.
     engine::Ref<engine::SceneObject> hintObj;
@@ -91,6 +96,7 @@ class UIController : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // Covers the screen over 0.5 s; `callback` runs the moment it is covered, as the cover starts to lift.
     void StartFadeScreen(std::function<void()> callback);
@@ -99,8 +105,18 @@ class UIController : public engine::Component {
     void FadeOutPanel();
     // Credits the coins at once; the counter shows them when the last flying icon lands.
     void StartFlyViewCoin(engine::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly);
+    // Screens show and hide the counter through here: while it is raised it stays up, and takes the state
+    // last asked for once it is lowered.
+    void ShowCoinCounter(bool shown);
+    // The counter over every screen, just under the flying icons, whether the screen on top hid it or a
+    // popup dims it: while coins fly into it, and while a screen asks (the gacha over its result). Each
+    // raise is matched by one lowering; the last puts it back where it was.
+    void RaiseCoinCounter();
+    void LowerCoinCounter();
     void OnClickCoin();
     void OnClickPrivacy();
+    // A line over the bottom of the screen for a few seconds.
+    void ShowToast(const std::string& line);
 
     template <class F>
     static void Describe(F& f) {
@@ -128,6 +144,8 @@ class UIController : public engine::Component {
         f.Field("gachaPopup", &UIController::gachaPopup);
         f.Field("roomPopup", &UIController::roomPopup);
         f.Field("shopCoinPopup", &UIController::shopCoinPopup);
+        f.Field("endingPopup", &UIController::endingPopup);
+        f.Field("toast", &UIController::toast);
         f.Field("hintObj", &UIController::hintObj);
         f.Field("SkipBt", &UIController::SkipBt);
         f.Field("captureCanvas", &UIController::captureCanvas);
@@ -143,8 +161,10 @@ class UIController : public engine::Component {
   private:
     engine::Sequence FadeIn(engine::UiImage* panel);
     engine::Sequence FadeOut(engine::UiImage* panel);
-
     engine::SequenceHandle panelFade_;
+    int raises_ = 0;
+    bool counterWasActive_ = true;
+    int counterSibling_ = -1;
 };
 
 }  // namespace game

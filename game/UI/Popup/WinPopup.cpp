@@ -18,6 +18,7 @@
 #include "game/Shop/UnlockRandomItem.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/ListLevel/ListLevelNew.h"
+#include "game/UI/Popup/EndingPopup.h"
 #include "game/UI/Popup/GameModePopup.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/UIController.h"
@@ -154,39 +155,67 @@ void WinPopup::OnClose() {
 }
 
 bool WinPopup::CheckOpenRoom() {
-    UIController* ui = Ui();
-    GameController* game = Game();
-    RoomPopup* room = ui ? ui->roomPopup.get() : nullptr;
-    if (!room || !game) return false;
-    const int threshold = Settings::FirstOpenRoom() ? 500 : 250;
-    const bool roomAt30 = Settings::LastLevel() == 31 && !Settings::OpenRoomAtLV30();
-    const bool byCoins = game->TotalCoinEarned >= threshold && !room->IsUnlockAll();
-    if (!roomAt30 && !byCoins) return false;
-    if (roomAt30) {
-        Settings::SetOpenRoomAtLV30(true);
-        room->OpenRoom2 = true;
-    }
-    game->TotalCoinEarned = 0;
-    room->OnOpen();
-    // After OnOpen, which clears it: closing the room goes on to the next level.
-    room->OpenGameplayWhenClose = true;
-    Settings::SetFirstOpenRoom(true);
+    const RoomVisit visit = TakeRoomVisit();
+    if (visit == RoomVisit::None) return false;
+    OpenRoom(visit);
     return true;
 }
 
+// The visit is counted here (the coins earned towards it start again from none); the screen opens with
+// OpenRoom, which may come later, once the coins of the win have landed.
+WinPopup::RoomVisit WinPopup::TakeRoomVisit() {
+    UIController* ui = Ui();
+    GameController* game = Game();
+    RoomPopup* room = ui ? ui->roomPopup.get() : nullptr;
+    if (!room || !game) return RoomVisit::None;
+    const int threshold = Settings::FirstOpenRoom() ? 500 : 250;
+    const bool roomAt30 = Settings::LastLevel() == 31 && !Settings::OpenRoomAtLV30();
+    const bool byCoins = game->TotalCoinEarned >= threshold && !room->IsUnlockAll();
+    if (!roomAt30 && !byCoins) return RoomVisit::None;
+    if (roomAt30) Settings::SetOpenRoomAtLV30(true);
+    game->TotalCoinEarned = 0;
+    Settings::SetFirstOpenRoom(true);
+    return roomAt30 ? RoomVisit::Bathroom : RoomVisit::ByCoins;
+}
+
+void WinPopup::OpenRoom(RoomVisit visit) {
+    UIController* ui = Ui();
+    RoomPopup* room = ui ? ui->roomPopup.get() : nullptr;
+    if (!room) return;
+    if (visit == RoomVisit::Bathroom) room->OpenRoom2 = true;
+    room->OnOpen();
+    // After OnOpen, which clears it: closing the room goes on to the next level.
+    room->OpenGameplayWhenClose = true;
+}
+
+// The screen changes once the coins of the win have landed in the counter, where the player sees them.
 void WinPopup::OnClickNextLevel() {
     if (CoinsFlying()) return;
-    if (!CheckOpenRoom()) NextLevel();
-    // Paid after the room check, which must not count these coins yet.
-    if (!Settings::IsReplyLevel() && !iscoin) PayCoins(coinNextLevel);
+    // Counted before these coins, which count towards the next visit.
+    const RoomVisit visit = TakeRoomVisit();
+    engine::Ref<WinPopup> self = this;
+    auto leave = [self, visit] {
+        if (!self) return;
+        if (visit == RoomVisit::None)
+            self->NextLevel();
+        else
+            self->OpenRoom(visit);
+    };
+    if (!Settings::IsReplyLevel() && !iscoin)
+        PayCoins(coinNextLevel, std::move(leave));
+    else
+        leave();
 }
 
 // Credited at once; the icons fly from the next button into the counter.
-void WinPopup::PayCoins(int coins) {
+void WinPopup::PayCoins(int coins, std::function<void()> landed) {
     UIController* ui = Ui();
-    if (!ui) return;
+    if (!ui) {
+        if (landed) landed();
+        return;
+    }
     engine::Vec3 from = buttonNext ? buttonNext->transform()->position() : transform()->position();
-    ui->StartFlyViewCoin(from, coins, {});
+    ui->StartFlyViewCoin(from, coins, std::move(landed));
 }
 
 void WinPopup::OnClickRewardNextLevel() {
@@ -195,8 +224,9 @@ void WinPopup::OnClickRewardNextLevel() {
     engine::Ref<WinPopup> self = this;
     bridge->ShowRewardedAd([self] {
         if (!self) return;
-        self->PayCoins(coinRewardNextLevel);
-        if (!self->CheckOpenRoom()) self->NextLevel();
+        self->PayCoins(self->coinRewardNextLevel, [self] {
+            if (self && !self->CheckOpenRoom()) self->NextLevel();
+        });
     });
 }
 
@@ -207,14 +237,19 @@ void WinPopup::NextLevel() {
         UIController* ui = Ui();
         if (!game) return;
         if (self.checkoutSelect) {
+            // Every level is done: the ending first, then the list from the first level.
             game->currentLevelID = 1;
             game->DestroyLevel();
             Settings::SetCurrentLevel(1);
-            if (ui && ui->listLevel) ui->listLevel->OnOpen(true, false);
+            if (ui && ui->endingPopup)
+                ui->endingPopup->OnOpen();
+            else if (ui && ui->listLevel)
+                ui->listLevel->OnOpen(true, false);
             return;
         }
-        game->NextLevel();
+        // Asked before the next level loads, so it counts against this win's transition.
         ShowInterstitialPastLevelThree();
+        game->NextLevel();
         if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
     });
 }
@@ -223,8 +258,8 @@ void WinPopup::OnClickReplayLevel() {
     if (CoinsFlying()) return;
     Fade(this, [](WinPopup& self) {
         self.OnClose();
-        if (GameController* game = Game()) game->RePlayOnWin();
         ShowInterstitialPastLevelThree();
+        if (GameController* game = Game()) game->RePlayOnWin();
         if (UIController* ui = Ui(); ui && ui->gamePlay) ui->gamePlay->OnOpen();
     });
 }
@@ -262,7 +297,11 @@ void WinPopup::OnClickShareButton() {
     TaskUtil::Delay(
         this,
         [] {
-            if (GameController* game = Game()) game->CapturePose2WhenWin();
+            // A desktop has no share sheet: the player is told where the picture went.
+            if (GameController* game = Game())
+                game->CapturePose2WhenWin([](const std::string& path) {
+                    if (UIController* ui = Ui()) ui->ShowToast("Picture saved to " + path);
+                });
         },
         0.05f);
 }

@@ -4,6 +4,7 @@
 // next level with 250 coins after a rewarded advertisement, a replay, the level list, the room, the fight
 // modes and a picture of the win. Every so many coins earned, and once at level 31, the next buttons
 // lead through the room screen first.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,9 +86,13 @@ class WinPopup : public engine::Component {
     }
 
   private:
+    enum class RoomVisit { None, ByCoins, Bathroom };
     // True when the room screen was opened in place of the next level.
     bool CheckOpenRoom();
-    void PayCoins(int coins);
+    RoomVisit TakeRoomVisit();
+    void OpenRoom(RoomVisit visit);
+    // `landed` runs once the coins are in the counter.
+    void PayCoins(int coins, std::function<void()> landed);
     void ShowLevelInFrame();
     void SetFxActive(bool active);
 

@@ -49,8 +49,14 @@ RoomItem* Room::currentItem() const {
 void Room::Start() {
     RoomPopup* popup = Popup();
     if (ID == 2 && SectionSettings::LastLevel() < RoomPopup::BathroomLevel) {
+        // Shown dimmed as it stands, with nobody in it: the screen's lock panel dims it.
         locked_ = true;
-        if (container) container->SetActive(false);
+        for (const auto& item : items) {
+            if (!item) continue;
+            item->room = this;
+            item->UpdateItemState();
+        }
+        if (Player) Player->gameObject()->SetActive(false);
         if (popup) popup->ShowHideUnlockLv30(true);
         return;
     }

@@ -110,8 +110,10 @@ TEST(AdsFlow, AppOpenOnReturningToTheForegroundOnlyOutsideTheCoolDownAndBeforeEx
     EXPECT_EQ(scene.screen().current()->format, AdFormat::AppOpen);
     scene.Advance(3);
 
-    // Loaded again after it closed; four hours later that ad has expired.
+    // Loaded again after it closed; four hours later that ad has expired. (The cool-down of its own
+    // opening and close is put long past.)
     scene.ads->lastTimeShowFullScreenAd = -1000;
+    scene.ads->lastTimeShowAd = -1000;
     DateTime::SetWallClock([] { return std::chrono::system_clock::now() + std::chrono::hours(5); });
     scene.log().Clear();
     scene.sdk->NotifyFocus(true);

@@ -78,32 +78,69 @@ TEST(CameraScale, StandsStillAtTheOriginWithoutAFight) {
 struct FramingRow {
     const char* name;
     std::vector<engine::Vec2> points;
+    engine::Rect clear;
     engine::Vec3 target;
     float size;
 };
 
 class FightFraming : public testing::TestWithParam<FramingRow> {};
 
-TEST_P(FightFraming, CentresOnTheFightersAndGrowsWithTheirSpread) {
+constexpr float Aspect = CameraScale::DesignAspect;
+constexpr engine::Rect Whole{0, 0, 1, 1};
+constexpr float M = CameraScale::FollowMargin;
+
+TEST_P(FightFraming, PutsTheFightersInTheClearAreaAndGrowsWithTheirSpread) {
     const FramingRow& row = GetParam();
-    CameraScale::Framing framing = CameraScale::FrameFollowPoints(row.points, 5);
-    EXPECT_NEAR(framing.target.x, row.target.x, 1e-4);
-    EXPECT_NEAR(framing.target.y, row.target.y, 1e-4);
+    CameraScale::Framing framing = CameraScale::FrameFollowPoints(row.points, 5, Aspect, row.clear);
+    EXPECT_NEAR(framing.target.x, row.target.x, 1e-3);
+    EXPECT_NEAR(framing.target.y, row.target.y, 1e-3);
     EXPECT_EQ(framing.target.z, -10);
-    EXPECT_NEAR(framing.size, row.size, 1e-4);
+    EXPECT_NEAR(framing.size, row.size, 1e-3);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Fighters, FightFraming, testing::Values(
-    FramingRow{"SideBySide",     {{-15, 2}, {15, 2}},         {0, 2, -10},  37.8f},
-    FramingRow{"OneAboveOther",  {{4, -15}, {4, 15}},         {4, 0, -10},  22.68f},
-    FramingRow{"CloseTogether",  {{1, 1}, {2, 1}, {1.5f, 2}}, {1.5f, 1.5f, -10}, 7.02f},
-    FramingRow{"NeverBelowTheDesign", {{0, 0}},               {0, 0, -10},  6.48f}),
+    FramingRow{"SideBySide",     {{-15, 2}, {15, 2}},         Whole, {0, 2, -10},  (30 + 2 * CameraScale::SideMargin) / (2 * Aspect)},
+    FramingRow{"OneAboveOther",  {{4, -15}, {4, 15}},         Whole, {4, 0, -10},  (30 + 2 * M) / 2},
+    FramingRow{"CloseTogether",  {{1, 1}, {2, 1}, {1.5f, 2}}, Whole, {1.5f, 1.5f, -10}, (1 + 2 * CameraScale::SideMargin) / (2 * Aspect)},
+    // A band from half-way up to 80 % of the view: the fighter stands in its middle, the size fits its height.
+    FramingRow{"AboveTheControls", {{0, 0}},                  {0, 0.5f, 1, 0.3f}, {0, -0.3f * 2 * M / 0.6f, -10},
+               2 * M / 0.6f}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(CameraScale, NeverFramesTighterThanTheAdaptedSize) {
-    EXPECT_FLOAT_EQ(CameraScale::FrameFollowPoints({{0, 0}}, 8).size, 8);
+    EXPECT_FLOAT_EQ(CameraScale::FrameFollowPoints({{0, 0}}, 8, Aspect).size, 8);
+}
+
+// The framed box lies in the clear area for any spread, and the size never jumps as the fighters part:
+// a small step apart is a small change of size, across and up alike.
+TEST(CameraScale, FramesEverySpreadInsideTheClearAreaWithoutAJump) {
+    const engine::Rect clear{0.04f, 0.45f, 0.92f, 0.35f};
+    float last = 0;
+    for (int step = 0; step <= 400; ++step) {
+        const float d = step * 0.1f;
+        const std::vector<engine::Vec2> points{{-d * 0.7f, 1}, {d * 0.3f, 1 + d * 0.8f}};
+        const CameraScale::Framing f = CameraScale::FrameFollowPoints(points, 5, Aspect, clear);
+        for (engine::Vec2 p : points) {
+            const float u = 0.5f + (p.x - f.target.x) / (2 * f.size * Aspect);
+            const float v = 0.5f + (p.y - f.target.y) / (2 * f.size);
+            EXPECT_GE(u, clear.xMin() - 1e-4f) << d;
+            EXPECT_LE(u, clear.xMax() + 1e-4f) << d;
+            EXPECT_GE(v, clear.yMin() - 1e-4f) << d;
+            EXPECT_LE(v, clear.yMax() + 1e-4f) << d;
+        }
+        if (step > 0) {
+            EXPECT_LT(std::fabs(f.size - last), 0.25f) << "a jump at spread " << d;
+        }
+        last = f.size;
+    }
+}
+
+TEST(CameraScale, KeepsEveryPointInViewAroundWhereTheCameraIs) {
+    const std::vector<engine::Vec2> points{{-3, 0}, {9, 4}};
+    const float size = CameraScale::SizeKeepingInView(points, {0, 0}, Aspect);
+    EXPECT_FLOAT_EQ(size, (9 + CameraScale::InViewMargin) / Aspect);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameSpecial/FightFixture.h"
+#include "game/GameSpecial/FightHazard.h"
 #include "game/Player/StickManPart.h"
 
 namespace game::test {
@@ -140,6 +141,36 @@ TEST_F(FightTest, AHitFadesBackToTheSideOwnColour) {
     h.Advance(5);  // the 2 s fade, stretched by the hits' slow motion
     EXPECT_EQ(theirs->_sprite->color, green);
     EXPECT_EQ(mine->_sprite->color, StickManPart::SkinColor());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// An arena trap hurts the side of whatever fighter part touches it, either side, and a touch that goes on
+// hurts again only after its interval.
+TEST_F(FightTest, AnArenaTrapHurtsEitherSideAndNotEveryStep) {
+    StartFight(UIController::GAME_MODE::LEVEL);
+    FightHazard* trap = h.Create("Spikes")->AddComponent<FightHazard>();
+    trap->damage = 8;
+    trap->every = 0.6f;
+    auto touch = [&](StickManPartLvBonus* part) {
+        engine::Collision2D c;
+        c.collider = part->gameObject()->GetComponent<engine::CircleCollider2D>();
+        trap->OnCollisionStay(c);
+    };
+    touch(Part(Bot(), "Arm"));
+    EXPECT_EQ(Bot()->HP, 92);
+    h.Advance(0.3f);
+    touch(Part(Bot(), "Arm"));
+    EXPECT_EQ(Bot()->HP, 92) << "within the interval";
+    touch(Part(Player(), "Head"));
+    EXPECT_EQ(Player()->HP, 92) << "the player's side has its own interval";
+    h.Advance(0.4f);
+    touch(Part(Bot(), "Head"));
+    EXPECT_EQ(Bot()->HP, 84);
 }
 
 }  // namespace

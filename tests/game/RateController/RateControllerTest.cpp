@@ -24,11 +24,11 @@ TEST_F(RateTest, OpensHalfASecondAfterTheCheckOnceAtEachOfTheThreeLevels) {
     StartOnHome();
     controller->currentLevelID = 7;
     Rate()->CheckRateStatus();
-    EXPECT_EQ(store().GetInt("RateLevelKey"), 7);
     Advance(0.45f);
     EXPECT_FALSE(Active("RatePopup"));
     Advance(0.1f);
     EXPECT_TRUE(Active("RatePopup"));
+    EXPECT_EQ(store().GetInt("RateLevelKey"), 7) << "asked, once the popup is up";
     Advance(0.4f);
     EXPECT_TRUE(ui->panelPopup->gameObject()->activeSelf()) << "the screen behind is dimmed";
     for (const auto& star : Popup()->_stars) EXPECT_FALSE(star->lit());

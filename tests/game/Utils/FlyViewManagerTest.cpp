@@ -113,20 +113,21 @@ TEST_F(FlightTest, TheFirstOfTwoOverlappingFlightsCompletesOnlyWhenBothHaveLande
 }
 
 TEST_F(FlightTest, AScreenChangeDuringTheFlightNeitherLosesNorDoublesCoins) {
-    Start();
-    WinLevel();
-    Advance(1.1f);  // the next button takes taps after a second
+    StartOnHome();
     const int before = SectionSettings::NumberOfCoin();
-    Press("WinPopup/BtnNext");
+    ui->StartFlyViewCoin({540, 960, 0}, 50, {});
     Advance(0.1f);
     EXPECT_TRUE(ui->isFlyingCoin);
     EXPECT_EQ(SectionSettings::NumberOfCoin(), before + 50);
-    Advance(FadeTime);  // the next level is up while the icons are still landing
-    EXPECT_TRUE(Active("GamePlay"));
+    Press("Home/BtnSelectLevel");
+    Advance(FadeTime);  // the level list is up while the icons are still landing
+    EXPECT_TRUE(Active("ListLevel"));
+    EXPECT_TRUE(ui->coinsGroup->activeInHierarchy()) << "over the list until they have landed";
     Advance(2);
     EXPECT_EQ(SectionSettings::NumberOfCoin(), before + 50);
     EXPECT_EQ(ui->coinText->text(), std::to_string(before + 50));
     EXPECT_FALSE(ui->isFlyingCoin);
+    EXPECT_FALSE(ui->coinsGroup->activeInHierarchy()) << "then hidden, as the list asked";
 }
 
 TEST_F(FlightTest, QuittingOrBeingKilledMidFlightKeepsTheCoins) {

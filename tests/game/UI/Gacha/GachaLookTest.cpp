@@ -9,6 +9,7 @@
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/LookFile.h"
+#include "game/Shop/ShopPopup.h"
 #include "game/UI/Gacha/GachaController.h"
 #include "game/UI/Gacha/GachaPopup.h"
 #include "game/UI/Popup/GameScreensFixture.h"
@@ -51,6 +52,16 @@ TEST_F(GachaLook, TheStartPanelWithEveryPrizeAndItsOdds) {
     Press("Home/BtnGacha");
     Advance(0.6f);
     SaveFrame("gacha_start");
+}
+
+// A hat the player owns already reads "OWNED" among the prizes; the other odds grow.
+TEST_F(GachaLook, TheStartPanelWithAnOwnedHat) {
+    StartOnHome();
+    const HatType hat = ui->gachaPopup->gachaController->wheelPieces[7].rewardGacha->_shopHatItem.Type;
+    ShopPopup::Current()->ChangeHat(hat);
+    Press("Home/BtnGacha");
+    Advance(0.6f);
+    SaveFrame("gacha_start_owned");
 }
 
 TEST_F(GachaLook, ACoinSpin) {

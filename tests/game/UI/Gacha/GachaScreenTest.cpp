@@ -43,7 +43,7 @@ class GachaScreen : public ShopScreenTest {
     int Coins() { return SectionSettings::NumberOfCoin(); }
     float Scale(const std::string& path) { return Find(path)->transform()->localScale().x; }
     int CounterPlace() { return ui->coinsGroup->transform()->GetSiblingIndex(); }
-    int LastPlace() { return ui->coinsGroup->transform()->parent()->childCount() - 1; }
+    int GachaPlace() { return Popup()->transform()->GetSiblingIndex(); }
 };
 
 TEST_F(GachaScreen, TheStripStopsWithTheDrawnPieceUnderTheMarkerAndHighlightsIt) {
@@ -88,7 +88,7 @@ TEST_F(GachaScreen, CollectingACoinPieceOfFortyAddsFortyWithAFlightOverTheRaised
     SpinToResult();
     ASSERT_TRUE(Active("GachaPopup/Card/ResultCoin"));
     EXPECT_EQ(Popup()->resultTextCoins->text(), "40");
-    EXPECT_EQ(CounterPlace(), LastPlace()) << "the counter is drawn above the gacha during the flight";
+    EXPECT_GT(CounterPlace(), GachaPlace()) << "the counter is drawn above the gacha during the flight";
     const int coins = Coins();
     Press("GachaPopup/Card/ResultCoin/BtnCollect");
     EXPECT_EQ(Coins(), coins + 40);
@@ -193,6 +193,29 @@ INSTANTIATE_TEST_SUITE_P(Prizes, GachaCloseOnResult,
                                          CloseOnResult{"HatWhileThePanelGrows", 1, 0.05f},
                                          CloseOnResult{"HatOnTheFullPanel", 1, 0.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The weapon piece once paid nothing: taking it unlocks and equips its weapon for the fights.
+TEST_F(GachaScreen, ATakenWeaponIsUnlockedAndEquippedAndThenReadsOwned) {
+    StartOnHome();
+    Open();
+    auto& pieces = Wheel()->wheelPieces;
+    int weapon = -1;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].rewardGacha->rewardType == RewardGacha::RewardType::Weapon)
+            weapon = static_cast<int>(i);
+    ASSERT_GE(weapon, 0);
+    const WeaponType type = pieces[static_cast<size_t>(weapon)].rewardGacha->_shopWeaponItem.Type;
+    ASSERT_NE(type, WeaponType::Normal);
+    Only(weapon);
+    SpinToResult();
+    ASSERT_TRUE(Active("GachaPopup/Card/ResultItem"));
+    Press("GachaPopup/Card/ResultItem/BtnTake");
+    EXPECT_EQ(SectionSettings::CurrentWeaponActive(), type);
+    const auto owned = SectionSettings::GetListWeaponActives();
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), type), 1);
+    Advance(0.5f);
+    EXPECT_EQ(Wheel()->OddsText(weapon), "OWNED");
+}
 
 TEST_F(GachaScreen, AnOwnedItemIsNeverDrawnAndReadsOwnedAmongThePrizes) {
     StartOnHome();

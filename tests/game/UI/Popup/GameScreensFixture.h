@@ -69,6 +69,7 @@ class GameScreensTest : public testing::Test {
         return names;
     }
     engine::PreferenceStore& store() { return game_->store(); }
+    engine::sdk::SdkSystem& sdk() { return *game_->sdk; }
 
     engine::SceneObject* Find(const std::string& path) { return h().scene().Find("Canvas/" + path); }
     bool Active(const std::string& path) {
@@ -132,6 +133,8 @@ class GameScreensTest : public testing::Test {
     static constexpr float LoadingTime = 5.2f;
     static constexpr float FadeTime = 0.55f;       // until the cover is down and the change is made
     static constexpr float WinScreenDelay = 3.0f;  // from the break to the win screen
+    static constexpr float CoinFlightTime =
+        1.3f;  // a win's coins land in the counter before the screen changes
 
     engine::test::TempFolder folder;
     engine::sdk::Sandbox sandbox = QuickSandbox();  // how the stand-ins behave from the next Start

@@ -1,6 +1,8 @@
 // The home screen: play, the screens its buttons lead to, the sound and music switches, the settings
 // group and free coins.
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Sprite.h"
+#include "game/Shop/ShopPopup.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Popup/GamePlay.h"
 #include "game/UI/Popup/GameScreensFixture.h"
@@ -149,6 +151,34 @@ TEST_F(HomeTest, OpeningHomeSetsThePuzzleModeAndStopsPlay) {
     ui->home->OnOpen();
     EXPECT_EQ(ui->game_Mode, UIController::GAME_MODE::NORMAL);
     EXPECT_EQ(ui->currentState, UIController::State::None);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The stickman hanging from the title wears the skin and the hat the player has on, and changes with them.
+TEST_F(HomeTest, TheHangingStickmanWearsWhatIsEquipped) {
+    StartOnHome([] {
+        SectionSettings::SetCurrentSkinActive(SkinType::Skin2);
+        SectionSettings::SetCurrentHatActive(HatType::Hat3);
+    });
+    Step(2);
+    auto* hanger = Find("Home/LogoArea/Logo/Hanger")->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(hanger, nullptr);
+    ShopPopup* shop = ShopPopup::Current();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->EquippedSkin(), nullptr);
+    ASSERT_NE(shop->EquippedHat(), nullptr);
+    EXPECT_EQ(hanger->skinName(), shop->EquippedSkin()->Data.SkinName);
+    EXPECT_EQ(hanger->AttachmentName("hat-shop"), shop->EquippedHat()->Data.AttachmentName);
+    EXPECT_NE(hanger->AttachmentName("hat-shop"), "");
+    shop->ChangeHat(HatType::Hat5);
+    Step();
+    EXPECT_EQ(hanger->AttachmentName("hat-shop"), shop->EquippedHat()->Data.AttachmentName);
+    EXPECT_EQ(shop->EquippedHat()->Data.Type, HatType::Hat5);
 }
 
 }  // namespace

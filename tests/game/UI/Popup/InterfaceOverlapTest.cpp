@@ -129,5 +129,23 @@ TEST_F(InterfaceOverlap, TheWinScreensNativeCardClearsItsButtonsAndTheOfferLabel
     EXPECT_GE(card.yMin(), RectOf("WinPopup/BottomBand").yMin()) << "above the banner";
 }
 
+// The fight modes' title and its cards' titles stay inside their boxes, and the header's title clears the
+// back button and the coin counter over the header's right end.
+TEST_F(InterfaceOverlap, TheFightModesTitlesStayClearOfTheCoinCounterAndInsideTheirCards) {
+    StartOnHome();
+    ASSERT_TRUE(h().PressButton("Canvas/Home/BtnLvBonus"));
+    Advance(FadeTime);
+    ASSERT_TRUE(Active("GameModePopup"));
+    for (const char* path : {"GameModePopup/Header/Title", "GameModePopup/BtnLevels/Face/Title",
+                             "GameModePopup/BtnEndless/Face/Title"}) {
+        engine::Text* title = TextAt(path);
+        ASSERT_NE(title, nullptr) << path;
+        EXPECT_LE(InkWidth(*title), RectOf(path).width) << title->text();
+    }
+    const engine::Rect header = RectOf("GameModePopup/Header/Title");
+    EXPECT_FALSE(Overlap(header, RectOf("CoinsGroup"))) << Describe(header);
+    EXPECT_FALSE(Overlap(header, RectOf("GameModePopup/BtnBack"))) << Describe(header);
+}
+
 }  // namespace
 }  // namespace game::test

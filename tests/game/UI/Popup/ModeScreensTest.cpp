@@ -158,6 +158,7 @@ TEST_P(EndlessDoubleKnockOut, ShowsPaysAndSavesTheSameKillsAndNothingFightsBehin
     EXPECT_EQ(SectionSettings::BestKills(), 4);
     EXPECT_EQ(Fight()->spawnedBots, spawned) << "no new bot behind the result";
     EXPECT_EQ(Bot(), nullptr);
+    EXPECT_FALSE(GameSpecial::IsGameReady()) << "nobody steers behind the result";
 
     Tap("LoseSpecialEndlessPopup/BtnReplay");
     Advance(FadeTime);

@@ -45,7 +45,7 @@ TEST_F(UIControllerTest, AWonFirstLevelIsWhereTheNextStartPlaysOn) {
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
     EXPECT_EQ(store().GetInt("LastLevelKey"), 2);
     EXPECT_EQ(store().GetInt("CurrentLevelKey"), 2);
@@ -82,7 +82,7 @@ TEST_F(UIControllerTest, AFlingIntoLevelOnesSpikesWinsAndNextPlaysLevelTwo) {
     EXPECT_TRUE(Active("WinPopup"));
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_EQ(controller->currentLevelID, 2);
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
     EXPECT_EQ(store().GetInt("LastLevelKey"), 2);
@@ -114,7 +114,7 @@ TEST_F(UIControllerTest, NextAfterTheLastShippedLevelLeadsHomeKeepingTheWin) {
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime + 0.1f);
+    Advance(CoinFlightTime + FadeTime + 0.1f);
     EXPECT_TRUE(Active("Home"));
     EXPECT_FALSE(Active("GamePlay"));
     EXPECT_EQ(Level(), nullptr);
@@ -129,7 +129,7 @@ TEST_F(UIControllerTest, NextAfterTheLastShippedLevelLeadsHomeKeepingTheWin) {
 
 // The way to the end of the game: level 169 won leads to 170, and winning 170 leaves the level for the
 // level list.
-TEST_F(UIControllerTest, WinningTheLastLevelLeadsToTheLevelList) {
+TEST_F(UIControllerTest, WinningTheLastLevelLeadsThroughTheEndingToTheLevelList) {
     const int total = SectionSettings::TotalLevel();
     if (LastShippedLevel() < total) GTEST_SKIP() << "the last level does not ship yet";
     StartOnHome([total] {
@@ -143,12 +143,16 @@ TEST_F(UIControllerTest, WinningTheLastLevelLeadsToTheLevelList) {
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime + 0.1f);
+    Advance(CoinFlightTime + FadeTime + 0.1f);
     ASSERT_EQ(controller->currentLevelID, total);
     ASSERT_TRUE(Active("GamePlay"));
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
+    Advance(CoinFlightTime + FadeTime + 0.1f);
+    EXPECT_TRUE(Active("EndingPopup"));
+    Advance(FadeTime);
+    Press("EndingPopup/Card/BtnLevels");
     Advance(FadeTime + 0.1f);
     EXPECT_TRUE(Active("ListLevel"));
     EXPECT_FALSE(Active("GamePlay"));

@@ -46,7 +46,7 @@ TEST_P(WinCoins, PaysFiftyForAFirstWinAndTwoHundredFiftyAfterAWatchedAdvertiseme
             CloseAdEarly();
             break;
     }
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_EQ(SectionSettings::NumberOfCoin(), row.coins);
     Advance(1);  // the counter shows the coins once their flight has landed
     EXPECT_EQ(ui->coinText->text(), std::to_string(row.coins));
@@ -72,7 +72,7 @@ TEST_F(WinPopupTest, AFirstWinRecordsTheProgressAndNextPlaysTheFollowingLevel) {
     EXPECT_EQ(store().GetInt("CurrentLevelKey"), 2);
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_FALSE(Active("WinPopup"));
     ASSERT_NE(Level(), nullptr);
     EXPECT_EQ(ui->gamePlay->txtShowLv->text(), "LEVEL 2");
@@ -84,11 +84,11 @@ TEST_F(WinPopupTest, TheNextButtonIgnoresTapsDuringItsFirstSecond) {
     WinLevel();
     Advance(0.5f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime + 0.1f);
+    Advance(CoinFlightTime + FadeTime + 0.1f);
     EXPECT_TRUE(Active("WinPopup"));
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 0);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_FALSE(Active("WinPopup"));
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 50);
 }
@@ -105,7 +105,7 @@ TEST_F(WinPopupTest, TheNextButtonWorksAfterTheRoomWasOpenedInsideItsFirstSecond
     Advance(0.1f);
     ASSERT_TRUE(Active("WinPopup"));
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_FALSE(Active("WinPopup"));
     EXPECT_EQ(controller->currentLevelID, 2);
 }
@@ -139,7 +139,7 @@ struct RecordingList : ListLevelNew {
     }
 };
 
-TEST_F(WinPopupTest, WinningTheLastLevelLeadsToTheLevelListScrolledToTheTop) {
+TEST_F(WinPopupTest, WinningTheLastLevelLeadsThroughTheEndingToTheLevelListScrolledToTheTop) {
     Start();
     auto* list = Find("ListLevel")->AddComponent<RecordingList>();
     list->container = list->gameObject();
@@ -151,7 +151,12 @@ TEST_F(WinPopupTest, WinningTheLastLevelLeadsToTheLevelListScrolledToTheTop) {
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
+    Advance(CoinFlightTime + FadeTime);
+    EXPECT_TRUE(Active("EndingPopup"));
+    EXPECT_EQ(list->opened, 0) << "the ending comes first";
     Advance(FadeTime);
+    Press("EndingPopup/Card/BtnLevels");
+    Advance(FadeTime + 0.1f);
     EXPECT_EQ(list->opened, 1);
     EXPECT_TRUE(list->scrolledToFirst);
     EXPECT_TRUE(Active("ListLevel"));
@@ -171,7 +176,7 @@ TEST_F(WinPopupTest, ReplayPlaysTheWonLevelAgainAndItsNextWinPaysNothing) {
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_EQ(SectionSettings::NumberOfCoin(), 0);
     EXPECT_EQ(controller->currentLevelID, 2);
 }
@@ -206,7 +211,7 @@ TEST_F(WinPopupTest, ShareShowsTheCaptureFrameUntilTheScreenCloses) {
     EXPECT_TRUE(ui->captureCanvas->activeSelf());
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_FALSE(ui->captureCanvas->activeSelf());
 }
 
@@ -216,7 +221,7 @@ TEST_F(WinPopupTest, ClosingPutsTheButtonsBackToScaleZeroForTheNextPopIn) {
     Advance(1.1f);
     for (auto& button : ui->winPopup->listButton) EXPECT_FLOAT_EQ(button->localScale().x, 1);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     for (auto& button : ui->winPopup->listButton) EXPECT_FLOAT_EQ(button->localScale().x, 0);
     EXPECT_FLOAT_EQ(ui->winPopup->container->alpha(), 0);
 }

@@ -43,7 +43,7 @@ TEST_P(WinRoomCheck, DecidesWhetherTheRoomComesBeforeTheNextLevel) {
     if (row.justWonLevel30) SectionSettings::SetLastLevel(31);
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
 
     EXPECT_EQ(Active("RoomPopup"), row.opens);
     EXPECT_EQ(Active("WinPopup"), false);
@@ -74,12 +74,12 @@ TEST_F(WinRoomTest, FiftyCoinsEarnedAfterTheCheckOpenTheRoomAtTheNextWin) {
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     ASSERT_TRUE(Active("GamePlay"));
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     EXPECT_TRUE(Active("RoomPopup"));
 }
 
@@ -88,7 +88,7 @@ TEST_F(WinRoomTest, ClosingTheRoomTheCheckOpenedGoesOnToTheNextLevel) {
     WinLevel();
     Advance(1.1f);
     Press("WinPopup/BtnNext");
-    Advance(FadeTime);
+    Advance(CoinFlightTime + FadeTime);
     ASSERT_TRUE(Active("RoomPopup"));
     EXPECT_FALSE(Level()->gameObject()->activeSelf()) << "the won level hides behind the room";
     Press("RoomPopup/BtnBack");

@@ -155,7 +155,8 @@ TEST_P(Bathroom, OpensAtLevelThirty) {
     Step(2);
     EXPECT_EQ(room()->ID, 2);
     EXPECT_EQ(Active("RoomPopup/Panel/UnlockLv30"), !open);
-    EXPECT_EQ(room()->container->activeSelf(), open);
+    EXPECT_TRUE(room()->container->activeSelf()) << "shown dimmed while locked";
+    EXPECT_EQ(room()->Player->gameObject()->activeSelf(), open) << "nobody in a locked room";
     EXPECT_EQ(Active("RoomPopup/Panel/Room2Tab"), open);
     EXPECT_EQ(CoinIcons() > 0, open) << "coins only lie about in a room the player can use";
     // Owning every living-room item is everything below level 30, not from it.
