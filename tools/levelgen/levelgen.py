@@ -13,6 +13,8 @@
                                   (15) a harder layout, or in the end a harder idea, keeping one in five up to
                                   EASY % (30) as breathers; then order them (the tuning figures it
                                   used in tuning.txt)
+    levelgen.py keys              give each level won without its idea's key piece a fresh layout (and
+                                  prove it) until every level needs its key piece
     levelgen.py spread            the same for the present order, only keeping one idea from recurring
                                   within four levels
     levelgen.py deal              deal the ideas anew: every idea in every band of 35 levels, none more
@@ -306,6 +308,29 @@ def prove(levels, plan, rounds=40):
     return False
 
 
+def bypassed():
+    """The generated levels whose stored fling still wins with the idea's key piece taken away."""
+    out = subprocess.run([CHECKER, "--ideas"], capture_output=True, text=True).stdout
+    return sorted({int(m) for m in re.findall(r"^ideas: level (\d+) .* is won without", out, re.M)})
+
+
+def need_keys(plan, rounds=8):
+    """Gives every level that is won without its key piece a fresh layout (and proves it, where --save
+    looks for a winner that needs the piece) until each one needs its idea."""
+    for attempt in range(rounds):
+        lost = bypassed()
+        print("keys round %d: %d levels won without their key piece" % (attempt, len(lost)), flush=True)
+        if not lost:
+            return True
+        for n in lost:
+            plan[str(n)]["seed"] += 1
+        save_plan(plan)
+        if not prove(lost, plan):
+            return False
+    print("still won without their key piece:", bypassed())
+    return False
+
+
 def read_shares(path):
     shares = {}
     with open(path) as f:
@@ -341,7 +366,7 @@ def traps_of(n):
     return found
 
 
-def order(plan, shares, breather_cap=6.0, margin=1.5, steps=60000):
+def order(plan, shares, breather_cap=4.0, margin=1.5, steps=60000):
     """Numbers 31-170 so that the curve keeps the difficulty rules by the tuning figures, with room to
     spare for the held-out flings: every 20-level band's nine-level average `margin` points below the band
     before, the breathers after 100 won by at most `breather_cap` %, the finale no easier than the nine
@@ -517,6 +542,8 @@ def main(argv):
         save_plan(plan)
         write_ideas(plan)
         return 0 if prove(list(range(FIRST, LAST + 1)), plan) else 1
+    elif cmd == "keys":
+        return 0 if need_keys(plan) else 1
     elif cmd == "tune":
         tune(plan, float(argv[2]) if len(argv) > 2 else 15, float(argv[3]) if len(argv) > 3 else 30)
     elif cmd == "spread":
