@@ -32,6 +32,11 @@ def fail(reason, browser=None):
     sys.exit(1)
 
 
+FLING_TRIES = 3
+# The level's replay button, as fractions of the game screen from its top-left.
+REPLAY_BUTTON = (0.911, 0.053)
+
+
 def fling_events(tool, assets):
     """The (time, kind, x, y) pointer events of the headless demo's level 1 fling, in screen pixels."""
     with tempfile.TemporaryDirectory() as scratch:
@@ -162,9 +167,19 @@ def main():
         page = Page(browser.canvas_rect())
         # The page's run began about when its first frame was seen; a little more settling never hurts.
         play(browser, page, events, touch, lead=-0.5 - (time.time() - seen))
+        # The fling is played in real time, and the browser samples the finger once a frame: a slow frame
+        # can take the finger's path differently (one try in four on this machine). As a player would, a
+        # fling that did not win is tried again after the level's replay button, up to three times.
+        for attempt in range(2, FLING_TRIES + 1):
+            if browser.wait_for_line("Win!", 10):
+                break
+            browser.screenshot(os.path.join(args.out, f"no-win-{args.input}-{attempt - 1}.png"))
+            print(f"fling {attempt - 1} did not win level 1: replaying the level")
+            tap(browser, page, *REPLAY_BUTTON, touch)
+            play(browser, page, events, touch, lead=-1.5)
         if not browser.wait_for_line("Win!", 20):
             browser.screenshot(os.path.join(args.out, f"no-win-{args.input}.png"))
-            fail("the fling did not win level 1", browser)
+            fail(f"{FLING_TRIES} flings did not win level 1", browser)
         # The win screen has faded in a few seconds after the break.
         time.sleep(8)
         shot = os.path.join(args.out, f"win-{args.input}.png")
