@@ -86,10 +86,10 @@ TEST_P(RandomPlay, KeepsTheGameSoundWhateverIsTouched) {
     int ownedItems = static_cast<int>(SectionSettings::GetListRoomUnlocks().size());
     int roomVisits = 0;
     engine::Ref<Room> visited;
-    // Networks that answer on their own threads answer at frames that differ from run to run, so a rough
-    // run's path through the screens differs too: it plays longer, so that it still gets somewhere.
-    const float seconds = GetParam().roughNetworks ? 450 : 300;
-    for (float played = 0; played < seconds;) {
+    // The services' stand-ins start and answer on threads of their own, at frames that differ from run to
+    // run on a loaded machine, so a player's path through the screens differs too: every player plays long
+    // enough that an unlucky path still gets somewhere.
+    for (float played = 0; played < 450;) {
         engine::Vec2 at{x(random), y(random)};
         const unsigned kind = random() % 10;
         if (kind < 5 && SomeButton(at)) {
