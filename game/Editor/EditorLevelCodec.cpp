@@ -282,15 +282,7 @@ std::string EditorLevelCodec::ToTemplate(const EditorLevel& level) {
 }
 
 bool EditorLevelCodec::FromTemplate(const std::string& text, EditorLevel& out, std::string& error) {
-    if (text.size() > EditorLimits::MaxBytes) {
-        error = "a level file of at most " + std::to_string(EditorLimits::MaxBytes / 1024) + " KiB";
-        return false;
-    }
-    if (std::string problem = engine::OutsideJson::ShapeProblem(text, EditorLimits::MaxDepth);
-        !problem.empty()) {
-        error = problem;
-        return false;
-    }
+    if (!EditorLevelCodec::CheckOutsideText(text, error)) return false;
     In root;
     if (!engine::OutsideJson::Parse(text, root, error)) return false;
     Reader reader;
@@ -302,6 +294,15 @@ bool EditorLevelCodec::FromTemplate(const std::string& text, EditorLevel& out, s
     }
     out = std::move(level);
     return true;
+}
+
+bool EditorLevelCodec::CheckOutsideText(const std::string& text, std::string& error) {
+    if (text.size() > EditorLimits::MaxBytes) {
+        error = "a level file of at most " + std::to_string(EditorLimits::MaxBytes / 1024) + " KiB";
+        return false;
+    }
+    error = engine::OutsideJson::ShapeProblem(text, EditorLimits::MaxDepth);
+    return error.empty();
 }
 
 std::string EditorLevelCodec::CleanName(const std::string& name) {

@@ -31,6 +31,8 @@ class EditorLevelCodec {
     // Reads template JSON text back; false with `error` naming the JSON path and what was expected, and
     // `out` untouched.
     static bool FromTemplate(const std::string& text, EditorLevel& out, std::string& error);
+    // Whether text from outside is small and shallow enough to parse at all; `error` says why not.
+    static bool CheckOutsideText(const std::string& text, std::string& error);
     // A player's name for a level: printable, trimmed, at most MaxNameLength characters; empty when
     // nothing printable is left.
     static std::string CleanName(const std::string& name);

@@ -87,15 +87,7 @@ std::string LevelShareFile::Write(const LevelShare& share) {
 }
 
 bool LevelShareFile::Read(const std::string& text, LevelShare& out, std::string& error) {
-    if (text.size() > EditorLimits::MaxBytes) {
-        error = "a level file of at most " + std::to_string(EditorLimits::MaxBytes / 1024) + " KiB";
-        return false;
-    }
-    if (std::string problem = engine::OutsideJson::ShapeProblem(text, EditorLimits::MaxDepth);
-        !problem.empty()) {
-        error = problem;
-        return false;
-    }
+    if (!EditorLevelCodec::CheckOutsideText(text, error)) return false;
     Json file;
     if (!engine::OutsideJson::Parse(text, file, error)) return false;
     if (!file.is_object() || file.value("format", "") != std::string(Format))
